@@ -1,0 +1,49 @@
+#ifndef HOST_KERNEL_H
+#define HOST_KERNEL_H
+
+/* Test hooks of the host port. Tests and simulated peripherals only; the runtime never
+ * includes this header. Call these from the test's own thread, never from a task. */
+
+#include "FreeRTOS.h"
+#include "task.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef void (*HostTickIsr)(void);
+
+/* Runs the system for `ticks` virtual milliseconds and returns with every task paused.
+ * Starts the scheduler (adding the idle and timer tasks) on first use; tasks that become
+ * ready at the last tick still run before it returns. 0 only lets ready tasks run. */
+void host_kernel_run_for(TickType_t ticks);
+
+/* Makes a later vTaskStartScheduler() return after `ticks` ticks; 0 removes the limit. */
+void host_kernel_set_time_limit(TickType_t ticks);
+
+/* Tears every task down, frees the heap and returns the kernel to its power-on state:
+ * scheduler not started, tick count 0, default tick handler. */
+void host_kernel_reset(void);
+
+/* Replaces what runs at each tick; NULL restores the default, xPortSysTickHandler. */
+void host_kernel_set_tick_isr(HostTickIsr isr);
+
+/* Starts the clock at another value (e.g. just before it wraps); before the scheduler starts. */
+void host_kernel_set_tick_count(TickType_t ticks);
+
+typedef struct {
+    const char *name;
+    UBaseType_t priority;
+    uint16_t stackWords;
+    UBaseType_t creationNumber;
+    TaskHandle_t handle;
+} HostTaskInfo;
+
+/* Task `index` in creation order; pdFALSE past the last one. */
+BaseType_t host_kernel_task_info(UBaseType_t index, HostTaskInfo *info);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,229 @@
+/* Core peripherals: interrupt controller, system control block, SysTick,
+ * interrupt masks, and the handlers the simulation calls. */
+#include <string.h>
+
+#include "periph_sim.h"
+#include "sim_internal.h"
+
+/* The runtime's handlers, when linked in; weak so the library links alone. */
+#define WEAK_HANDLER(name) extern void name(void) __attribute__((weak))
+WEAK_HANDLER(SysTick_Handler);
+WEAK_HANDLER(xPortSysTickHandler);
+WEAK_HANDLER(DMA1_Channel1_IRQHandler);
+WEAK_HANDLER(ADC1_2_IRQHandler);
+WEAK_HANDLER(TIM1_UP_IRQHandler);
+WEAK_HANDLER(TIM2_IRQHandler);
+WEAK_HANDLER(TIM3_IRQHandler);
+WEAK_HANDLER(TIM4_IRQHandler);
+WEAK_HANDLER(SPI1_IRQHandler);
+WEAK_HANDLER(SPI2_IRQHandler);
+WEAK_HANDLER(USART1_IRQHandler);
+WEAK_HANDLER(USART2_IRQHandler);
+WEAK_HANDLER(USART3_IRQHandler);
+WEAK_HANDLER(TIM8_UP_IRQHandler);
+WEAK_HANDLER(TIM5_IRQHandler);
+WEAK_HANDLER(UART4_IRQHandler);
+WEAK_HANDLER(UART5_IRQHandler);
+WEAK_HANDLER(TIM6_IRQHandler);
+WEAK_HANDLER(TIM7_IRQHandler);
+WEAK_HANDLER(DMA2_Channel4_5_IRQHandler);
+extern void host_kernel_set_tick_isr(void (*isr)(void)) __attribute__((weak));
+
+typedef void (*Handler)(void);
+
+static Handler default_handler(int irq)
+{
+    switch (irq) {
+    case SysTick_IRQn: return SysTick_Handler != NULL ? SysTick_Handler : xPortSysTickHandler;
+    case DMA1_Channel1_IRQn: return DMA1_Channel1_IRQHandler;
+    case ADC1_2_IRQn: return ADC1_2_IRQHandler;
+    case TIM1_UP_IRQn: return TIM1_UP_IRQHandler;
+    case TIM2_IRQn: return TIM2_IRQHandler;
+    case TIM3_IRQn: return TIM3_IRQHandler;
+    case TIM4_IRQn: return TIM4_IRQHandler;
+    case SPI1_IRQn: return SPI1_IRQHandler;
+    case SPI2_IRQn: return SPI2_IRQHandler;
+    case USART1_IRQn: return USART1_IRQHandler;
+    case USART2_IRQn: return USART2_IRQHandler;
+    case USART3_IRQn: return USART3_IRQHandler;
+    case TIM8_UP_IRQn: return TIM8_UP_IRQHandler;
+    case TIM5_IRQn: return TIM5_IRQHandler;
+    case UART4_IRQn: return UART4_IRQHandler;
+    case UART5_IRQn: return UART5_IRQHandler;
+    case TIM6_IRQn: return TIM6_IRQHandler;
+    case TIM7_IRQn: return TIM7_IRQHandler;
+    case DMA2_Channel4_5_IRQn: return DMA2_Channel4_5_IRQHandler;
+    default: return NULL;
+    }
+}
+
+typedef struct {
+    Handler overrides[PERIPH_IRQ_COUNT + 1]; /* index 0: SysTick */
+    uint32_t enabled[2];
+    uint32_t primask;
+    uint32_t faultmask;
+    uint32_t msp;
+    unsigned reset_requests;
+    void (*reset_hook)(void);
+    bool tick_installed;
+} Core;
+
+static Core s_core;
+
+static Handler *override_slot(int irq)
+{
+    if (irq == SysTick_IRQn) return &s_core.overrides[0];
+    if (irq >= 0 && irq < PERIPH_IRQ_COUNT) return &s_core.overrides[irq + 1];
+    return NULL;
+}
+
+void sim_core_reset(void)
+{
+    bool installed = s_core.tick_installed;
+    memset(&s_core, 0, sizeof s_core);
+    *(volatile uint32_t *)&SCB->CPUID = 0x411FC231u; /* read-only for software */
+    SCB->AIRCR = 0xFA050000u;
+    /* Give the kernel its own tick back until SysTick is configured again. */
+    if (installed && host_kernel_set_tick_isr != NULL && xPortSysTickHandler != NULL) {
+        host_kernel_set_tick_isr(xPortSysTickHandler);
+    }
+}
+
+bool sim_irq_enabled(int irq)
+{
+    if (irq == SysTick_IRQn) {
+        return true; /* core exceptions are always enabled */
+    }
+    return irq >= 0 && irq < PERIPH_IRQ_COUNT && (s_core.enabled[irq / 32] & (1u << (irq % 32))) != 0;
+}
+
+bool sim_irq_masked(void) { return s_core.primask != 0 || s_core.faultmask != 0; }
+
+void sim_irq_raise(int irq)
+{
+    if (!sim_irq_enabled(irq) || sim_irq_masked()) {
+        return;
+    }
+    Handler *slot = override_slot(irq);
+    Handler handler = (slot != NULL && *slot != NULL) ? *slot : default_handler(irq);
+    if (handler != NULL) {
+        handler();
+    }
+}
+
+static void install_tick(void)
+{
+    if (!s_core.tick_installed && host_kernel_set_tick_isr != NULL) {
+        host_kernel_set_tick_isr(periph_sim_tick);
+        s_core.tick_installed = true;
+    }
+}
+
+void sim_core_write(volatile void *reg, uint32_t value, unsigned width)
+{
+    uintptr_t p = (uintptr_t)reg;
+    uintptr_t iser = (uintptr_t)&NVIC->ISER[0];
+    uintptr_t icer = (uintptr_t)&NVIC->ICER[0];
+    if (p - iser < sizeof NVIC->ISER) {
+        size_t word = (p - iser) / 4u;
+        for (int bit = 0; bit < 32; ++bit) {
+            if ((value & (1u << bit)) && word < 2 && !(s_core.enabled[word] & (1u << bit))) {
+                sim_log("irq %d on", (int)(word * 32u) + bit);
+            }
+        }
+        if (word < 2) s_core.enabled[word] |= value;
+        return;
+    }
+    if (p - icer < sizeof NVIC->ICER) {
+        size_t word = (p - icer) / 4u;
+        for (int bit = 0; bit < 32; ++bit) {
+            if ((value & (1u << bit)) && word < 2 && (s_core.enabled[word] & (1u << bit))) {
+                sim_log("irq %d off", (int)(word * 32u) + bit);
+            }
+        }
+        if (word < 2) s_core.enabled[word] &= ~value;
+        return;
+    }
+    if (reg == &SCB->AIRCR) {
+        if ((value & SCB_AIRCR_VECTKEY_Msk) != SCB_AIRCR_VECTKEY) {
+            return; /* writes without the key are ignored */
+        }
+        SCB->AIRCR = 0xFA050000u | (value & SCB_AIRCR_PRIGROUP_Msk);
+        if (value & SCB_AIRCR_SYSRESETREQ_Msk) {
+            ++s_core.reset_requests;
+            sim_log("reset request");
+            if (s_core.reset_hook != NULL) {
+                s_core.reset_hook();
+            }
+        }
+        return;
+    }
+    if (reg == &SysTick->CTRL) {
+        uint32_t before = SysTick->CTRL;
+        SysTick->CTRL = value & (SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk | SysTick_CTRL_CLKSOURCE_Msk);
+        uint32_t on = SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk;
+        if ((value & on) == on && (before & on) != on) {
+            sim_log("systick start");
+            install_tick();
+        }
+        return;
+    }
+    if (reg == &SysTick->LOAD) {
+        SysTick->LOAD = value & SysTick_LOAD_RELOAD_Msk;
+        return;
+    }
+    if (reg == &SysTick->VAL) {
+        SysTick->VAL = 0; /* any write clears the counter */
+        SysTick->CTRL &= ~SysTick_CTRL_COUNTFLAG_Msk;
+        return;
+    }
+    sim_store(reg, value, width);
+}
+
+uint32_t sim_core_read(const volatile void *reg, unsigned width)
+{
+    uintptr_t p = (uintptr_t)reg;
+    uintptr_t iser = (uintptr_t)&NVIC->ISER[0];
+    uintptr_t icer = (uintptr_t)&NVIC->ICER[0];
+    if (p - iser < sizeof NVIC->ISER || p - icer < sizeof NVIC->ICER) {
+        size_t word = (p - (p - iser < sizeof NVIC->ISER ? iser : icer)) / 4u;
+        return word < 2 ? s_core.enabled[word] : 0u;
+    }
+    if (reg == &SysTick->CTRL) {
+        uint32_t value = SysTick->CTRL;
+        SysTick->CTRL &= ~SysTick_CTRL_COUNTFLAG_Msk; /* clears on read */
+        return value;
+    }
+    return sim_load(reg, width);
+}
+
+void periph_host_set_primask(uint32_t value) { s_core.primask = value & 1u; }
+uint32_t periph_host_get_primask(void) { return s_core.primask; }
+void periph_host_set_faultmask(uint32_t value) { s_core.faultmask = value & 1u; }
+void periph_host_set_msp(uint32_t value) { s_core.msp = value; }
+uint32_t periph_host_get_msp(void) { return s_core.msp; }
+
+int periph_sim_irq_enabled(int irq) { return irq >= 0 && sim_irq_enabled(irq); }
+
+unsigned periph_sim_irq_priority(int irq)
+{
+    if (irq == SysTick_IRQn) {
+        return SCB->SHP[11] >> 4;
+    }
+    return (irq >= 0 && irq < PERIPH_IRQ_COUNT) ? NVIC->IP[irq] >> 4 : 0u;
+}
+
+void periph_sim_set_irq_handler(int irq, void (*handler)(void))
+{
+    Handler *slot = override_slot(irq);
+    if (slot != NULL) {
+        *slot = handler;
+    }
+}
+
+unsigned periph_sim_reset_requests(void) { return s_core.reset_requests; }
+void periph_sim_set_reset_hook(void (*hook)(void)) { s_core.reset_hook = hook; }
+int periph_sim_systick_running(void) { return (SysTick->CTRL & SysTick_CTRL_ENABLE_Msk) != 0; }
+uint32_t periph_sim_systick_reload(void) { return SysTick->LOAD; }
+uint32_t periph_sim_vector_table(void) { return SCB->VTOR; }
+uint32_t periph_sim_primask(void) { return s_core.primask; }

@@ -1,0 +1,92 @@
+/* Shared parts of the host simulation; not for runtime or test code. */
+#ifndef SIM_INTERNAL_H
+#define SIM_INTERNAL_H
+
+#include "stm32f10x.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+enum {
+    kSimFlashSize = 0x80000,
+    kSimExtBusSize = 0x100, /* bank 1 region 1 window: address lines A0-A7 */
+    kSimScsSize = 0x1000,
+    kSimFsmcSize = 0x200,
+    kSimGpioPorts = 7,
+    kSimUarts = 5,
+    kSimTimers = 8,
+    kSimSpis = 3,
+    kSimAdcChannels = 18,
+};
+
+extern uint8_t periph_host_flash[kSimFlashSize];
+extern uint8_t periph_host_extbus[kSimExtBusSize];
+
+/* Plain register storage, used where a write has no side effect. */
+uint32_t sim_load(const volatile void *reg, unsigned width);
+void sim_store(volatile void *reg, uint32_t value, unsigned width);
+
+void sim_log(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+/* Interrupts: raise runs the handler now when the line is enabled and the
+ * core does not mask it. */
+bool sim_irq_enabled(int irq);
+bool sim_irq_masked(void);
+void sim_irq_raise(int irq);
+
+/* Per-area register hooks: write applies the side effects, read returns
+ * the value the hardware would give. */
+void sim_rcc_write(volatile uint32_t *reg, uint32_t value);
+void sim_rcc_reset(void);
+uint32_t sim_timer_clock_hz(int timer);
+
+void sim_gpio_write(int port, volatile uint32_t *reg, uint32_t value);
+uint32_t sim_gpio_read(int port, const volatile uint32_t *reg);
+void sim_afio_write(volatile uint32_t *reg, uint32_t value);
+void sim_gpio_reset(void);
+
+void sim_uart_write(int uart, volatile uint32_t *reg, uint32_t value);
+uint32_t sim_uart_read(int uart, const volatile uint32_t *reg);
+void sim_uart_reset_block(int uart);
+void sim_uart_reset(void);
+void sim_uart_service(void);
+
+void sim_spi_write(int spi, volatile uint32_t *reg, uint32_t value);
+uint32_t sim_spi_read(int spi, const volatile uint32_t *reg);
+void sim_spi_reset(void);
+
+void sim_timer_write(int timer, volatile uint32_t *reg, uint32_t value);
+void sim_timer_reset(void);
+void sim_timer_advance_ms(void);
+
+void sim_adc_write(int adc, volatile uint32_t *reg, uint32_t value);
+uint32_t sim_adc_read(int adc, const volatile uint32_t *reg);
+void sim_dma_write(int controller, volatile uint32_t *reg, uint32_t value);
+void sim_dac_write(volatile uint32_t *reg, uint32_t value);
+void sim_dma_refresh_adc(void);
+void sim_analog_reset(void);
+
+void sim_flash_reg_write(volatile uint32_t *reg, uint32_t value);
+void sim_flash_mem_write(uint32_t offset, uint32_t value, unsigned width);
+void sim_extbus_write(uint32_t offset, uint32_t value, unsigned width);
+uint32_t sim_extbus_read(uint32_t offset, unsigned width);
+void sim_flash_reset(void);
+
+void sim_iwdg_write(volatile uint32_t *reg, uint32_t value);
+void sim_iwdg_reset(void);
+void sim_iwdg_advance_ms(void);
+
+void sim_core_write(volatile void *reg, uint32_t value, unsigned width);
+uint32_t sim_core_read(const volatile void *reg, unsigned width);
+void sim_core_reset(void);
+
+/* Peripheral reset lines of RCC_APB1RSTR / RCC_APB2RSTR. */
+void sim_reset_peripheral(bool apb2, uint32_t bit);
+void sim_block_reset_values(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* SIM_INTERNAL_H */

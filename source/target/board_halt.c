@@ -1,0 +1,7 @@
+#include "board.h"
+
+void board_halt(void)
+{
+    for (;;) {
+    }
+}
