@@ -1,21 +1,37 @@
 #include "ktprogramview.h"
 
+#include "codeassembly.h"
+#include "canvasdocking.h"
+#include "canvaszoom.h"
+#include "clipboard.h"
 #include "feedbackmodule.h"
 #include "graphicsitem_param.h"
 #include "ktprogramscene.h"
 #include "mainmodule.h"
+#include "modulefactory.h"
+#include "paletteblocks.h"
+#include "palettedragdata.h"
+#include "palettedrop.h"
 #include "programstate.h"
 #include "selectablebutton.h"
 #include "subprograms.h"
 #include "supermodule.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -34,8 +50,21 @@ constexpr int kMainModuleViewX = 50;
 
 // Mouse states reported to the palette's trash indicator.
 constexpr int kMousePressOnItem = 0;
+constexpr int kMouseDragOnCanvas = 1;
 constexpr int kMouseRelease = 2;
+constexpr int kMouseOverTrash = 4;
+constexpr int kMouseBlockDropped = 5;
 constexpr int kMousePressOnEmpty = 6;
+
+// Dragged chains are drawn above the rest.
+constexpr int kDraggedZ = 10;
+
+// The wheel scrolls sideways in this strip along the bottom of the canvas,
+// except in its right end.
+constexpr int kWheelStripHeight = 100;
+constexpr int kWheelStripRightGap = 100;
+constexpr double kWheelSidewaysFactor = 0.4;
+constexpr int kWheelReactMs = 1000;
 
 // A press this many scene pixels or more right of a block's left edge does
 // not pick that block.
@@ -50,6 +79,7 @@ KTProgramView::KTProgramView(QWidget* parent) : QGraphicsView(parent)
 
 KTProgramView::~KTProgramView()
 {
+    saveRecentRecords();
     // Blocks report their deletion back to the view while the scene goes,
     // so the scene must die while the view is still whole.
     m_scene.reset();
@@ -72,10 +102,12 @@ void KTProgramView::init()
     m_scene = std::make_unique<ktprogramscene>();
     m_scene->setSceneRect(kSceneRect);
     setScene(m_scene.get());
+    centerLogo();
 
     createMainModule();
 
     m_zoom = 1.0;
+    screenZoomOffset = screenScale() - 1;
     zoomView(0);
     centerOn(m_mainModule);
     m_scene->update();
@@ -83,6 +115,9 @@ void KTProgramView::init()
     m_undoStack.setParent(this);
     m_undoAction = m_undoStack.createUndoAction(this, QString());
     m_redoAction = m_undoStack.createRedoAction(this, QString());
+    m_deleteAction = new QAction(tr("删除"), this);
+    connect(m_deleteAction, SIGNAL(triggered()), this, SLOT(OnDelItem()));
+    m_menu.addAction(m_deleteAction);
     m_menu.addAction(m_undoAction);
     m_menu.addAction(m_redoAction);
 
@@ -92,6 +127,7 @@ void KTProgramView::init()
     programViewInstance = this;
 
     createFeedbackModule();
+    loadRecentRecords();
 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,15 +141,14 @@ void KTProgramView::init()
     connect(m_wheelReactTimer, SIGNAL(timeout()), this, SLOT(onWheelReactAreaHide()));
 }
 
-void KTProgramView::setBackground()
+void KTProgramView::setBackground(Qt::AspectRatioMode mode)
 {
     const QPixmap image(kBackgroundImage);
-    if (image.isNull())
+    if (image.isNull() || size().isEmpty())
         return;
     QPalette background = palette();
-    background.setBrush(
-        QPalette::All, backgroundRole(),
-        QBrush(image.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)));
+    background.setBrush(QPalette::All, backgroundRole(),
+                        QBrush(image.scaled(size(), mode, Qt::SmoothTransformation)));
     setPalette(background);
     setAutoFillBackground(true);
 }
@@ -208,6 +243,29 @@ QList<supermodule*> KTProgramView::chainHeads() const
             heads.append(module);
     }
     return heads;
+}
+
+QString KTProgramView::programCode(int mode) const
+{
+    const auto shown = std::find_if(programHeadList.cbegin(), programHeadList.cend(),
+                                    [](const supermodule* head) { return head->isVisible(); });
+    return codeassembly::programCode(shown == programHeadList.cend() ? nullptr : *shown,
+                                     taskHeadList, mode);
+}
+
+QString KTProgramView::fullProgramCode(int mode) const
+{
+    return codeassembly::fullProgramCode(programHeadList, taskHeadList, mode);
+}
+
+QString KTProgramView::variableDeclarations()
+{
+    return codeassembly::variableDeclarations();
+}
+
+void KTProgramView::indentCode(QString& text)
+{
+    codeassembly::indentCode(text);
 }
 
 void KTProgramView::forgetModule(supermodule* module)
@@ -316,14 +374,24 @@ void KTProgramView::OnDelSub()
 
 void KTProgramView::OnSelectNumberSignal(int n)
 {
-    if (currentModule)
-        currentModule->OnSelectNumber(n);
+    if (!currentModule)
+        return;
+    currentModule->OnSelectNumber(n);
+    noteParameterEdited();
 }
 
 void KTProgramView::onEditParamSignal(int p_paramId, int p_value)
 {
-    if (currentModule)
-        currentModule->onEditParam(p_paramId, p_value);
+    if (!currentModule)
+        return;
+    currentModule->onEditParam(p_paramId, p_value);
+    noteParameterEdited();
+}
+
+void KTProgramView::noteParameterEdited()
+{
+    projectModified = true;
+    emit moduleUpdateSignal();
 }
 
 void KTProgramView::onWheelReactAreaHide()
@@ -333,13 +401,42 @@ void KTProgramView::onWheelReactAreaHide()
 
 void KTProgramView::zoomView(int scale)
 {
-    // Stepped zoom comes with the toolbar; for now only the reset is served.
-    if (scale != 0)
+    if (scale == 0)
+    {
+        m_zoom = 1.0;
+        applyZoom(1.0);
+        if (m_mainModule)
+            centerOn(m_mainModule);
         return;
-    m_zoom = 1.0;
-    resetTransform();
-    if (m_mainModule)
-        centerOn(m_mainModule);
+    }
+    const double step = qAbs(scale * CanvasZoomStep);
+    m_zoom += scale > 0 ? step : -step;
+    applyZoom(m_zoom);
+}
+
+void KTProgramView::applyZoom(double v)
+{
+    m_zoom = v;
+    // A step that reaches a limit stores it and leaves the picture as it was.
+    if (v >= MaxCanvasZoom)
+    {
+        m_zoom = MaxCanvasZoom;
+        return;
+    }
+    if (v <= MinCanvasZoom)
+    {
+        m_zoom = MinCanvasZoom;
+        return;
+    }
+    const QTransform current = transform();
+    setTransform(QTransform::fromTranslate(current.dx(), current.dy()));
+    const double viewScale = canvasViewScale(m_zoom);
+    scale(viewScale, viewScale);
+}
+
+double KTProgramView::mapRangeClamped(double x, double x0, double x1, double y0, double y1)
+{
+    return ::mapRangeClamped(x, x0, x1, y0, y1);
 }
 
 void KTProgramView::mousePressEvent(QMouseEvent* event)
@@ -354,7 +451,9 @@ void KTProgramView::mousePressEvent(QMouseEvent* event)
     m_selectModule = nullptr;
     m_pressGlobalPos = event->globalPos();
 
-    const QList<QGraphicsItem*> under = items(event->pos());
+    // The logo is background: a press on it is a press on empty canvas.
+    QList<QGraphicsItem*> under = items(event->pos());
+    under.removeAll(const_cast<QGraphicsPixmapItem*>(&m_scene->logo()));
     qreal nearest = kPickReach;
     for (QGraphicsItem* item : under)
     {
@@ -380,17 +479,96 @@ void KTProgramView::mousePressEvent(QMouseEvent* event)
     }
 
     m_dragging = m_selectModule != nullptr;
-    if (event->button() == Qt::RightButton)
-        emit mouseSignal(kMouseRelease);
+    m_chainMoved = false;
     if (m_selectModule)
         m_pressModulePos = m_selectModule->scenePos();
+
+    if (event->button() == Qt::RightButton)
+    {
+        emit mouseSignal(kMouseRelease);
+        runContextMenu(event->globalPos());
+    }
+    else if (event->button() == Qt::LeftButton)
+    {
+        if (!m_selectModule || !isSubProgramId(m_selectModule->m_id))
+            OnUndoCopy();
+    }
 
     if (paramItem && !under.contains(paramItem))
         paramItem->hide();
 }
 
+void KTProgramView::runContextMenu(const QPoint& globalPos)
+{
+    const bool pickedBlock = m_selectModule && m_selectModule != m_mainModule;
+    m_deleteAction->setEnabled(pickedBlock);
+    m_undoAction->setEnabled(m_undoStack.canUndo());
+    m_redoAction->setEnabled(m_undoStack.canRedo());
+    // The menu runs its own loop; the press that opened it gets no release.
+    m_dragging = false;
+    m_menu.exec(globalPos);
+}
+
+void KTProgramView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragging || !m_selectModule)
+    {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+
+    supermodule* dragged = m_selectModule;
+    const QPointF p = mapToScene(event->pos());
+    dragged->setPos(p + (dragged->scenePos() - m_lastScenePos));
+    m_lastScenePos = p;
+    m_chainMoved = true;
+
+    dragged->layoutChain();
+    dragged->setTreeZValue(kDraggedZ);
+    if (dragged->m_parent)
+        dragged->m_parent->removeChildModule(dragged);
+
+    snapToNeighbour(dragged, m_dropCandidates);
+    const DropCandidate best = bestDropCandidate();
+    if (best.isNone())
+        hideDropPreview();
+    else
+        showDropPreview(best);
+
+    m_scene->update();
+    projectModified = true;
+
+    if (dragged != m_mainModule)
+        emit mouseSignal(isBelowCanvas(dragged) ? kMouseOverTrash : kMouseDragOnCanvas);
+}
+
+bool KTProgramView::isBelowCanvas(const supermodule* module) const
+{
+    const QPointF bottomLeft = module->mapToScene(module->boundingRect().bottomLeft());
+    return mapFromScene(bottomLeft).y() > viewport()->height();
+}
+
 void KTProgramView::mouseReleaseEvent(QMouseEvent* event)
 {
+    // Only a real drag docks a block or throws it away; a click just picks it.
+    if (m_dragging && m_chainMoved && m_selectModule)
+    {
+        supermodule* dragged = m_selectModule;
+        hideDropPreview();
+        if (dragged != m_mainModule && isBelowCanvas(dragged))
+        {
+            deleteModule(dragged);
+        }
+        else
+        {
+            moduleDrop(dragged, DropCandidate());
+            dragged->updateTree();
+        }
+    }
+    if (m_selectModule)
+        m_selectModule->setTreeZValue(0);
+    m_chainMoved = false;
+
     QGraphicsView::mouseReleaseEvent(event);
     emit mouseSignal(kMouseRelease);
     m_dragging = false;
@@ -404,7 +582,14 @@ void KTProgramView::mouseReleaseEvent(QMouseEvent* event)
 void KTProgramView::keyPressEvent(QKeyEvent* event)
 {
     // The scene first, so a focused face button gets its digits.
+    const SelectableButton* typedInto = selectedButton;
+    const QString textBefore = typedInto ? typedInto->text() : QString();
     QGraphicsView::keyPressEvent(event);
+    if (typedInto && typedInto == selectedButton && typedInto->text() != textBefore)
+        noteParameterEdited();
+
+    if (event->key() == Qt::Key_Delete && m_selectModule && m_selectModule != m_mainModule)
+        deleteModule(m_selectModule);
 
     if (event->modifiers() == Qt::ControlModifier)
     {
@@ -420,4 +605,262 @@ void KTProgramView::keyPressEvent(QKeyEvent* event)
             break;
         }
     }
+}
+
+void KTProgramView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    const int w = width();
+    const int h = height();
+    if (at.y() >= h - kWheelStripHeight && at.x() < w - kWheelStripRightGap)
+    {
+        QScrollBar* sideways = horizontalScrollBar();
+        sideways->setValue(sideways->value() + int(event->angleDelta().y() * kWheelSidewaysFactor));
+        m_wheelReactArea->setGeometry(0, h - kWheelStripHeight, w - kWheelStripRightGap,
+                                      kWheelStripHeight);
+        m_wheelReactArea->show();
+        m_wheelReactTimer->start(kWheelReactMs);
+        return;
+    }
+    QGraphicsView::wheelEvent(event);
+}
+
+void KTProgramView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    setBackground(Qt::KeepAspectRatio);
+}
+
+bool KTProgramView::viewportEvent(QEvent* event)
+{
+    const bool handled = QGraphicsView::viewportEvent(event);
+    centerLogo();
+    return handled;
+}
+
+void KTProgramView::centerLogo()
+{
+    if (m_scene)
+        m_scene->centerLogo(mapToScene(QPoint(width() / 2, height() / 2)));
+}
+
+// ---------------------------------------------------------------------------
+// palette drops
+
+void KTProgramView::addModule(QPointF pos, int type)
+{
+    const int key = nextModuleKey++;
+    addPaletteBlock(m_scene.get(), pos, type, key);
+}
+
+void KTProgramView::dragEnterEvent(QDragEnterEvent* event)
+{
+    QGraphicsView::dragEnterEvent(event);
+    m_selectModule = nullptr;
+    if (!event->mimeData()->hasFormat(QString::fromLatin1(PaletteDragMimeType)))
+        return;
+
+    // Another program may use the same format: take only a clean payload
+    // that names a block of the palette.
+    const PaletteBlock* row = paletteRowOfDrag(event->mimeData());
+    supermodule* block = row ? createModuleById(row->type) : nullptr;
+    if (!block)
+    {
+        event->ignore();
+        return;
+    }
+    block->m_moduleKey = nextModuleKey++;
+    moduleMap.insert(block->m_moduleKey, block);
+    m_scene->addItem(block);
+    block->hide();
+    m_selectModule = block;
+}
+
+void KTProgramView::dragMoveEvent(QDragMoveEvent* event)
+{
+    QGraphicsView::dragMoveEvent(event);
+    supermodule* block = m_selectModule;
+    if (block)
+    {
+        // The cursor holds the middle of the block's top edge.
+        const int w = int(block->boundingRect().width());
+        const QPointF cursor = mapToScene(event->pos());
+        block->setPos(int(cursor.x()) - w / 2, int(cursor.y()));
+        snapToNeighbour(block, m_dropCandidates);
+    }
+    else
+    {
+        m_dropCandidates.clear();
+    }
+    const DropCandidate best = bestDropCandidate();
+    if (best.isNone())
+        hideDropPreview();
+    else
+        showDropPreview(best);
+    m_scene->update();
+}
+
+void KTProgramView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    QGraphicsView::dragLeaveEvent(event);
+    qDebug() << "dragLeaveEvent" << event;
+    supermodule* block = m_selectModule;
+    m_selectModule = nullptr;
+    if (!block)
+        return;
+    hideDropPreview();
+    if (block->m_next)
+        block->removeChildModule(block->m_next);
+    if (block->m_parent)
+        block->m_parent->removeChildModule(block);
+    m_scene->removeItem(block);
+    delete block;
+    m_dropCandidates.clear();
+}
+
+void KTProgramView::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasFormat(QString::fromLatin1(PaletteDragMimeType)))
+    {
+        if (!m_selectModule)
+        {
+            event->ignore();
+            return;
+        }
+        dropDraggedModule();
+        event->acceptProposedAction();
+        return;
+    }
+
+    const QString project = firstProjectFilePath(event->mimeData()->urls());
+    if (project.isEmpty())
+        return;
+    // Opening a project is the main window's; without one the drop does nothing.
+    qInfo() << "project dropped on the canvas, no main window to open it:" << project;
+}
+
+void KTProgramView::dropDraggedModule()
+{
+    supermodule* block = m_selectModule;
+    if (block)
+    {
+        block->show();
+        hideDropPreview();
+        moduleDrop(block, DropCandidate());
+        block->updateTree();
+    }
+    m_dropCandidates.clear();
+    emit moduleUpdateSignal();
+    if (m_copyModule)
+        m_copyModule->setTreeSelected(true);
+    emit mouseSignal(kMouseBlockDropped);
+    projectModified = true;
+}
+
+// ---------------------------------------------------------------------------
+// docking and the insertion preview
+
+void KTProgramView::snapToNeighbour(supermodule* p_module, QList<DropCandidate>& out)
+{
+    out = collectDropCandidates(p_module, m_mainModule, m_feedbackModule);
+}
+
+DropCandidate KTProgramView::bestDropCandidate() const
+{
+    return nearestDropCandidate(m_dropCandidates);
+}
+
+bool KTProgramView::moduleDrop(supermodule* p_module, DropCandidate target)
+{
+    if (!target.m_target)
+        target = bestDropCandidate();
+    return dockAtCandidate(p_module, target);
+}
+
+void KTProgramView::showDropPreview(DropCandidate target)
+{
+    if (!m_feedbackModule)
+        return;
+    if (target.m_target == m_dropPreview.m_target && target.m_type == m_dropPreview.m_type)
+        return;
+    if (m_feedbackModule->isVisible())
+        hideDropPreview();
+    m_feedbackModule->show();
+    m_dropPreview = target;
+    moduleDrop(m_feedbackModule, DropCandidate());
+}
+
+void KTProgramView::hideDropPreview()
+{
+    if (!m_feedbackModule || !m_feedbackModule->isVisible())
+        return;
+    if (m_feedbackModule->m_parent)
+        m_feedbackModule->m_parent->removeChildModule(m_feedbackModule);
+    // The chain the placeholder pushed aside goes back where it stood.
+    supermodule* displaced = m_feedbackModule->m_next;
+    if (displaced)
+    {
+        m_feedbackModule->removeChildModule(displaced);
+        dockAtCandidate(displaced, m_dropPreview);
+    }
+    m_dropPreview = DropCandidate();
+    m_feedbackModule->hide();
+}
+
+int KTProgramView::connectorDistance(QGraphicsItem* a, QGraphicsItem* b)
+{
+    return ::connectorDistance(a, b);
+}
+
+// ---------------------------------------------------------------------------
+// cancelling a copy and deleting
+
+void KTProgramView::OnUndoCopy()
+{
+    if (m_copyModule)
+        m_copyModule->setTreeSelected(false);
+    m_copyModule = nullptr;
+    // Only our own blocks: whatever another program put there stays.
+    ClipBoard::clearOwnData();
+}
+
+void KTProgramView::OnDelItem()
+{
+    deleteModule(m_selectModule);
+}
+
+void KTProgramView::deleteModule(supermodule* p_module)
+{
+    if (!p_module || p_module == m_mainModule)
+        return;
+    // Not undoable yet: the command that records the tree comes with undo.
+    removeModuleTree(p_module);
+    currentModule = nullptr;
+    viewport()->update();
+}
+
+void KTProgramView::removeModuleTree(supermodule* p_module)
+{
+    if (p_module)
+    {
+        // The placeholder must not die inside a deleted tree.
+        if (m_feedbackModule && p_module->containsModule(m_feedbackModule))
+            hideDropPreview();
+        if (supermodule* previous = p_module->m_parent)
+        {
+            previous->removeChildModule(p_module);
+            previous->updateTree();
+        }
+        if (m_copyModule && p_module->containsModule(m_copyModule))
+        {
+            m_copyModule = nullptr;
+            ClipBoard::clearOwnData();
+        }
+        if (currentModule && p_module->containsModule(currentModule))
+            currentModule = nullptr;
+        supermodule::deleteTree(p_module);
+    }
+    m_dragging = false;
+    emit moduleUpdateSignal();
+    m_selectModule = nullptr;
 }

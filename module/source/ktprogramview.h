@@ -3,6 +3,7 @@
 #include "dropcandidate.h"
 #include "modulesid.h"
 
+#include <QDomElement>
 #include <QGraphicsView>
 #include <QList>
 #include <QMenu>
@@ -40,9 +41,59 @@ public:
     // placeholder.
     QList<supermodule*> chainHeads() const;
 
+    // Project files (projectfile does the work). loadFile gives 0 loaded,
+    // 1 cannot open or parse, 2 check value wrong, 3 missing and dropped from
+    // the recent list; a failed load leaves the canvas as it was. The
+    // appendix (the motion block) is written into the same replaced file.
+    int loadFile(const QString& path);
+    bool saveFile(const QString& path, const QByteArray& appendix = QByteArray());
+    bool saveAutosave(const QString& path, const QByteArray& appendix = QByteArray());
+    void writeChain(QDomElement parent, supermodule* head);
+    void writeBranches(QDomElement moduleElement, supermodule* block);
+    supermodule* readChain(QDomElement first);
+    supermodule* readModule(QDomElement module);
+    static quint32 checkValue(const QByteArray& bytes);
+    // The recent-files list on disk (recentfiles does the work).
+    void loadRecentRecords();
+    void saveRecentRecords();
+
+    // Program text, mode 1 C or 2 Python (codeassembly does the work): the
+    // shown program plus the tasks, or every program.
+    QString programCode(int mode) const;
+    QString fullProgramCode(int mode) const;
+    static QString variableDeclarations();
+    static void indentCode(QString& text);
+
     // Called by a block that is being destroyed: drops every pointer the view
     // keeps to it, so nothing that arrives later reaches a deleted block.
     void forgetModule(supermodule* module);
+
+    // Palette drops (a drag from the palette creates its block on entering).
+    void addModule(QPointF pos, int type);
+    void dropDraggedModule();
+
+    // Docking a dragged block, with the placeholder opening the gap.
+    void snapToNeighbour(supermodule* p_module, QList<DropCandidate>& out);
+    DropCandidate bestDropCandidate() const;
+    bool moduleDrop(supermodule* p_module, DropCandidate target);
+    void showDropPreview(DropCandidate target);
+    void hideDropPreview();
+    static int connectorDistance(QGraphicsItem* a, QGraphicsItem* b);
+    static double mapRangeClamped(double x, double x0, double x1, double y0, double y1);
+
+    void applyZoom(double v);
+
+    // Deletes a block with everything behind and inside it; never the main
+    // start block.
+    void deleteModule(supermodule* p_module);
+    void removeModuleTree(supermodule* p_module);
+
+    // A block's parameter changed (keypad, panels, pop-up, typed keys): the
+    // project is modified and the code text is stale.
+    void noteParameterEdited();
+
+    const QList<DropCandidate>& dropCandidates() const { return m_dropCandidates; }
+    bool isDragging() const { return m_dragging; }
 
     void setSelectModule(supermodule* module) { m_selectModule = module; }
     supermodule* selectModule() const { return m_selectModule; }
@@ -75,17 +126,32 @@ public slots:
     void onEditParamSignal(int p_paramId, int p_value);
     void onWheelReactAreaHide();
     void zoomView(int scale);
+    void OnUndoCopy();
+    void OnDelItem();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void init();
     void createMainModule();
     void createFeedbackModule();
-    void setBackground();
+    void setBackground(Qt::AspectRatioMode mode = Qt::KeepAspectRatioByExpanding);
+    void centerLogo();
+    // Whether the block's bottom edge lies below the visible canvas, where the
+    // palette's trash is.
+    bool isBelowCanvas(const supermodule* module) const;
+    void runContextMenu(const QPoint& globalPos);
 
     std::unique_ptr<ktprogramscene> m_scene;
     supermodule* m_mainModule = nullptr; // not owned: an item of m_scene
@@ -96,6 +162,7 @@ private:
     QPointF m_lastScenePos;
     QPointF m_pressGlobalPos;
     QPointF m_pressModulePos;
+    QAction* m_deleteAction = nullptr; // owned by the view (Qt parent)
     QAction* m_undoAction = nullptr; // owned by the view (Qt parent)
     QAction* m_redoAction = nullptr; // owned by the view (Qt parent)
     bool m_ownClipboardChange = false;
@@ -106,6 +173,10 @@ private:
     FeedbackModule* m_feedbackModule = nullptr; // not owned: an item of m_scene
     DropCandidate m_dropPreview;
     double m_zoom = 1.0;
+    // The pressed block was really dragged since the press; only then may the
+    // release dock it or throw it away.
+    bool m_chainMoved = false;
 
     friend class TestProgramView;
+    friend class TestCanvasInteraction;
 };

@@ -1,5 +1,7 @@
 #include "graphicsitem_param.h"
 
+#include "ktprogramview.h"
+#include "programstate.h"
 #include "supermodule.h"
 
 #include <QGraphicsProxyWidget>
@@ -196,6 +198,8 @@ void graphicsItem_Param::deliverIndexOfSender(int offset)
         return;
     const int index = m_buttons.indexOf(button);
     m_module->setParamIndex(index + offset);
+    if (programViewInstance)
+        programViewInstance->noteParameterEdited();
     hide();
 }
 

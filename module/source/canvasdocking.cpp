@@ -1,0 +1,94 @@
+#include "canvasdocking.h"
+
+#include "supermodule.h"
+
+#include <QDebug>
+#include <QtMath>
+
+namespace
+{
+
+QPointF leftMiddleInScene(const QGraphicsItem* item)
+{
+    return item->mapToScene(QPointF(0, item->boundingRect().height() / 2));
+}
+
+int connectorKind(const QString& place)
+{
+    if (place == QLatin1String("Next"))
+        return DropCandidate::KindNext;
+    if (place == QLatin1String("Left"))
+        return DropCandidate::KindLeft;
+    if (place == QLatin1String("Right"))
+        return DropCandidate::KindRight;
+    return DropCandidate::KindNone;
+}
+
+} // namespace
+
+int connectorDistance(const QGraphicsItem* a, const QGraphicsItem* b)
+{
+    const QPointF d = leftMiddleInScene(a) - leftMiddleInScene(b);
+    return int(qSqrt(d.x() * d.x() + d.y() * d.y()));
+}
+
+QList<DropCandidate> collectDropCandidates(supermodule* dragged, const supermodule* neverDocks,
+                                           const supermodule* placeholder)
+{
+    QList<DropCandidate> candidates;
+    if (!dragged || dragged == neverDocks || !dragged->scene())
+        return candidates;
+
+    const QList<QGraphicsItem*> touching = dragged->collidingItems(Qt::IntersectsItemShape);
+    for (QGraphicsItem* item : touching)
+    {
+        if (!qgraphicsitem_cast<collisionItem*>(item))
+            continue;
+        auto* owner = dynamic_cast<supermodule*>(item->parentItem());
+        if (!owner || owner == placeholder || dragged->containsModule(owner))
+            continue;
+        const int kind = connectorKind(item->data(ItemRoleKey).toString());
+        if (kind == DropCandidate::KindNone)
+            continue;
+        candidates.append(DropCandidate{owner, kind, connectorDistance(dragged, item)});
+    }
+    return candidates;
+}
+
+DropCandidate nearestDropCandidate(const QList<DropCandidate>& candidates)
+{
+    DropCandidate best;
+    for (const DropCandidate& candidate : candidates)
+    {
+        if (candidate.m_distance < best.m_distance)
+            best = candidate;
+    }
+    return best;
+}
+
+bool dockAtCandidate(supermodule* block, const DropCandidate& target)
+{
+    if (!block || !target.m_target)
+        return false;
+    qDebug() << " KTProgramView::moduleDrop "
+             << "p_module " << block << "m_target " << target.m_target << "m_type "
+             << target.m_type;
+    // A block still hanging elsewhere would end up linked from two places.
+    if (block->m_parent)
+        block->m_parent->removeChildModule(block);
+    switch (target.m_type)
+    {
+    case DropCandidate::KindLeft:
+        target.m_target->insertLeftModule(block);
+        break;
+    case DropCandidate::KindRight:
+        target.m_target->insertRightModule(block);
+        break;
+    case DropCandidate::KindNext:
+        target.m_target->insertModule(block);
+        break;
+    default:
+        break;
+    }
+    return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "dropcandidate.h"
+
+#include <QList>
+
+class QGraphicsItem;
+class supermodule;
+
+// Docking of a dragged block onto the connectors of other blocks: which
+// places it touches, which of them wins, and the link that docking makes.
+
+// Distance between the middles of the two items' left edges, in scene pixels,
+// truncated towards zero.
+int connectorDistance(const QGraphicsItem* a, const QGraphicsItem* b);
+
+// Every "Next", "Left" or "Right" connector that the dragged block's shape
+// touches, in the scene's collision order. Places already taken count too
+// (docking there inserts). Connectors of the placeholder and of the dragged
+// tree itself never count, and the block that never docks gets none.
+QList<DropCandidate> collectDropCandidates(supermodule* dragged, const supermodule* neverDocks,
+                                           const supermodule* placeholder);
+
+// The nearest candidate; the first of equal ones wins. None for an empty list.
+DropCandidate nearestDropCandidate(const QList<DropCandidate>& candidates);
+
+// Links the block, with everything behind and inside it, at the candidate's
+// connector; a chain already there moves behind it. False when the candidate
+// names no block.
+bool dockAtCandidate(supermodule* block, const DropCandidate& target);

@@ -1,0 +1,110 @@
+// The program view's project-file and recent-file members: thin shells over
+// projectfile and recentfiles that add the view's dialogs and signals.
+
+#include "ktprogramview.h"
+
+#include "ktprogramscene.h"
+#include "projectfile.h"
+#include "recentfiles.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+int KTProgramView::loadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        if (QFileInfo::exists(path))
+            return 1;
+        QMessageBox question(QMessageBox::Question, tr("提示"), tr("文件不存在，是否在列表中删除？"),
+                             QMessageBox::NoButton, this);
+        QPushButton* yes = question.addButton(tr("是"), QMessageBox::YesRole);
+        question.addButton(tr("否"), QMessageBox::NoRole);
+        question.setDefaultButton(yes);
+        question.exec();
+        if (question.clickedButton() != yes)
+            return 1;
+        recentfiles::forget(recentFiles, path);
+        emit updateRecentMenuSignal();
+        return 3;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    QDomDocument doc;
+    QString error;
+    switch (projectfile::parseProject(bytes, &doc, &error))
+    {
+    case projectfile::ParseResult::NotParsed:
+        qWarning() << "cannot parse" << path << error;
+        return 1;
+    case projectfile::ParseResult::CheckFailed:
+        qWarning() << "check value of" << path << "does not match";
+        return 2;
+    case projectfile::ParseResult::Ok:
+        break;
+    }
+
+    projectfile::loadProgram(*this, doc);
+    recentfiles::noteLoaded(recentFiles, path);
+    emit updateRecentMenuSignal();
+    return 0;
+}
+
+bool KTProgramView::saveFile(const QString& path, const QByteArray& appendix)
+{
+    if (!saveAutosave(path, appendix))
+        return false;
+    recentfiles::noteSaved(recentFiles, path);
+    emit updateRecentMenuSignal();
+    return true;
+}
+
+bool KTProgramView::saveAutosave(const QString& path, const QByteArray& appendix)
+{
+    return projectfile::writeFile(path, projectfile::buildDocument(chainHeads()), appendix);
+}
+
+void KTProgramView::writeChain(QDomElement parent, supermodule* head)
+{
+    projectfile::writeChain(parent, head);
+}
+
+void KTProgramView::writeBranches(QDomElement moduleElement, supermodule* block)
+{
+    projectfile::writeBranches(moduleElement, block);
+}
+
+supermodule* KTProgramView::readChain(QDomElement first)
+{
+    return projectfile::ChainReader(m_scene.get()).readChain(first);
+}
+
+supermodule* KTProgramView::readModule(QDomElement module)
+{
+    return projectfile::ChainReader(m_scene.get()).readModule(module);
+}
+
+quint32 KTProgramView::checkValue(const QByteArray& bytes)
+{
+    return projectfile::checkValue(bytes);
+}
+
+void KTProgramView::loadRecentRecords()
+{
+    for (const QString& entry : recentfiles::read(recentfiles::recordsPath()))
+    {
+        if (!recentFiles.contains(entry))
+            recentFiles.append(entry);
+    }
+}
+
+void KTProgramView::saveRecentRecords()
+{
+    if (!recentfiles::write(recentfiles::recordsPath(), recentFiles))
+        qWarning() << "cannot write" << recentfiles::recordsPath();
+}

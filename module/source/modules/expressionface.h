@@ -1,0 +1,22 @@
+#pragma once
+
+// Pictures and button styles of the expression group's blocks.
+
+#include "blockpattern.h"
+
+#include <QString>
+
+namespace expressionface
+{
+// The group background, 140 x 120, drawn first at (0, 0).
+inline const QString Background = QStringLiteral(":/expression/expression_icon_nol_140x120.png");
+
+// The one 80 x 40 button of the matrix clear and emoji blocks.
+inline QString wideButtonStyle(blockpattern::StyleText text)
+{
+    return blockpattern::buttonStyle(QStringLiteral(":/expression/expression_down_nol_80x40.png"),
+                                     QStringLiteral(":/expression/expression_down_pre_80x40.png"),
+                                     blockpattern::StyleImage::Border, text,
+                                     blockpattern::StyleGap::Blanks29);
+}
+} // namespace expressionface

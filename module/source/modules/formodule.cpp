@@ -1,0 +1,116 @@
+#include "formodule.h"
+
+#include "blockpattern.h"
+#include "innerchaincode.h"
+#include "loopshape.h"
+#include "modulexml.h"
+
+#include <QGraphicsProxyWidget>
+
+using namespace blockpattern;
+
+namespace
+{
+// Every counted loop declares its own i, so a nested one hides the outer i.
+const QString CodeHead = QStringLiteral("for(int i = 0;i < %1; ++i)\n{\n");
+// No line break: the next block's text follows the brace on its line.
+const QString CodeClose = QStringLiteral("}");
+const QString CountAttribute = QStringLiteral("n");
+const QString RepeatPicture = QStringLiteral(":/repeat_icon.png");
+} // namespace
+
+forModule::forModule(int type, const QString& iconPath, const QString& imagePath,
+                     const QString& caption)
+    : supermodule(type, iconPath, imagePath, caption)
+{
+    initUi();
+}
+
+forModule::forModule(const forModule& other) : supermodule(other), m_n(other.m_n)
+{
+    initUi();
+}
+
+void forModule::initUi()
+{
+    const QString style =
+        buttonStyle(QStringLiteral(":/select_time__nol_40x80.png"),
+                    QStringLiteral(":/select_time__pre_40x80.png"), StyleImage::Border,
+                    StyleText::Plain, StyleGap::Blanks29);
+    m_button = newNumberButton(style, CountKeys, QString::number(m_n));
+    m_proxy = embedButton(this, m_button, OneButtonRect);
+    connectClick(m_button, [this] { OnSetNumber(CountKeys); });
+    relayTypedKeys(m_button, this, RefusedKeys::PassOn);
+}
+
+QRectF forModule::boundingRect() const
+{
+    return m_containerRect;
+}
+
+void forModule::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    loopshape::paint(painter, loopshape::CountedLoop, loopshape::containerExtent(this));
+    drawPicture(painter, RepeatPicture);
+}
+
+QString forModule::getCode() const
+{
+    return CodeHead.arg(m_n) + innerChainCode(m_left) + CodeClose;
+}
+
+QString forModule::getPythonCode() const
+{
+    return QString();
+}
+
+QRect forModule::unionBounds(int& left, int& top, int& right, int& bottom) const
+{
+    return headContainerUnionBounds(left, top, right, bottom);
+}
+
+void forModule::createCollisionItems()
+{
+    createHeadContainerCollisionItems();
+}
+
+void forModule::layoutChain()
+{
+    headContainerLayoutChain();
+}
+
+void forModule::loadXml(const QDomElement& element)
+{
+    loadCommonXml(element);
+    m_n = modulexml::readInt(element, CountAttribute);
+    // The count as the file has it, "012" included.
+    m_button->setText(element.attribute(CountAttribute));
+}
+
+void forModule::saveXml(QDomElement& parent, QDomDocument& doc) const
+{
+    QDomElement element = appendModuleElement(parent, doc);
+    writeParams(element);
+}
+
+supermodule* forModule::clone() const
+{
+    return new forModule(*this);
+}
+
+QDomElement forModule::paramElement() const
+{
+    QDomElement element = modulexml::createParamElement();
+    writeParams(element);
+    return element;
+}
+
+void forModule::writeParams(QDomElement& element) const
+{
+    element.setAttribute(CountAttribute, m_n);
+}
+
+void forModule::OnSelectNumber(int key)
+{
+    applyNumberKey(m_button, key, m_n);
+}

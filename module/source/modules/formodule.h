@@ -1,0 +1,39 @@
+#pragma once
+
+#include "supermodule.h"
+
+class QGraphicsProxyWidget;
+class SelectableButton;
+
+// Repeats its inner chain a counted number of times: a head container whose
+// count is typed on its number button.
+class forModule : public supermodule
+{
+    // No Q_OBJECT: no signals or slots of its own, the meta-object is the base's.
+public:
+    forModule(int type, const QString& iconPath, const QString& imagePath,
+              const QString& caption);
+    forModule(const forModule& other);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget) override;
+    QString getCode() const override;
+    QString getPythonCode() const override;
+    QRect unionBounds(int& left, int& top, int& right, int& bottom) const override;
+    void createCollisionItems() override;
+    void layoutChain() override;
+    void loadXml(const QDomElement& element) override;
+    void saveXml(QDomElement& parent, QDomDocument& doc) const override;
+    supermodule* clone() const override;
+    QDomElement paramElement() const override;
+    void OnSelectNumber(int key) override;
+
+    QGraphicsProxyWidget* m_proxy = nullptr; // child item, owns m_button
+    SelectableButton* m_button = nullptr;
+    int m_n = 10; // repetitions
+
+private:
+    void initUi();
+    void writeParams(QDomElement& element) const;
+};

@@ -1,0 +1,40 @@
+#include "soundface.h"
+
+#include "blockpattern.h"
+
+#include <QGraphicsProxyWidget>
+#include <QPushButton>
+
+using namespace blockpattern;
+
+namespace soundface
+{
+namespace
+{
+const QString SpeakerPicture = QStringLiteral(":/voice/play_icon_28x26.png");
+const QPoint SpeakerPos(80, 10);
+} // namespace
+
+QPushButton* addSoundButton(supermodule* block, QGraphicsProxyWidget*& proxy)
+{
+    QPushButton* button =
+        newPopupButton(buttonStyle(QStringLiteral(":/voice/voice_down_nol_40x80.png"),
+                                   QStringLiteral(":/voice/voice_down_pre_40x80.png"),
+                                   StyleImage::Border, StyleText::Plain, StyleGap::Blanks29),
+                       true);
+    proxy = embedButton(block, button, OneButtonRect);
+    return button;
+}
+
+QString voicePicturePath(int voiceSet, int n)
+{
+    return QStringLiteral(":/voice/%1/%2.png").arg(voiceSet).arg(n);
+}
+
+void paintVoiceChoice(QPainter* painter, int voiceSet, int n)
+{
+    drawPicture(painter, SoundBackground);
+    drawCentredPicture(painter, voicePicturePath(voiceSet, n));
+    drawPicture(painter, SpeakerPicture, SpeakerPos);
+}
+} // namespace soundface

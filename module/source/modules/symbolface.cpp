@@ -1,0 +1,91 @@
+#include "symbolface.h"
+
+#include "blockpattern.h"
+#include "displayport.h"
+#include "expressionface.h"
+#include "modulexml.h"
+#include "supermodule.h"
+
+#include <QDomElement>
+#include <QGraphicsProxyWidget>
+#include <QPushButton>
+
+using namespace blockpattern;
+
+namespace symbolface
+{
+namespace
+{
+QString symbolButtonStyle()
+{
+    return buttonStyle(QStringLiteral(":/expression/expression_down_nol_60x40.png"),
+                       QStringLiteral(":/expression/expression_down_pre_60x40.png"),
+                       StyleImage::Border, StyleText::Plain, StyleGap::Blanks29);
+}
+
+QString portButtonStyle()
+{
+    return buttonStyle(QStringLiteral(":/expression/expression_down_r_nol_60x40.png"),
+                       QStringLiteral(":/expression/expression_down_r_pre_60x40.png"),
+                       StyleImage::Border, StyleText::White, StyleGap::Blanks29);
+}
+} // namespace
+
+void buildFace(supermodule* block, int expressionSet, int port,
+               QGraphicsProxyWidget*& symbolProxy, QPushButton*& symbolButton,
+               QGraphicsProxyWidget*& portProxy, QPushButton*& portButton)
+{
+    symbolButton = newPopupButton(symbolButtonStyle(), false);
+    symbolProxy = embedButton(block, symbolButton, FirstOfTwoButtonRect);
+    connectClick(symbolButton, [block, expressionSet] { block->OnSetExpression(expressionSet); });
+
+    portButton = newValueButton(portButtonStyle(), QString::number(port));
+    portProxy = embedButton(block, portButton, SecondOfTwoButtonRect);
+    QGraphicsProxyWidget* portHolder = portProxy;
+    connectClick(portButton, [block, portHolder] {
+        block->OnSetParamByPos(displayport::PortPopupKind, buttonCentreX(portHolder));
+    });
+}
+
+void applyPortIndex(int index, int& port, QPushButton* portButton)
+{
+    port = index + displayport::FirstPopupPort;
+    portButton->setText(QString::number(port));
+}
+
+QString code(const QString& codeTemplate, int port, int symbolCode)
+{
+    return codeTemplate.arg(displayport::emittedPort(port)).arg(symbolCode);
+}
+
+QString picturePath(int expressionSet, int n)
+{
+    return QStringLiteral(":/expression/%1/%2.png").arg(expressionSet).arg(n);
+}
+
+void paintChoice(QPainter* painter, int expressionSet, int n)
+{
+    drawPicture(painter, expressionface::Background);
+    drawCentredPicture(painter, picturePath(expressionSet, n));
+}
+
+void writeParams(QDomElement& element, int port, int n)
+{
+    element.setAttribute(displayport::PortAttribute, port);
+    element.setAttribute(SymbolAttribute, n);
+}
+
+void readParams(const QDomElement& element, int& port, int& n, QPushButton* portButton)
+{
+    port = modulexml::readInt(element, displayport::PortAttribute);
+    n = modulexml::readInt(element, SymbolAttribute);
+    portButton->setText(QString::number(port));
+}
+
+QDomElement paramElement(int port, int n)
+{
+    QDomElement element = modulexml::createParamElement();
+    writeParams(element, port, n);
+    return element;
+}
+} // namespace symbolface

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QWidget>
+
+class QPushButton;
+
+// A panel the palette shows in its scroll area: it lays itself out in one row
+// for the height it is given and grows as wide as that row.
+class PanelBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PanelBase(QWidget* parent = nullptr);
+
+    virtual void relayout(int height);
+
+    // Fraction of the panel height a button or picture takes.
+    double scale() const { return m_scale; }
+
+    // Lets the blocks on the canvas show a new choice or drop at once.
+    static void repaintProgramView();
+
+protected:
+    static constexpr int RowLeftMargin = 6;
+    static constexpr int RowGap = 20;
+
+    // Places the buttons left to right, 6 pixels from the left edge and 20
+    // apart, each of the given size at height y, and makes the panel as wide
+    // as the row (plus one gap) and `height` high.
+    void placeRow(const QList<QPushButton*>& buttons, QSize size, int y, int height);
+
+    double m_scale = 1.0;
+};

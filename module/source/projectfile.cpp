@@ -1,0 +1,354 @@
+#include "projectfile.h"
+
+#include "ktprogramscene.h"
+#include "ktprogramview.h"
+#include "modulefactory.h"
+#include "modulesid.h"
+#include "modulexml.h"
+#include "paletteblocks.h"
+#include "programstate.h"
+#include "supermodule.h"
+
+#include <QDebug>
+#include <QDomNodeList>
+#include <QGraphicsScene>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+
+namespace projectfile
+{
+
+ProgramNameAccess programNameAccess;
+
+namespace
+{
+constexpr int Indent = 4;
+const QByteArray Declaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+const QString XAttribute = QStringLiteral("x");
+const QString YAttribute = QStringLiteral("y");
+
+bool hasCatalogueRow(int type)
+{
+    for (const QVector<PaletteBlock>* catalogue : {&paletteBlocks, &extraPaletteBlocks})
+    {
+        for (const PaletteBlock& row : *catalogue)
+        {
+            if (row.type == type)
+                return true;
+        }
+    }
+    return false;
+}
+
+int typeOf(const QDomElement& module)
+{
+    return modulexml::readInt(module, IdAttribute);
+}
+
+// A document that is already in canonical shape serialises as it stands;
+// any other is copied into that shape first.
+bool isCanonical(const QDomDocument& doc)
+{
+    const QDomDocumentType type = doc.doctype();
+    return doc.childNodes().count() == 1 && doc.firstChild().isElement() &&
+           type.name() == DocTypeName && type.publicId().isEmpty() &&
+           type.systemId().isEmpty() && type.internalSubset().isEmpty();
+}
+} // namespace
+
+quint32 checkValue(const QByteArray& bytes)
+{
+    quint32 sum = 0;
+    for (const char byte : bytes)
+        sum += quint32(qint32(qint8(byte)));
+    return ~(sum + 1);
+}
+
+QByteArray canonicalBytes(const QDomDocument& doc)
+{
+    if (isCanonical(doc))
+        return doc.toByteArray(Indent);
+    QDomDocument canonical(DocTypeName);
+    const QDomElement root = doc.documentElement();
+    if (!root.isNull())
+        canonical.appendChild(canonical.importNode(root, true));
+    return canonical.toByteArray(Indent);
+}
+
+quint32 documentCheckValue(QDomDocument& doc)
+{
+    QDomElement check = doc.elementsByTagName(CheckTag).item(0).toElement();
+    if (!check.isNull())
+        check.setAttribute(CheckValueAttribute, QStringLiteral("0"));
+    return checkValue(canonicalBytes(doc));
+}
+
+bool checkValueMatches(QDomDocument& doc)
+{
+    const QDomElement check = doc.elementsByTagName(CheckTag).item(0).toElement();
+    if (check.isNull())
+        return true;
+    bool readable = false;
+    quint32 stored = check.attribute(CheckValueAttribute).toUInt(&readable, 16);
+    if (!readable)
+        stored = 0;
+    return documentCheckValue(doc) == stored;
+}
+
+void writeChain(QDomElement parent, const supermodule* head)
+{
+    QDomDocument doc = parent.ownerDocument();
+    for (const supermodule* block = head; block; block = block->m_next)
+    {
+        block->saveXml(parent, doc);
+        writeBranches(parent.lastChildElement(), block);
+    }
+}
+
+void writeBranches(QDomElement moduleElement, const supermodule* block)
+{
+    QDomDocument doc = moduleElement.ownerDocument();
+    if (block->m_left)
+    {
+        QDomElement left = doc.createElement(LeftTag);
+        writeChain(left, block->m_left);
+        moduleElement.appendChild(left);
+    }
+    if (block->m_right)
+    {
+        QDomElement right = doc.createElement(RightTag);
+        writeChain(right, block->m_right);
+        moduleElement.appendChild(right);
+    }
+}
+
+QDomDocument buildDocument(const QList<supermodule*>& heads)
+{
+    QDomDocument doc(DocTypeName);
+    QDomElement root = doc.createElement(RootTag);
+    root.setAttribute(QStringLiteral("version"), VersionText);
+    root.setAttribute(QStringLiteral("company"), CompanyText);
+    root.setAttribute(QStringLiteral("app"), AppText);
+    if (programNameAccess.read)
+        root.setAttribute(ProgramNameAttribute, programNameAccess.read());
+    doc.appendChild(root);
+
+    for (const supermodule* head : heads)
+    {
+        QDomElement base = doc.createElement(BaseNodeTag);
+        root.appendChild(base);
+        writeChain(base, head);
+    }
+
+    QDomElement check = doc.createElement(CheckTag);
+    root.appendChild(check);
+    check.setAttribute(CheckValueAttribute, QString::number(documentCheckValue(doc), 16));
+    return doc;
+}
+
+QByteArray fileText(const QDomDocument& doc)
+{
+    QByteArray text = Declaration + canonicalBytes(doc);
+#ifdef Q_OS_WIN
+    text.replace("\n", "\r\n");
+#endif
+    return text;
+}
+
+bool writeFile(const QString& path, const QDomDocument& doc, const QByteArray& appendix)
+{
+    QSaveFile file(path);
+    // Unbuffered: a buffered short write (disk full) is not reported.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    {
+        qWarning() << "cannot write" << path << file.errorString();
+        return false;
+    }
+    const QByteArray text = fileText(doc);
+    if (file.write(text) != text.size() ||
+        (!appendix.isEmpty() && file.write(appendix) != appendix.size()))
+    {
+        qWarning() << "writing" << path << "failed:" << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+    {
+        qWarning() << "saving" << path << "failed:" << file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool parseXml(const QByteArray& xml, QDomDocument* doc, QString* error)
+{
+    // The DOM builds, copies and frees its tree recursively; a flat scan
+    // first keeps deep nesting away from it.
+    QXmlStreamReader scan(xml);
+    int depth = 0;
+    while (!scan.atEnd())
+    {
+        const QXmlStreamReader::TokenType token = scan.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxElementDepth)
+        {
+            if (error)
+                *error = QStringLiteral("elements nested deeper than %1 at line %2")
+                             .arg(MaxElementDepth)
+                             .arg(scan.lineNumber());
+            return false;
+        }
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    if (scan.hasError())
+    {
+        if (error)
+            *error = QStringLiteral("%1 at line %2, column %3")
+                         .arg(scan.errorString())
+                         .arg(scan.lineNumber())
+                         .arg(scan.columnNumber());
+        return false;
+    }
+
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!doc->setContent(xml, &message, &line, &column))
+    {
+        if (error)
+            *error = QStringLiteral("%1 at line %2, column %3").arg(message).arg(line).arg(column);
+        return false;
+    }
+    return true;
+}
+
+ParseResult parseProject(const QByteArray& fileBytes, QDomDocument* doc, QString* error)
+{
+    bool parsed = false;
+    if (fileBytes.size() > MotionBlockSize)
+        parsed = parseXml(fileBytes.left(fileBytes.size() - MotionBlockSize), doc, error);
+    if (!parsed)
+    {
+        *doc = QDomDocument();
+        if (!parseXml(fileBytes, doc, error))
+            return ParseResult::NotParsed;
+    }
+    return checkValueMatches(*doc) ? ParseResult::Ok : ParseResult::CheckFailed;
+}
+
+ChainReader::ChainReader(QGraphicsScene* scene) : m_scene(scene)
+{
+    // The palette builds the catalogue; a reader that runs without one would
+    // otherwise know no block at all.
+    if (paletteBlocks.isEmpty())
+        buildPaletteTables();
+}
+
+supermodule* ChainReader::readChain(const QDomElement& first)
+{
+    return readChain(first, 0);
+}
+
+supermodule* ChainReader::readModule(const QDomElement& module)
+{
+    return readModule(module, 0);
+}
+
+supermodule* ChainReader::readChain(const QDomElement& first, int nesting)
+{
+    supermodule* head = nullptr;
+    supermodule* last = nullptr;
+    for (QDomElement element = first; !element.isNull();
+         element = element.nextSiblingElement(ModuleTag))
+    {
+        if (element.tagName() != ModuleTag)
+            continue;
+        supermodule* block = readModule(element, nesting);
+        if (!block)
+            continue;
+        if (last)
+            last->appendModule(block);
+        else
+            head = block;
+        last = block;
+    }
+    return head;
+}
+
+supermodule* ChainReader::readModule(const QDomElement& module, int nesting)
+{
+    const int type = typeOf(module);
+    // There is one start block, the view's own.
+    if (type == MainProgramId || !hasCatalogueRow(type))
+        return nullptr;
+    supermodule* block = createModuleById(type);
+    if (!block)
+        return nullptr;
+    m_scene->addItem(block);
+    block->loadXml(module);
+
+    if (type == TaskHeadId)
+        taskHeadList.insert(qMin(1, taskHeadList.size()), block);
+
+    block->m_moduleKey = nextModuleKey;
+    moduleMap.insert(nextModuleKey, block);
+    ++nextModuleKey;
+
+    if (nesting >= MaxBlockNesting)
+    {
+        qWarning() << "inner chains nested deeper than" << MaxBlockNesting << "left out";
+        return block;
+    }
+    if (supermodule* left = readInnerChain(module, LeftTag, nesting + 1))
+        block->insertLeftModule(left);
+    if (supermodule* right = readInnerChain(module, RightTag, nesting + 1))
+        block->insertRightModule(right);
+    return block;
+}
+
+supermodule* ChainReader::readInnerChain(const QDomElement& module, const QString& tag,
+                                         int nesting)
+{
+    const QDomElement first = module.firstChildElement(tag).firstChildElement(ModuleTag);
+    return first.isNull() ? nullptr : readChain(first, nesting);
+}
+
+void loadProgram(KTProgramView& view, const QDomDocument& doc)
+{
+    view.clearScene();
+    view.resetProgram();
+
+    const QDomElement root = doc.documentElement();
+    if (programNameAccess.write)
+        programNameAccess.write(root.attribute(ProgramNameAttribute));
+
+    ChainReader reader(view.programScene());
+    supermodule* start = view.mainStartModule();
+    for (QDomElement base = root.firstChildElement(BaseNodeTag); !base.isNull();
+         base = base.nextSiblingElement(BaseNodeTag))
+    {
+        // Elements that yield no block do not decide what the chain is.
+        QDomElement first = base.firstChildElement(ModuleTag);
+        while (!first.isNull() && typeOf(first) != MainProgramId &&
+               !hasCatalogueRow(typeOf(first)))
+            first = first.nextSiblingElement(ModuleTag);
+        if (first.isNull())
+            continue;
+
+        if (typeOf(first) == MainProgramId && start)
+        {
+            start->setPos(modulexml::readDouble(first, XAttribute),
+                          modulexml::readDouble(first, YAttribute));
+            if (supermodule* behind = reader.readChain(first.nextSiblingElement(ModuleTag)))
+                start->appendModule(behind);
+            start->updateTree();
+        }
+        else if (supermodule* head = reader.readChain(first))
+        {
+            head->updateTree();
+        }
+    }
+
+    view.OnSwitchProgram(modulesId(MainProgramId));
+}
+} // namespace projectfile

@@ -1,0 +1,45 @@
+#pragma once
+
+// Synthetic drags and mouse gestures on the program view's viewport, as the
+// window system would deliver them.
+
+#include <QByteArray>
+#include <QList>
+#include <QMimeData>
+#include <QPoint>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+
+class KTProgramView;
+class supermodule;
+
+// A palette drag of the catalogue row with this type, bytes as the palette
+// writes them.
+std::unique_ptr<QMimeData> paletteDragMime(int type);
+// Arbitrary bytes under the palette's drag format.
+std::unique_ptr<QMimeData> rawPaletteDragMime(const QByteArray& bytes);
+
+// Each returns whether the view accepted the event.
+bool sendDragEnter(KTProgramView& view, const QMimeData* mime, QPoint at);
+bool sendDragMove(KTProgramView& view, const QMimeData* mime, QPoint at);
+void sendDragLeave(KTProgramView& view);
+bool sendDrop(KTProgramView& view, const QMimeData* mime, QPoint at);
+
+// Enter, move and drop at one point.
+void dragAndDrop(KTProgramView& view, const QMimeData* mime, QPoint at);
+
+// Left button pressed at from, moved in steps to to, released there.
+void dragWithMouse(KTProgramView& view, QPoint from, QPoint to, int steps = 4);
+void pressLeft(KTProgramView& view, QPoint at);
+void moveLeft(KTProgramView& view, QPoint at);
+void releaseLeft(KTProgramView& view, QPoint at);
+
+// View point where a palette drag puts the dragged block's left middle onto
+// the connector's left middle (the closest docking the connector allows).
+QPoint dropPointOnConnector(KTProgramView& view, QSizeF draggedSize,
+                            const supermodule* target, int connectorKind);
+
+// Blocks of the scene, the placeholder included.
+QList<supermodule*> canvasBlocks(KTProgramView& view);

@@ -1,0 +1,429 @@
+// Moving chains with the mouse, docking them, throwing them away, the
+// clipboard rule of a click, deleting and parameter edits.
+
+#include "canvasdocking.h"
+#include "canvasevents.h"
+#include "clipboard.h"
+#include "feedbackmodule.h"
+#include "graphicsitem_param.h"
+#include "ktprogramview.h"
+#include "modulefactory.h"
+#include "paletteblocks.h"
+#include "programstate.h"
+#include "selectablebutton.h"
+#include "supermodule.h"
+#include "testblocks.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+class TestCanvasInteraction : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<KTProgramView> m_view;
+    KTProgramView& view() { return *m_view; }
+    supermodule* mainBlock() { return view().mainStartModule(); }
+
+    supermodule* add(int type, QPointF pos = QPointF())
+    {
+        supermodule* block = createModuleById(type);
+        block->m_moduleKey = nextModuleKey++;
+        moduleMap.insert(block->m_moduleKey, block);
+        view().scene()->addItem(block);
+        block->setPos(pos);
+        return block;
+    }
+
+    // head -> blocks..., laid out, opacity as its head gives.
+    void chain(supermodule* head, const QList<supermodule*>& blocks)
+    {
+        for (supermodule* block : blocks)
+            head->appendModule(block);
+        head->updateTree();
+    }
+
+    QPoint centreOf(const supermodule* block)
+    {
+        return view().mapFromScene(block->sceneBoundingRect().center());
+    }
+
+    // A view point inside the block's top left corner, so that the block and
+    // not a container's inner block is picked.
+    QPoint gripOf(const supermodule* block)
+    {
+        return view().mapFromScene(block->scenePos() + QPointF(20, 20));
+    }
+
+    // Drags a block by its grip so that its left middle lands on the
+    // connector's left middle.
+    void dragOntoConnector(supermodule* block, const supermodule* target, int kind)
+    {
+        const QPointF grip = block->scenePos() + QPointF(20, 20);
+        const QPointF leftMiddle = block->scenePos() + QPointF(0, block->boundingRect().height() / 2);
+        const collisionItem* connector = kind == NextConnectorKind ? target->m_nextItem
+                                         : kind == LeftConnectorKind ? target->m_leftItem
+                                                                     : target->m_rightItem;
+        const QPointF goal = connector->mapToScene(QPointF(0, connector->boundingRect().height() / 2));
+        dragWithMouse(view(), view().mapFromScene(grip),
+                      view().mapFromScene(grip + (goal - leftMiddle)));
+    }
+
+    static void putOnClipboard(const QString& format, const QByteArray& bytes)
+    {
+        auto* data = new QMimeData;
+        data->setData(format, bytes);
+        QGuiApplication::clipboard()->setMimeData(data);
+    }
+
+private slots:
+    void initTestCase() { buildPaletteTables(); }
+
+    void init()
+    {
+        programHeadList.clear();
+        taskHeadList.clear();
+        moduleMap.clear();
+        nextModuleKey = 1;
+        currentModule = nullptr;
+        m_view = std::make_unique<KTProgramView>();
+        m_view->resize(1000, 700);
+        m_view->show();
+        m_view->centerOn(mainBlock()->scenePos() + QPointF(400, 100));
+        projectModified = false;
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void cleanup() { m_view.reset(); }
+
+    void draggingABlockTakesItsTailAndLeavesTheRest()
+    {
+        supermodule* a = add(ForwardModuleId);
+        supermodule* b = add(StopMovingModuleId);
+        supermodule* loop = add(ForModuleId);
+        supermodule* inner = add(SpeedModuleId);
+        chain(mainBlock(), {a, b, loop});
+        loop->insertLeftModule(inner);
+        mainBlock()->updateTree();
+        const QPointF offsetOfLoop = loop->pos() - b->pos();
+        const QPointF offsetOfInner = inner->pos() - b->pos();
+
+        const QPoint from = gripOf(b);
+        const QPoint to = from + QPoint(40, 150);
+        dragWithMouse(view(), from, to);
+
+        QVERIFY(!a->m_next);
+        QVERIFY(!b->m_parent);
+        QCOMPARE(b->m_next, loop);
+        QCOMPARE(loop->m_left, inner);
+        QCOMPARE(loop->pos() - b->pos(), offsetOfLoop);
+        QCOMPARE(inner->pos() - b->pos(), offsetOfInner);
+        QCOMPARE(view().mapFromScene(b->scenePos() + QPointF(20, 20)), to);
+        // A loose chain is dimmed, the chain it left is not.
+        QCOMPARE(b->opacity(), 0.5);
+        QCOMPARE(inner->opacity(), 0.5);
+        QCOMPARE(a->opacity(), 1.0);
+        QCOMPARE(b->zValue(), 0.0);
+        QVERIFY(projectModified);
+        QVERIFY(!view().isDragging());
+        QVERIFY(view().dropCandidates().isEmpty());
+    }
+
+    void aDraggedChainDocksIntoAGapWithItsTail()
+    {
+        supermodule* a = add(ForwardModuleId);
+        supermodule* b = add(StopMovingModuleId);
+        chain(mainBlock(), {a, b});
+        supermodule* x = add(SpeedModuleId, mainBlock()->scenePos() + QPointF(0, 400));
+        supermodule* y = add(MoveWaitModuleId);
+        chain(x, {y});
+
+        // Half way: the gap is open where the chain would land.
+        const QPointF grip = x->scenePos() + QPointF(20, 20);
+        const QPointF goal = mainBlock()->m_nextItem->mapToScene(QPointF(0, 30));
+        const QPoint to = view().mapFromScene(grip + goal - (x->scenePos() + QPointF(0, 70)));
+        pressLeft(view(), view().mapFromScene(grip));
+        moveLeft(view(), to);
+        QCOMPARE(mainBlock()->m_next, view().feedbackModule());
+        QCOMPARE(view().feedbackModule()->m_next, a);
+        QCOMPARE(x->zValue(), 10.0);
+        releaseLeft(view(), to);
+
+        QCOMPARE(mainBlock()->m_next, x);
+        QCOMPARE(x->m_next, y);
+        QCOMPARE(y->m_next, a);
+        QCOMPARE(a->m_next, b);
+        QCOMPARE(a->x(), y->x() + y->boundingRect().width());
+        QCOMPARE(x->opacity(), 1.0);
+        QVERIFY(!view().feedbackModule()->isVisible());
+        QVERIFY(!view().feedbackModule()->m_parent);
+    }
+
+    void aDraggedBlockDocksInsideALoop()
+    {
+        supermodule* loop = add(ForModuleId);
+        chain(mainBlock(), {loop});
+        supermodule* x = add(SpeedModuleId, mainBlock()->scenePos() + QPointF(0, 400));
+        dragOntoConnector(x, loop, LeftConnectorKind);
+        QCOMPARE(loop->m_left, x);
+        QCOMPARE(x->m_parent, loop);
+    }
+
+    void candidatesSkipTheOwnTreeAndThePlaceholder()
+    {
+        supermodule* a = add(ForwardModuleId, QPointF(3000, 3000));
+        supermodule* b = add(StopMovingModuleId);
+        chain(a, {b});
+        supermodule* other = add(SpeedModuleId);
+        // Both b's and other's "Next" connector lie over a.
+        b->setPos(a->pos() - QPointF(b->boundingRect().width(), 0));
+        other->setPos(a->pos() - QPointF(other->boundingRect().width(), 10));
+        FeedbackModule* placeholder = view().feedbackModule();
+        placeholder->show();
+        placeholder->setPos(a->pos() - QPointF(placeholder->boundingRect().width(), -10));
+
+        const QList<DropCandidate> found = collectDropCandidates(a, mainBlock(), placeholder);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().m_target, other);
+        QCOMPARE(found.first().m_type, int(NextConnectorKind));
+        QCOMPARE(found.first().m_distance, 10);
+        // The start block never docks.
+        mainBlock()->setPos(a->pos());
+        QVERIFY(collectDropCandidates(mainBlock(), mainBlock(), placeholder).isEmpty());
+        placeholder->hide();
+    }
+
+    void nearestCandidateWins_data()
+    {
+        QTest::addColumn<QList<int>>("distances");
+        QTest::addColumn<int>("winner");
+        QTest::newRow("none") << QList<int>{} << -1;
+        QTest::newRow("nearest") << QList<int>{60, 20, 40} << 1;
+        QTest::newRow("first of equals") << QList<int>{30, 30} << 0;
+        QTest::newRow("at the none distance") << QList<int>{10000} << -1;
+    }
+
+    void nearestCandidateWins()
+    {
+        QFETCH(QList<int>, distances);
+        QFETCH(int, winner);
+        TestBlock blocks[3];
+        QList<DropCandidate> candidates;
+        for (int i = 0; i < distances.size(); ++i)
+            candidates.append(DropCandidate{&blocks[i], DropCandidate::KindNext, distances.at(i)});
+        const DropCandidate best = nearestDropCandidate(candidates);
+        QCOMPARE(best.m_target, winner < 0 ? nullptr : static_cast<supermodule*>(&blocks[winner]));
+    }
+
+    void aClickNeverDeletesAndOnlyARealDragIntoTheTrashDoes()
+    {
+        supermodule* a = add(ForwardModuleId);
+        supermodule* b = add(StopMovingModuleId);
+        chain(mainBlock(), {a, b});
+        // Scroll so that the chain's bottom edge lies below the canvas.
+        view().centerOn(b->scenePos() + QPointF(0, -view().mapToScene(view().rect()).boundingRect().height() / 2 + 60));
+        QVERIFY(view().mapFromScene(b->sceneBoundingRect().bottomLeft()).y() > view().viewport()->height());
+        QSignalSpy mouse(&view(), &KTProgramView::mouseSignal);
+
+        const QPoint grip = gripOf(b);
+        pressLeft(view(), grip);
+        releaseLeft(view(), grip);
+        QCOMPARE(a->m_next, b);
+        QVERIFY(moduleMap.values().contains(b));
+        QVERIFY(!projectModified);
+
+        // Dragged a little, still reaching below the canvas: into the trash.
+        const int bKey = b->m_moduleKey;
+        dragWithMouse(view(), grip, grip + QPoint(10, 5));
+        QVERIFY(!moduleMap.contains(bKey));
+        QVERIFY(!a->m_next);
+        QVERIFY(!mouse.isEmpty());
+        QVERIFY(mouse.contains(QList<QVariant>{4}));
+        QVERIFY(!view().selectModule());
+    }
+
+    void aDragThatEndsOnTheCanvasKeepsTheBlock()
+    {
+        supermodule* a = add(ForwardModuleId);
+        chain(mainBlock(), {a});
+        QSignalSpy mouse(&view(), &KTProgramView::mouseSignal);
+        dragWithMouse(view(), gripOf(a), gripOf(a) + QPoint(30, 60));
+        QVERIFY(moduleMap.values().contains(a));
+        QVERIFY(mouse.contains(QList<QVariant>{1}));
+        QVERIFY(!mouse.contains(QList<QVariant>{4}));
+    }
+
+    void theStartBlockMovesItsChainButNeverReachesTheTrash()
+    {
+        supermodule* a = add(ForwardModuleId);
+        chain(mainBlock(), {a});
+        QSignalSpy mouse(&view(), &KTProgramView::mouseSignal);
+        const QPoint from = gripOf(mainBlock());
+        dragWithMouse(view(), from, QPoint(from.x(), view().height() + 200));
+        QCOMPARE(mainBlock()->scene(), view().scene());
+        QCOMPARE(mainBlock()->m_next, a);
+        QCOMPARE(a->x(), mainBlock()->x() + mainBlock()->boundingRect().width());
+        QVERIFY(!mouse.contains(QList<QVariant>{4}));
+        QVERIFY(!mouse.contains(QList<QVariant>{1}));
+    }
+
+    void aLeftClickClearsOnlyThisProgramsClipboard_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("own blocks") << QString::fromLatin1(ModulesMimeType) << true;
+        QTest::newRow("another program's text") << QStringLiteral("text/plain") << false;
+        QTest::newRow("another program's picture") << QStringLiteral("image/png") << false;
+    }
+
+    void aLeftClickClearsOnlyThisProgramsClipboard()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, cleared);
+        supermodule* copied = add(ForwardModuleId);
+        chain(mainBlock(), {copied});
+        view().m_copyModule = copied;
+        copied->setTreeSelected(true);
+        putOnClipboard(format, "keep me");
+
+        const QPoint empty = view().mapFromScene(mainBlock()->scenePos() + QPointF(0, 600));
+        pressLeft(view(), empty);
+        releaseLeft(view(), empty);
+
+        // The pending copy is cancelled either way.
+        QVERIFY(!view().copyModule());
+        QVERIFY(!copied->m_selectItem.isVisible());
+        const QMimeData* now = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(now && now->data(format) == "keep me", !cleared);
+        QVERIFY(!ClipBoard::hasFormat(QString::fromLatin1(ModulesMimeType)));
+    }
+
+    void deletingATreeClearsEveryPointerIntoIt()
+    {
+        supermodule* a = add(ForwardModuleId);
+        supermodule* loop = add(ForModuleId);
+        supermodule* inner = add(SpeedModuleId);
+        supermodule* after = add(StopMovingModuleId);
+        chain(mainBlock(), {a, loop, after});
+        loop->insertLeftModule(inner);
+        mainBlock()->updateTree();
+        const QList<int> keys{loop->m_moduleKey, inner->m_moduleKey, after->m_moduleKey};
+
+        view().setSelectModule(loop);
+        view().m_copyModule = inner;
+        currentModule = inner;
+        putOnClipboard(QString::fromLatin1(ModulesMimeType), "<vantrel/>");
+        QSignalSpy updates(&view(), &KTProgramView::moduleUpdateSignal);
+        const int blocksBefore = canvasBlocks(view()).size();
+
+        view().deleteModule(loop);
+
+        for (int key : keys)
+            QVERIFY(!moduleMap.contains(key));
+        QCOMPARE(canvasBlocks(view()).size(), blocksBefore - 3);
+        QVERIFY(!a->m_next);
+        QVERIFY(!view().selectModule());
+        QVERIFY(!view().copyModule());
+        QVERIFY(!currentModule);
+        QVERIFY(!view().isDragging());
+        QVERIFY(!ClipBoard::hasFormat(QString::fromLatin1(ModulesMimeType)));
+        QCOMPARE(updates.count(), 1);
+    }
+
+    void theStartBlockAndNothingAreNeverDeleted()
+    {
+        QSignalSpy updates(&view(), &KTProgramView::moduleUpdateSignal);
+        view().deleteModule(nullptr);
+        view().deleteModule(mainBlock());
+        view().setSelectModule(mainBlock());
+        QTest::keyClick(&view(), Qt::Key_Delete);
+        QVERIFY(mainBlock());
+        QCOMPARE(mainBlock()->scene(), view().scene());
+        QCOMPARE(updates.count(), 0);
+
+        supermodule* a = add(ForwardModuleId);
+        chain(mainBlock(), {a});
+        view().setSelectModule(a);
+        QTest::keyClick(&view(), Qt::Key_Delete);
+        QVERIFY(!mainBlock()->m_next);
+        QCOMPARE(updates.count(), 1);
+    }
+
+    void deletingWhileThePreviewIsOpenKeepsThePlaceholder()
+    {
+        supermodule* a = add(ForwardModuleId);
+        chain(mainBlock(), {a});
+        supermodule* x = add(SpeedModuleId, QPointF(4000, 4000));
+        QList<DropCandidate> candidates{DropCandidate{a, DropCandidate::KindNext, 5}};
+        view().m_dropCandidates = candidates;
+        view().showDropPreview(candidates.first());
+        QCOMPARE(a->m_next, view().feedbackModule());
+
+        view().deleteModule(a);
+        QVERIFY(view().feedbackModule());
+        QCOMPARE(view().feedbackModule()->scene(), view().scene());
+        QVERIFY(!view().feedbackModule()->isVisible());
+        QVERIFY(!mainBlock()->m_next);
+        QCOMPARE(x->scene(), view().scene());
+    }
+
+    void everyParameterEditMarksTheProjectAndRefreshesTheCode()
+    {
+        auto* block = new TestNumberBlock;
+        block->createCollisionItems();
+        view().scene()->addItem(block);
+        chain(mainBlock(), {block});
+        QSignalSpy updates(&view(), &KTProgramView::moduleUpdateSignal);
+
+        // Nothing open: nothing edited.
+        view().OnSelectNumberSignal('4');
+        view().onEditParamSignal(1, 3);
+        QVERIFY(!projectModified);
+        QCOMPARE(updates.count(), 0);
+
+        // Keypad and panels.
+        currentModule = block;
+        view().OnSelectNumberSignal('4');
+        QVERIFY(projectModified);
+        QCOMPARE(updates.count(), 1);
+        projectModified = false;
+        view().onEditParamSignal(1, 3);
+        QVERIFY(projectModified);
+        QCOMPARE(updates.count(), 2);
+
+        // The pop-up under a block.
+        projectModified = false;
+        block->OnSetParam(0);
+        QVERIFY(paramItem);
+        QVERIFY(!paramItem->buttons().isEmpty());
+        paramItem->buttons().at(1)->click();
+        QVERIFY(projectModified);
+        QCOMPARE(updates.count(), 3);
+
+        // Typed keys into the selected number button.
+        projectModified = false;
+        block->m_button->setSelected(true);
+        view().scene()->setFocusItem(block->m_proxy);
+        block->m_button->setFocus();
+        QTest::keyClick(&view(), Qt::Key_7);
+        QCOMPARE(block->m_button->text(), QStringLiteral("7"));
+        QVERIFY(projectModified);
+        QCOMPARE(updates.count(), 4);
+        // A key the button refuses edits nothing.
+        projectModified = false;
+        QTest::keyClick(&view(), Qt::Key_A);
+        QVERIFY(!projectModified);
+        QCOMPARE(updates.count(), 4);
+        block->m_button->setSelected(false);
+    }
+};
+
+QTEST_MAIN(TestCanvasInteraction)
+#include "tst_canvasinteraction.moc"

@@ -1,0 +1,736 @@
+#include "ktprogramscene.h"
+#include "ktprogramview.h"
+#include "modulefactory.h"
+#include "modulesid.h"
+#include "paletteblocks.h"
+#include "programstate.h"
+#include "projectfile.h"
+#include "recentfiles.h"
+#include "supermodule.h"
+
+#include <QApplication>
+#include <QDomDocument>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace
+{
+
+const QByteArray Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+const QByteArray DocType = "<!DOCTYPE vantrel>\n";
+
+// The check value from its definition, apart from the production code: the
+// document without its XML declaration, with tagCheck's value 0, its UTF-8
+// bytes summed as signed 8-bit values; the value is NOT (sum + 1).
+quint32 oracleCheckValue(QByteArray text)
+{
+    text.replace("\r\n", "\n");
+    if (text.startsWith("<?xml"))
+        text.remove(0, text.indexOf('\n') + 1);
+    const QString withZero = QString::fromUtf8(text).replace(
+        QRegularExpression(QStringLiteral("<tagCheck value=\"[0-9a-f]*\"/>")),
+        QStringLiteral("<tagCheck value=\"0\"/>"));
+    qint32 sum = 0;
+    for (const char byte : withZero.toUtf8())
+        sum += qint8(byte);
+    return ~quint32(sum + 1);
+}
+
+quint32 storedCheckValue(const QByteArray& text)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("<tagCheck value=\"([0-9a-f]*)\"/>"))
+            .match(QString::fromUtf8(text));
+    return match.hasMatch() ? match.captured(1).toUInt(nullptr, 16) : 0;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// One block as saved, without its key (keys are handed out anew on loading).
+QString describeBlock(const supermodule* block)
+{
+    QDomDocument doc;
+    QDomElement holder = doc.createElement(QStringLiteral("holder"));
+    block->saveXml(holder, doc);
+    const QDomElement element = holder.firstChildElement();
+    QStringList attributes;
+    const QDomNamedNodeMap map = element.attributes();
+    for (int i = 0; i < map.count(); ++i)
+    {
+        const QDomAttr attribute = map.item(i).toAttr();
+        if (attribute.name() != QLatin1String("moduleKey"))
+            attributes << attribute.name() + QLatin1Char('=') + attribute.value();
+    }
+    attributes.sort();
+    return attributes.join(QLatin1Char(','));
+}
+
+QString describeChain(const supermodule* head)
+{
+    QStringList parts;
+    for (const supermodule* block = head; block; block = block->m_next)
+    {
+        QString part = describeBlock(block);
+        if (block->m_left)
+            part += QStringLiteral(" L[") + describeChain(block->m_left) + QLatin1Char(']');
+        if (block->m_right)
+            part += QStringLiteral(" R[") + describeChain(block->m_right) + QLatin1Char(']');
+        parts << part;
+    }
+    return parts.join(QStringLiteral(" -> "));
+}
+
+// Every chain of the canvas, in a fixed order.
+QStringList describeCanvas(const KTProgramView& view)
+{
+    QStringList chains;
+    for (const supermodule* head : view.chainHeads())
+        chains << describeChain(head);
+    chains.sort();
+    return chains;
+}
+
+QList<supermodule*> sceneBlocks(const KTProgramView& view)
+{
+    QList<supermodule*> blocks;
+    for (QGraphicsItem* item : view.programScene()->items())
+    {
+        if (auto* block = dynamic_cast<supermodule*>(item))
+            blocks.append(block);
+    }
+    return blocks;
+}
+
+// Links are two-way, every block but the two type-0 blocks of the view is in
+// moduleMap under its own, unique key, and there is one start block.
+void checkConsistent(const KTProgramView& view)
+{
+    int startBlocks = 0;
+    QSet<int> keys;
+    for (supermodule* block : sceneBlocks(view))
+    {
+        for (supermodule* link : {block->m_next, block->m_left, block->m_right})
+        {
+            if (link)
+                QCOMPARE(link->m_parent, block);
+        }
+        if (block->m_parent)
+        {
+            QVERIFY(block->m_parent->m_next == block || block->m_parent->m_left == block ||
+                    block->m_parent->m_right == block);
+        }
+        if (block == view.mainStartModule() || block == (supermodule*)view.feedbackModule())
+            continue;
+        QVERIFY(block->m_id != MainProgramId);
+        QVERIFY2(!keys.contains(block->m_moduleKey), "a key is used twice");
+        keys.insert(block->m_moduleKey);
+        QCOMPARE(moduleMap.value(block->m_moduleKey), block);
+    }
+    for (supermodule* block : sceneBlocks(view))
+        startBlocks += block->m_id == MainProgramId && block->isVisible() ? 1 : 0;
+    QCOMPARE(startBlocks, 1);
+}
+
+// Answers the next modal message box by pressing the button with the text.
+void answerNextBox(const QString& buttonText)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout,
+                     [poll, buttonText]()
+                     {
+                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         if (!box)
+                             return;
+                         for (QAbstractButton* button : box->buttons())
+                         {
+                             if (button->text() == buttonText)
+                                 button->click();
+                         }
+                         poll->stop();
+                         poll->deleteLater();
+                     });
+    poll->start();
+}
+
+// A module element as text.
+QByteArray module(int type, const QByteArray& extra = QByteArray(),
+                  const QByteArray& inner = QByteArray())
+{
+    const QByteArray head = "<module x=\"10\" y=\"20\" id=\"" + QByteArray::number(type) +
+                            "\" ownid=\"0\" moduleKey=\"5\"" + extra;
+    return inner.isEmpty() ? head + "/>" : head + ">" + inner + "</module>";
+}
+
+// A project text without tagCheck, so it loads unchecked.
+QByteArray project(const QList<QByteArray>& baseNodes)
+{
+    QByteArray text = Declaration + DocType +
+                      "<vantrel version=\"1.1.2\" company=\"TarvikRob\" app=\"vantrel.exe\">";
+    for (const QByteArray& base : baseNodes)
+        text += "<basenode>" + base + "</basenode>";
+    return text + "</vantrel>\n";
+}
+
+// A motion block with both markers 0, as the motion editor appends it.
+QByteArray motionBlock()
+{
+    QByteArray block(projectfile::MotionBlockSize, char(0xFF));
+    block[5] = 0;
+    block[projectfile::MotionBlockSize - 4] = 0;
+    return block;
+}
+
+} // namespace
+
+class TestProjectFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<KTProgramView> m_view;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_programName;
+
+    KTProgramView& view() { return *m_view; }
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    supermodule* add(int type)
+    {
+        supermodule* block = createModuleById(type);
+        view().programScene()->addItem(block);
+        block->m_moduleKey = nextModuleKey;
+        moduleMap.insert(nextModuleKey++, block);
+        return block;
+    }
+
+    // Moves every numeric parameter away from its default, through the
+    // class's own loader, so a round trip has something to keep.
+    void changeParameters(supermodule* block)
+    {
+        QDomElement params = block->paramElement();
+        if (params.isNull())
+            return;
+        QDomDocument doc;
+        QDomElement holder = doc.createElement(QStringLiteral("holder"));
+        block->saveXml(holder, doc);
+        QDomElement element = holder.firstChildElement();
+        const QDomNamedNodeMap map = params.attributes();
+        for (int i = 0; i < map.count(); ++i)
+        {
+            const QDomAttr attribute = map.item(i).toAttr();
+            bool isInt = false;
+            const int value = attribute.value().toInt(&isInt);
+            if (isInt)
+                element.setAttribute(attribute.name(), value == 0 ? 1 : value - 1);
+        }
+        block->loadXml(element);
+    }
+
+    // main -> every plain kind -> loop { loop { loop { forward -> speed } } },
+    // and a loose endless loop holding a wait and a sound; parameters changed.
+    void buildEveryKindProgram()
+    {
+        const QList<int> containers = {ForModuleId, ForeverModuleId, LoopUntilInfraredModuleId,
+                                       LoopUntilTouchModuleId};
+        supermodule* main = view().mainStartModule();
+        main->setPos(100, 300);
+        for (const PaletteBlock& row : paletteBlocks)
+        {
+            if (row.type == MainProgramId || containers.contains(row.type))
+                continue;
+            supermodule* block = add(row.type);
+            changeParameters(block);
+            main->appendModule(block);
+        }
+        supermodule* outer = add(ForModuleId);
+        supermodule* middle = add(LoopUntilTouchModuleId);
+        supermodule* inner = add(LoopUntilInfraredModuleId);
+        changeParameters(outer);
+        main->appendModule(outer);
+        outer->insertLeftModule(middle);
+        middle->insertLeftModule(inner);
+        supermodule* forward = add(ForwardModuleId);
+        inner->insertLeftModule(forward);
+        forward->appendModule(add(SpeedModuleId));
+        main->relayout();
+
+        supermodule* loose = add(ForeverModuleId);
+        loose->setPos(400, 1200);
+        supermodule* wait = add(WaitUntilTouchModuleId);
+        loose->insertLeftModule(wait);
+        wait->appendModule(add(PianoModuleId));
+        loose->updateTree();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<modulesId>("modulesId");
+        buildPaletteTables();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        recentfiles::setDataFolder(m_dir->path());
+        projectfile::programNameAccess = {[this]() { return m_programName; },
+                                          [this](const QString& name) { m_programName = name; }};
+    }
+
+    void cleanupTestCase() { projectfile::programNameAccess = {}; }
+
+    void init()
+    {
+        programHeadList.clear();
+        taskHeadList.clear();
+        moduleMap.clear();
+        recentFiles.clear();
+        nextModuleKey = 1;
+        currentModule = nullptr;
+        m_programName = QStringLiteral("RunA");
+        m_view = std::make_unique<KTProgramView>();
+        m_view->resize(800, 600);
+        // The view has read the list the last test's view left behind.
+        recentFiles.clear();
+    }
+
+    void cleanup() { m_view.reset(); }
+
+    void checkValueFollowsItsDefinition_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("hex");
+        QTest::newRow("empty") << QByteArray() << "fffffffe";
+        QTest::newRow("abc") << QByteArray("abc") << "fffffed8";
+        QTest::newRow("e acute, bytes above 0x7f count negative")
+            << QByteArray("\xC3\xA9") << "92";
+        QTest::newRow("the sum wraps around 32 bits")
+            << QByteArray(40000000, char(0x80)) << "312cfffe";
+    }
+
+    void checkValueFollowsItsDefinition()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, hex);
+        QCOMPARE(QString::number(projectfile::checkValue(bytes), 16), hex);
+        QCOMPARE(KTProgramView::checkValue(bytes), projectfile::checkValue(bytes));
+    }
+
+    void savedFileHasTheLayoutAndPassesTheOracle()
+    {
+        buildEveryKindProgram();
+        m_programName = QStringLiteral("机器人7");
+        QVERIFY(view().saveFile(path("layout.stvx")));
+
+        const QByteArray text = readAll(path("layout.stvx"));
+        QVERIFY(text.startsWith(Declaration + DocType + "<vantrel "));
+        QVERIFY(text.contains("downname=\"机器人7\""));
+        QVERIFY(text.contains("\n    <basenode>\n        <module "));
+        QVERIFY(text.endsWith("    <tagCheck value=\"" +
+                              QByteArray::number(storedCheckValue(text), 16) +
+                              "\"/>\n</vantrel>\n"));
+        QCOMPARE(storedCheckValue(text), oracleCheckValue(text));
+    }
+
+    void roundTripKeepsEveryKindAndNestedLoops()
+    {
+        buildEveryKindProgram();
+        m_programName = QStringLiteral("机器人7");
+        const QStringList before = describeCanvas(view());
+        QVERIFY(before.join(QString()).contains(QStringLiteral(" L[")));
+        QVERIFY(view().saveFile(path("every.stvx")));
+
+        m_programName.clear();
+        // Into a fresh view, and into the same view over its own program.
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            if (pass == 0)
+            {
+                m_view.reset();
+                programHeadList.clear();
+                taskHeadList.clear();
+                moduleMap.clear();
+                nextModuleKey = 1;
+                m_view = std::make_unique<KTProgramView>();
+            }
+            QCOMPARE(view().loadFile(path("every.stvx")), 0);
+            QCOMPARE(describeCanvas(view()), before);
+            QCOMPARE(m_programName, QStringLiteral("机器人7"));
+            checkConsistent(view());
+            QCOMPARE(programHeadList, QList<supermodule*>{view().mainStartModule()});
+            QCOMPARE(view().undoStack()->count(), 0);
+        }
+        // Three loops deep under the main program.
+        const supermodule* loop = view().mainStartModule();
+        while (loop && loop->m_id != ForModuleId)
+            loop = loop->m_next;
+        QVERIFY(loop);
+        QVERIFY(loop->m_left && loop->m_left->m_left && loop->m_left->m_left->m_left);
+        QCOMPARE(loop->m_left->m_left->m_left->m_id, int(ForwardModuleId));
+        // Keys restart at 1 and are the blocks' own.
+        QCOMPARE(nextModuleKey, sceneBlocks(view()).size() - 2 + 1);
+
+        // Saving what was loaded gives the same file, but for the keys.
+        QVERIFY(view().saveFile(path("again.stvx")));
+        const auto withoutKeys = [](const QByteArray& text)
+        {
+            return QString::fromUtf8(text)
+                .remove(QRegularExpression(QStringLiteral(" moduleKey=\"\\d+\"")))
+                .remove(QRegularExpression(QStringLiteral("<tagCheck[^>]*>")));
+        };
+        QCOMPARE(withoutKeys(readAll(path("again.stvx"))), withoutKeys(readAll(path("every.stvx"))));
+        QCOMPARE(storedCheckValue(readAll(path("again.stvx"))),
+                 oracleCheckValue(readAll(path("again.stvx"))));
+    }
+
+    void secondInnerChainRoundTrips()
+    {
+        supermodule* loop = add(ForModuleId);
+        view().mainStartModule()->appendModule(loop);
+        supermodule* second = add(ForwardModuleId);
+        loop->insertRightModule(second);
+        view().mainStartModule()->relayout();
+        const QStringList before = describeCanvas(view());
+        QVERIFY(view().saveFile(path("right.stvx")));
+        QVERIFY(readAll(path("right.stvx")).contains("<right>"));
+        QCOMPARE(view().loadFile(path("right.stvx")), 0);
+        QCOMPARE(describeCanvas(view()), before);
+    }
+
+    void tamperedFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<int>("result");
+
+        QTest::newRow("loop count edited") << " n=\"(\\d+)\"" << " n=\"99\"" << 2;
+        QTest::newRow("position edited") << " x=\"100\"" << " x=\"101\"" << 2;
+        QTest::newRow("program name edited") << "downname=\"RunA\"" << "downname=\"RunB\"" << 2;
+        QTest::newRow("check value edited") << "tagCheck value=\"[0-9a-f]+\""
+                                            << "tagCheck value=\"1234\"" << 2;
+        QTest::newRow("check value unreadable") << "tagCheck value=\"[0-9a-f]+\""
+                                                << "tagCheck value=\"xyz\"" << 2;
+        QTest::newRow("tagCheck removed") << "\\s*<tagCheck [^>]*/>" << "" << 0;
+        QTest::newRow("re-indented with tabs") << "\n    " << "\n\t" << 0;
+        QTest::newRow("all on one line") << "\n\\s*" << "" << 0;
+        QTest::newRow("single quotes") << "app=\"vantrel.exe\"" << "app='vantrel.exe'" << 0;
+        QTest::newRow("declaration and doctype gone")
+            << "^<\\?xml[^>]*>\n<!DOCTYPE vantrel>\n" << "" << 0;
+        QTest::newRow("windows line ends") << "\n" << "\r\n" << 0;
+        QTest::newRow("not XML") << "</vantrel>" << "</vantrel" << 1;
+    }
+
+    void tamperedFilesAreRefused()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, replacement);
+        QFETCH(int, result);
+
+        supermodule* loop = add(ForModuleId);
+        view().mainStartModule()->setPos(100, 300);
+        view().mainStartModule()->appendModule(loop);
+        loop->insertLeftModule(add(ForwardModuleId));
+        view().mainStartModule()->relayout();
+        QVERIFY(view().saveFile(path("tamper.stvx")));
+
+        QString text = QString::fromUtf8(readAll(path("tamper.stvx")));
+        const QString tampered = QString(text).replace(QRegularExpression(pattern), replacement);
+        QVERIFY2(tampered != text, "the pattern did not match");
+        writeAll(path("tamper.stvx"), tampered.toUtf8());
+
+        const QStringList before = describeCanvas(view());
+        loop->deleteTree(loop->m_left);
+        loop->m_left = nullptr;
+        const QStringList changed = describeCanvas(view());
+        QCOMPARE(view().loadFile(path("tamper.stvx")), result);
+        QCOMPARE(describeCanvas(view()), result == 0 ? before : changed);
+    }
+
+    void attributeOrderDoesNotCount()
+    {
+        buildEveryKindProgram();
+        const QStringList before = describeCanvas(view());
+        QVERIFY(view().saveFile(path("order.stvx")));
+        QString text = QString::fromUtf8(readAll(path("order.stvx")));
+        const QRegularExpression tag(QStringLiteral("<(\\w+) ([^>]*?)(/?)>"));
+        const QRegularExpression attribute(QStringLiteral("\\w+=\"[^\"]*\""));
+        QString reordered;
+        int done = 0;
+        for (auto tags = tag.globalMatch(text); tags.hasNext();)
+        {
+            const QRegularExpressionMatch match = tags.next();
+            QStringList attributes;
+            for (auto it = attribute.globalMatch(match.captured(2)); it.hasNext();)
+                attributes.prepend(it.next().captured());
+            reordered += text.mid(done, match.capturedStart() - done) + QLatin1Char('<') +
+                         match.captured(1) + QLatin1Char(' ') + attributes.join(QLatin1Char(' ')) +
+                         match.captured(3) + QLatin1Char('>');
+            done = match.capturedEnd();
+        }
+        reordered += text.mid(done);
+        QVERIFY(reordered != text);
+        writeAll(path("order.stvx"), reordered.toUtf8());
+        QCOMPARE(view().loadFile(path("order.stvx")), 0);
+        QCOMPARE(describeCanvas(view()), before);
+    }
+
+    void failedLoadsLeaveTheCanvasAlone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("result");
+        QByteArray deep;
+        for (int i = 0; i < projectfile::MaxElementDepth; ++i)
+            deep.prepend("<a>").append("</a>");
+        QTest::newRow("empty file") << QByteArray() << 1;
+        QTest::newRow("binary") << QByteArray(100, char(0xFF)) << 1;
+        QTest::newRow("nested past the limit") << project({deep}) << 1;
+        QTest::newRow("check value wrong")
+            << QByteArray(project({module(0) + module(103)}))
+                   .replace("</vantrel>", "<tagCheck value=\"7\"/></vantrel>")
+            << 2;
+    }
+
+    void failedLoadsLeaveTheCanvasAlone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, result);
+        buildEveryKindProgram();
+        const QStringList before = describeCanvas(view());
+        const int keys = nextModuleKey;
+        writeAll(path("bad.stvx"), content);
+        QSignalSpy recent(&view(), &KTProgramView::updateRecentMenuSignal);
+        QCOMPARE(view().loadFile(path("bad.stvx")), result);
+        QCOMPARE(describeCanvas(view()), before);
+        QCOMPARE(nextModuleKey, keys);
+        QCOMPARE(recent.count(), 0);
+        QVERIFY(recentFiles.isEmpty());
+    }
+
+    void missingFileAsksWhetherToDropIt()
+    {
+        buildEveryKindProgram();
+        const QStringList before = describeCanvas(view());
+        const QString missing = path("gone.stvx");
+        recentFiles = QStringList{QStringLiteral("/a.stvx"), missing};
+        QSignalSpy recent(&view(), &KTProgramView::updateRecentMenuSignal);
+
+        answerNextBox(QStringLiteral("否"));
+        QCOMPARE(view().loadFile(missing), 1);
+        QCOMPARE(recentFiles.size(), 2);
+        QCOMPARE(recent.count(), 0);
+
+        answerNextBox(QStringLiteral("是"));
+        QCOMPARE(view().loadFile(missing), 3);
+        QCOMPARE(recentFiles, QStringList{QStringLiteral("/a.stvx")});
+        QCOMPARE(recent.count(), 1);
+        QCOMPARE(describeCanvas(view()), before);
+    }
+
+    void motionBlockAfterTheXml_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("motion block") << motionBlock();
+        // Shortened, the text does not parse; whole, it does.
+        QTest::newRow("long XML only")
+            << QByteArray("<!--" + QByteArray(projectfile::MotionBlockSize, 'c') + "-->\n");
+        QTest::newRow("exactly one block of padding")
+            << QByteArray(projectfile::MotionBlockSize - 1, ' ') + '\n';
+    }
+
+    void motionBlockAfterTheXml()
+    {
+        QFETCH(QByteArray, tail);
+        view().mainStartModule()->appendModule(add(ForwardModuleId));
+        view().mainStartModule()->relayout();
+        const QStringList before = describeCanvas(view());
+        QVERIFY(view().saveFile(path("motion.stvx"), tail));
+        const QByteArray bytes = readAll(path("motion.stvx"));
+        QVERIFY(bytes.endsWith(tail));
+        QCOMPARE(storedCheckValue(bytes), oracleCheckValue(bytes.left(bytes.size() - tail.size())));
+
+        view().mainStartModule()->deleteTree(view().mainStartModule()->m_next);
+        view().mainStartModule()->m_next = nullptr;
+        QCOMPARE(view().loadFile(path("motion.stvx")), 0);
+        QCOMPARE(describeCanvas(view()), before);
+    }
+
+    void crashingSaveLeavesTheOldFile()
+    {
+        const QString target = path("kept.stvx");
+        const QByteArray old = "old project";
+        writeAll(target, old);
+        buildEveryKindProgram();
+
+        // Writes beyond a few bytes fail, as on a full disk.
+        struct rlimit saved {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        struct rlimit tiny = saved;
+        tiny.rlim_cur = 64;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        QSignalSpy recent(&view(), &KTProgramView::updateRecentMenuSignal);
+        const bool written = view().saveFile(target);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!written);
+        QCOMPARE(readAll(target), old);
+        QCOMPARE(recent.count(), 0);
+        QVERIFY(recentFiles.isEmpty());
+        QVERIFY(!view().saveFile(path("no/such/folder/x.stvx")));
+    }
+
+    void saveAndLoadUpdateTheRecentList()
+    {
+        QSignalSpy recent(&view(), &KTProgramView::updateRecentMenuSignal);
+        recentFiles = QStringList{QStringLiteral("/b.stvx")};
+        QVERIFY(view().saveFile(path("r.stvx")));
+        QCOMPARE(recentFiles, (QStringList{path("r.stvx"), QStringLiteral("/b.stvx")}));
+        QCOMPARE(recent.count(), 1);
+
+        QVERIFY(view().saveAutosave(path("auto.stvx")));
+        QCOMPARE(recentFiles.size(), 2);
+        QCOMPARE(recent.count(), 1);
+        QCOMPARE(view().loadFile(path("auto.stvx")), 0);
+        QCOMPARE(recentFiles.first(), path("auto.stvx"));
+        QCOMPARE(recent.count(), 2);
+    }
+
+    // Files that only a hand or a fuzzer writes: what they yield.
+    void readerCopesWithOddChains_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("chains"); // type ids per chain, sorted
+        QTest::addColumn<QPointF>("startPos");
+
+        QTest::newRow("unknown ids are skipped, the chain stays joined")
+            << project({module(0) + module(9999) + module(103) + module(401) + module(104)})
+            << QStringList{"0 103 104"} << QPointF(10, 20);
+        QTest::newRow("a start block inside a chain is not a second one")
+            << project({module(103) + module(0) + module(104)}) << QStringList{"0", "103 104"}
+            << QPointF();
+        QTest::newRow("a start block inside a loop is not a second one")
+            << project({module(0) + module(301, "", "<left>" + module(0) + module(103) + "</left>")})
+            << QStringList{"0 301[103]"} << QPointF(10, 20);
+        QTest::newRow("two saved start chains merge into the one start block")
+            << project({module(0) + module(103),
+                        QByteArray(module(0)).replace("x=\"10\"", "x=\"70\"") + module(104)})
+            << QStringList{"0 103 104"} << QPointF(70, 20);
+        QTest::newRow("unknown head before the start block")
+            << project({module(12345) + module(0) + module(103)}) << QStringList{"0 103"}
+            << QPointF(10, 20);
+        QTest::newRow("empty and unknown-only basenodes add nothing")
+            << project({QByteArray(), module(777), "<left/>"}) << QStringList{"0"} << QPointF();
+        QTest::newRow("missing id reads as the start block")
+            << project({"<module x=\"5\" y=\"6\"/>" + module(103)}) << QStringList{"0 103"}
+            << QPointF(5, 6);
+        QTest::newRow("loose chain with an inner chain")
+            << project({module(301, " n=\"3\"", "<left>" + module(999) + module(105) + "</left>")})
+            << QStringList{"0", "301[105]"} << QPointF();
+    }
+
+    void readerCopesWithOddChains()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, chains);
+        QFETCH(QPointF, startPos);
+        const QPointF oldStart = view().mainStartModule()->pos();
+        writeAll(path("odd.stvx"), content);
+        QCOMPARE(view().loadFile(path("odd.stvx")), 0);
+        checkConsistent(view());
+
+        std::function<QString(const supermodule*)> types = [&](const supermodule* head)
+        {
+            QStringList parts;
+            for (const supermodule* block = head; block; block = block->m_next)
+                parts << QString::number(block->m_id) +
+                             (block->m_left ? "[" + types(block->m_left) + "]" : QString());
+            return parts.join(QLatin1Char(' '));
+        };
+        QStringList got;
+        for (const supermodule* head : view().chainHeads())
+            got << types(head);
+        got.sort();
+        QCOMPARE(got, chains);
+        QCOMPARE(view().mainStartModule()->pos(), startPos.isNull() ? oldStart : startPos);
+    }
+
+    void duplicateKeysInTheFileGetOwnKeys()
+    {
+        const QByteArray content = project({module(0) + module(103) + module(104) + module(105)});
+        QVERIFY(content.count("moduleKey=\"5\"") == 4);
+        writeAll(path("keys.stvx"), content);
+        QCOMPARE(view().loadFile(path("keys.stvx")), 0);
+        checkConsistent(view());
+        QCOMPARE(nextModuleKey, 4);
+    }
+
+    // The paste road reads chains without the file's depth scan.
+    void chainReaderCutsDeepNesting()
+    {
+        QDomDocument doc;
+        QDomElement top = doc.createElement(QStringLiteral("basenode"));
+        doc.appendChild(top);
+        QDomElement holder = top;
+        for (int i = 0; i < projectfile::MaxBlockNesting + 20; ++i)
+        {
+            QDomElement loop = doc.createElement(QStringLiteral("module"));
+            loop.setAttribute(QStringLiteral("id"), ForModuleId);
+            holder.appendChild(loop);
+            holder = doc.createElement(QStringLiteral("left"));
+            loop.appendChild(holder);
+        }
+        supermodule* head = view().readChain(top.firstChildElement());
+        QVERIFY(head);
+        int depth = 0;
+        for (const supermodule* block = head; block; block = block->m_left)
+            ++depth;
+        QCOMPARE(depth, projectfile::MaxBlockNesting + 1);
+        QCOMPARE(moduleMap.size(), depth + 1); // and the start block
+    }
+
+    void parseRefusesDeepXmlButTakesTheLimit()
+    {
+        auto nested = [](int depth)
+        {
+            QByteArray text;
+            for (int i = 0; i < depth; ++i)
+                text += "<a>";
+            for (int i = 0; i < depth; ++i)
+                text += "</a>";
+            return text;
+        };
+        QDomDocument doc;
+        QString error;
+        QVERIFY(projectfile::parseXml(nested(projectfile::MaxElementDepth), &doc, &error));
+        QVERIFY(!projectfile::parseXml(nested(projectfile::MaxElementDepth + 1), &doc, &error));
+        QVERIFY(error.contains(QStringLiteral("deeper")));
+    }
+};
+
+QTEST_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"
