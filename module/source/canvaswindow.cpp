@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 namespace
 {
@@ -34,8 +35,14 @@ void connectViewAndPalette(KTProgramView* view, KTBlockWidget* palette)
 CanvasWindowParts setUpCanvasWindow(QMainWindow* window)
 {
     CanvasWindowParts parts;
-    auto* splitter = new QSplitter(Qt::Vertical, window);
-    window->setCentralWidget(splitter);
+    // The palette's category buttons float on the central widget; a splitter
+    // there would take them for panes.
+    auto* central = new QWidget(window);
+    window->setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* splitter = new QSplitter(Qt::Vertical, central);
+    layout->addWidget(splitter);
     parts.view = new KTProgramView(splitter);
     splitter->addWidget(parts.view);
 

@@ -44,8 +44,15 @@ QString taskPart(const QList<supermodule*>& taskHeads)
 QString cProgram(const QString& programs, const QList<supermodule*>& taskHeads)
 {
     const QString tasks = taskPart(taskHeads);
-    QString text = codeframes::IncludeHeader + codeassembly::variableDeclarations() + programs +
-                   codeframes::MainProgramEnd + tasks;
+    const QString declarations = codeassembly::variableDeclarations();
+    QString text;
+    text.reserve(codeframes::IncludeHeader.size() + declarations.size() + programs.size() +
+                 codeframes::MainProgramEnd.size() + tasks.size());
+    text += codeframes::IncludeHeader;
+    text += declarations;
+    text += programs;
+    text += codeframes::MainProgramEnd;
+    text += tasks;
     codeassembly::indentCode(text);
     return text;
 }

@@ -22,8 +22,7 @@ namespace codeassembly
 QString fullProgramCode(const QList<supermodule*>& programHeads,
                         const QList<supermodule*>& taskHeads, int mode);
 // One program, headed by shownHead (null: none is shown), then the tasks.
-QString programCode(const supermodule* shownHead, const QList<supermodule*>& taskHeads,
-                    int mode);
+QString programCode(const supermodule* shownHead, const QList<supermodule*>& taskHeads, int mode);
 // One declaration line per variable used since the registry was last cleared.
 QString variableDeclarations();
 // Re-indents in place: blank lines go, every line ends with a line feed and

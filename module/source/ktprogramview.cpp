@@ -9,6 +9,7 @@
 #include "ktprogramscene.h"
 #include "mainmodule.h"
 #include "modulefactory.h"
+#include "moduleundocommand.h"
 #include "paletteblocks.h"
 #include "palettedragdata.h"
 #include "palettedrop.h"
@@ -18,16 +19,21 @@
 #include "supermodule.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QGraphicsProxyWidget>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
@@ -115,8 +121,22 @@ void KTProgramView::init()
     m_undoStack.setParent(this);
     m_undoAction = m_undoStack.createUndoAction(this, QString());
     m_redoAction = m_undoStack.createRedoAction(this, QString());
+    m_copyAction = new QAction(tr("复制"), this);
+    m_copyAction->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_C));
+    connect(m_copyAction, SIGNAL(triggered()), this, SLOT(OnCopy()));
+    m_pasteAction = new QAction(tr("黏贴"), this);
+    m_pasteAction->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_V));
+    connect(m_pasteAction, SIGNAL(triggered()), this, SLOT(OnPaste()));
+    m_copyPasteAction = new QAction(tr("复制并黏贴"), this);
+    connect(m_copyPasteAction, SIGNAL(triggered()), this, SLOT(OnCopyAndPaste()));
+    m_undoCopyAction = new QAction(tr("取消复制"), this);
+    connect(m_undoCopyAction, SIGNAL(triggered()), this, SLOT(OnUndoCopy()));
     m_deleteAction = new QAction(tr("删除"), this);
     connect(m_deleteAction, SIGNAL(triggered()), this, SLOT(OnDelItem()));
+    m_menu.addAction(m_copyAction);
+    m_menu.addAction(m_pasteAction);
+    m_menu.addAction(m_copyPasteAction);
+    m_menu.addAction(m_undoCopyAction);
     m_menu.addAction(m_deleteAction);
     m_menu.addAction(m_undoAction);
     m_menu.addAction(m_redoAction);
@@ -127,6 +147,8 @@ void KTProgramView::init()
     programViewInstance = this;
 
     createFeedbackModule();
+    connect(QGuiApplication::clipboard(), SIGNAL(changed(QClipboard::Mode)), this,
+            SLOT(OnClipboardChanged(QClipboard::Mode)));
     loadRecentRecords();
 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -501,7 +523,14 @@ void KTProgramView::mousePressEvent(QMouseEvent* event)
 void KTProgramView::runContextMenu(const QPoint& globalPos)
 {
     const bool pickedBlock = m_selectModule && m_selectModule != m_mainModule;
+    const bool canPaste = ClipBoard::hasFormat(QString::fromLatin1(ModulesMimeType));
+    qDebug() << "canPaste " << canPaste;
+    m_copyAction->setEnabled(pickedBlock);
+    m_copyPasteAction->setEnabled(pickedBlock);
+    m_pasteAction->setEnabled(canPaste);
+    m_undoCopyAction->setEnabled(canPaste);
     m_deleteAction->setEnabled(pickedBlock);
+    m_menuGlobalPos = globalPos;
     m_undoAction->setEnabled(m_undoStack.canUndo());
     m_redoAction->setEnabled(m_undoStack.canRedo());
     // The menu runs its own loop; the press that opened it gets no release.
@@ -579,13 +608,26 @@ void KTProgramView::mouseReleaseEvent(QMouseEvent* event)
     m_dropCandidates.clear();
 }
 
+SelectableButton* KTProgramView::numberButtonTakingKeys() const
+{
+    // Keys go to the scene's focus item; a block's number button sits in a
+    // proxy widget there.
+    auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(m_scene->focusItem());
+    QWidget* widget = proxy ? proxy->widget() : nullptr;
+    if (widget && widget->focusWidget())
+        widget = widget->focusWidget();
+    if (auto* button = qobject_cast<SelectableButton*>(widget))
+        return button;
+    return selectedButton;
+}
+
 void KTProgramView::keyPressEvent(QKeyEvent* event)
 {
     // The scene first, so a focused face button gets its digits.
-    const SelectableButton* typedInto = selectedButton;
+    const QPointer<SelectableButton> typedInto = numberButtonTakingKeys();
     const QString textBefore = typedInto ? typedInto->text() : QString();
     QGraphicsView::keyPressEvent(event);
-    if (typedInto && typedInto == selectedButton && typedInto->text() != textBefore)
+    if (typedInto && typedInto->text() != textBefore)
         noteParameterEdited();
 
     if (event->key() == Qt::Key_Delete && m_selectModule && m_selectModule != m_mainModule)
@@ -595,6 +637,15 @@ void KTProgramView::keyPressEvent(QKeyEvent* event)
     {
         switch (event->key())
         {
+        case Qt::Key_V:
+        {
+            const QPointF cursor = mapToScene(mapFromGlobal(QCursor::pos()));
+            pasteAt(int(cursor.x()), int(cursor.y()));
+            break;
+        }
+        case Qt::Key_C:
+            OnCopy();
+            break;
         case Qt::Key_Y:
             m_undoStack.redo();
             break;
@@ -650,7 +701,7 @@ void KTProgramView::centerLogo()
 void KTProgramView::addModule(QPointF pos, int type)
 {
     const int key = nextModuleKey++;
-    addPaletteBlock(m_scene.get(), pos, type, key);
+    m_undoStack.push(new moduleUndoCommand::addCommand(m_scene.get(), pos, type, key));
 }
 
 void KTProgramView::dragEnterEvent(QDragEnterEvent* event)
@@ -833,8 +884,9 @@ void KTProgramView::deleteModule(supermodule* p_module)
 {
     if (!p_module || p_module == m_mainModule)
         return;
-    // Not undoable yet: the command that records the tree comes with undo.
-    removeModuleTree(p_module);
+    // A chain dragged into the trash comes back where the drag began.
+    const bool dragged = p_module == m_selectModule && m_chainMoved;
+    pushDeleteCommand(p_module, dragged ? m_pressModulePos : p_module->scenePos());
     currentModule = nullptr;
     viewport()->update();
 }

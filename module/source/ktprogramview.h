@@ -3,6 +3,7 @@
 #include "dropcandidate.h"
 #include "modulesid.h"
 
+#include <QClipboard>
 #include <QDomElement>
 #include <QGraphicsView>
 #include <QList>
@@ -15,6 +16,7 @@
 
 class FeedbackModule;
 class QAction;
+class SelectableButton;
 class QTimer;
 class ktprogramscene;
 class supermodule;
@@ -88,6 +90,13 @@ public:
     void deleteModule(supermodule* p_module);
     void removeModuleTree(supermodule* p_module);
 
+    // Pastes the clipboard's blocks with their head at a scene point, as an
+    // undoable command.
+    void pasteAt(int x, int y);
+    // Records a change of a block's parameters (wrappers whose first child is
+    // its "module" element before and after) and applies the new one.
+    void pushModifyCommand(int key, const QDomElement& oldElement, const QDomElement& newElement);
+
     // A block's parameter changed (keypad, panels, pop-up, typed keys): the
     // project is modified and the code text is stale.
     void noteParameterEdited();
@@ -128,6 +137,10 @@ public slots:
     void zoomView(int scale);
     void OnUndoCopy();
     void OnDelItem();
+    void OnCopy();
+    void OnPaste();
+    void OnCopyAndPaste();
+    void OnClipboardChanged(QClipboard::Mode mode);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -152,6 +165,11 @@ private:
     // palette's trash is.
     bool isBelowCanvas(const supermodule* module) const;
     void runContextMenu(const QPoint& globalPos);
+    // Deletes the tree of a block through the undo stack; origin is where it
+    // comes back when it hangs on no block.
+    void pushDeleteCommand(supermodule* p_module, QPointF origin);
+    // The number button that a typed key would edit, if any.
+    SelectableButton* numberButtonTakingKeys() const;
 
     std::unique_ptr<ktprogramscene> m_scene;
     supermodule* m_mainModule = nullptr; // not owned: an item of m_scene
@@ -162,7 +180,13 @@ private:
     QPointF m_lastScenePos;
     QPointF m_pressGlobalPos;
     QPointF m_pressModulePos;
+    QAction* m_copyAction = nullptr;      // owned by the view (Qt parent)
+    QAction* m_pasteAction = nullptr;     // owned by the view (Qt parent)
+    QAction* m_copyPasteAction = nullptr; // owned by the view (Qt parent)
+    QAction* m_undoCopyAction = nullptr;  // owned by the view (Qt parent)
     QAction* m_deleteAction = nullptr; // owned by the view (Qt parent)
+    // Where the context menu last opened: "paste" puts the blocks there.
+    QPoint m_menuGlobalPos;
     QAction* m_undoAction = nullptr; // owned by the view (Qt parent)
     QAction* m_redoAction = nullptr; // owned by the view (Qt parent)
     bool m_ownClipboardChange = false;

@@ -315,8 +315,10 @@ supermodule* ChainReader::readInnerChain(const QDomElement& module, const QStrin
 
 void loadProgram(KTProgramView& view, const QDomDocument& doc)
 {
-    view.clearScene();
+    // Keys and heads go first: every deleted block then finds nothing of its
+    // own left to unregister, which keeps clearing a large canvas linear.
     view.resetProgram();
+    view.clearScene();
 
     const QDomElement root = doc.documentElement();
     if (programNameAccess.write)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ktprogramscene.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
@@ -9,7 +11,6 @@
 #include <functional>
 
 class KTProgramView;
-class QGraphicsScene;
 class supermodule;
 
 // The project file: an XML document of every chain on the canvas, guarded by

@@ -28,8 +28,7 @@ constexpr KindRow KindRows[] = {
      VariableInt},
     {0x2, "gf_", ":/fudianbianliang-nol.png", QT_TRANSLATE_NOOP("QObject", "浮点变量"),
      VariableFloat},
-    {0x4, "ana_", ":/monibianliang-nol.png", QT_TRANSLATE_NOOP("QObject", "模拟变量"),
-     VariableInt},
+    {0x4, "ana_", ":/monibianliang-nol.png", QT_TRANSLATE_NOOP("QObject", "模拟变量"), VariableInt},
     {0x8, "math_", ":/shuzishurubianliang-nol.png", QT_TRANSLATE_NOOP("QObject", "数字输入变量"),
      VariableInt},
     {0x10, "eeprom_", ":/EEPROMbianliang-nol.png", QT_TRANSLATE_NOOP("QObject", "EEPROM变量"),
@@ -191,6 +190,6 @@ QString variableName(int kind, int index)
 
 QString variableLabel(int kind, int index)
 {
-    return QStringLiteral("%1%2")
-        .arg(findVariableKind(kind).displayName, variableNumerals.value(index + 1));
+    return QStringLiteral("%1%2").arg(findVariableKind(kind).displayName,
+                                      variableNumerals.value(index + 1));
 }

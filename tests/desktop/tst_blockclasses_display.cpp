@@ -1,4 +1,5 @@
 #include "blockcases.h"
+#include "blockclasstest.h"
 #include "closeonemodule.h"
 #include "expressiontwomodule.h"
 #include "fuhaomodule.h"
@@ -148,21 +149,15 @@ const QString WideStyle = QStringLiteral(
 } // namespace
 
 // The LED matrix blocks: symbols, clearing and eye animations.
-class TestDisplayBlocks : public QObject
+class TestDisplayBlocks : public BlockClassTest
 {
     Q_OBJECT
 
-private slots:
-    void cleanup();
-    void code_data() { codeData(codeCases()); }
-    void code() { checkCode(codeCases()); }
-    void roundTrip_data() { codeData(codeCases()); }
-    void roundTrip() { checkRoundTrip(codeCases()); }
-    void paramElement_data() { classData(classCases()); }
-    void paramElement() { checkParamElement(classCases()); }
-    void cloneIndependence_data() { classData(classCases()); }
-    void cloneIndependence() { checkCloneIndependence(classCases()); }
+protected:
+    const QVector<CodeCase>& codeCases() const override { return ::codeCases(); }
+    const QVector<ClassCase>& classCases() const override { return ::classCases(); }
 
+private slots:
     void everyChoiceNamesTheSymbolOfItsPicture();
     void clearBothIsOneLine();
     void textsOfConsecutiveBlocksShareALine();
@@ -177,11 +172,6 @@ private slots:
     void emojiPaintsTwoEyes();
     void clearBlocksPaintTheirFaces();
 };
-
-void TestDisplayBlocks::cleanup()
-{
-    currentModule = nullptr;
-}
 
 void TestDisplayBlocks::everyChoiceNamesTheSymbolOfItsPicture()
 {

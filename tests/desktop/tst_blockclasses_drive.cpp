@@ -1,4 +1,5 @@
 #include "blockcases.h"
+#include "blockclasstest.h"
 #include "blockpattern.h"
 #include "graphicsitem_param.h"
 #include "movewaitmodule.h"
@@ -107,21 +108,15 @@ const QVector<ClassCase>& classCases()
 } // namespace
 
 // The drive blocks: their texts, files and faces, and how a time is typed.
-class TestDriveBlocks : public QObject
+class TestDriveBlocks : public BlockClassTest
 {
     Q_OBJECT
 
-private slots:
-    void cleanup();
-    void code_data() { codeData(codeCases()); }
-    void code() { checkCode(codeCases()); }
-    void roundTrip_data() { codeData(codeCases()); }
-    void roundTrip() { checkRoundTrip(codeCases()); }
-    void paramElement_data() { classData(classCases()); }
-    void paramElement() { checkParamElement(classCases()); }
-    void cloneIndependence_data() { classData(classCases()); }
-    void cloneIndependence() { checkCloneIndependence(classCases()); }
+protected:
+    const QVector<CodeCase>& codeCases() const override { return ::codeCases(); }
+    const QVector<ClassCase>& classCases() const override { return ::classCases(); }
 
+private slots:
     void forwardThenWaitShareOneLine();
     void timeButtons_data();
     void timeButtons();
@@ -132,13 +127,6 @@ private slots:
     void typedKeyThroughTheViewReachesTheBlock();
     void speedButtonOpensTheSpeedPopup();
 };
-
-void TestDriveBlocks::cleanup()
-{
-    currentModule = nullptr;
-    if (selectedButton)
-        selectedButton->setSelected(false);
-}
 
 void TestDriveBlocks::forwardThenWaitShareOneLine()
 {

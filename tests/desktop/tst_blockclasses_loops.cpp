@@ -1,4 +1,5 @@
 #include "blockcases.h"
+#include "blockclasstest.h"
 #include "collisionitem.h"
 #include "forevermodule.h"
 #include "formodule.h"
@@ -138,22 +139,16 @@ QPointF connectorPos(const collisionItem* item)
 
 // The loop blocks and the sensor wait blocks: their C text, files, faces and
 // the C shape that closes around the inner chain.
-class TestLoopBlocks : public QObject
+class TestLoopBlocks : public BlockClassTest
 {
     Q_OBJECT
 
+protected:
+    const QVector<CodeCase>& codeCases() const override { return ::codeCases(); }
+    const QVector<ClassCase>& classCases() const override { return ::classCases(); }
+
 private slots:
     void initTestCase();
-    void cleanup();
-    void code_data() { codeData(codeCases()); }
-    void code() { checkCode(codeCases()); }
-    void roundTrip_data() { codeData(codeCases()); }
-    void roundTrip() { checkRoundTrip(codeCases()); }
-    void paramElement_data() { classData(classCases()); }
-    void paramElement() { checkParamElement(classCases()); }
-    void cloneIndependence_data() { classData(classCases()); }
-    void cloneIndependence() { checkCloneIndependence(classCases()); }
-
     void innerChainsNest();
     void nextBlockTextFollowsTheLoop();
     void cloneHasNoInnerChain();
@@ -185,11 +180,6 @@ void TestLoopBlocks::initTestCase()
 {
     // The keypad signal's argument type, for QSignalSpy.
     qRegisterMetaType<uint32_t>("uint32_t");
-}
-
-void TestLoopBlocks::cleanup()
-{
-    currentModule = nullptr;
 }
 
 void TestLoopBlocks::innerChainsNest()

@@ -1,4 +1,5 @@
 #include "blockcases.h"
+#include "blockclasstest.h"
 #include "graphicsitem_param.h"
 #include "motoranticlockwisetimemodule.h"
 #include "motorclockwisemodule.h"
@@ -107,21 +108,15 @@ const QVector<ClassCase>& classCases()
 } // namespace
 
 // The single-motor blocks: texts, files, faces, port choice and typed times.
-class TestMotorBlocks : public QObject
+class TestMotorBlocks : public BlockClassTest
 {
     Q_OBJECT
 
-private slots:
-    void cleanup();
-    void code_data() { codeData(codeCases()); }
-    void code() { checkCode(codeCases()); }
-    void roundTrip_data() { codeData(codeCases()); }
-    void roundTrip() { checkRoundTrip(codeCases()); }
-    void paramElement_data() { classData(classCases()); }
-    void paramElement() { checkParamElement(classCases()); }
-    void cloneIndependence_data() { classData(classCases()); }
-    void cloneIndependence() { checkCloneIndependence(classCases()); }
+protected:
+    const QVector<CodeCase>& codeCases() const override { return ::codeCases(); }
+    const QVector<ClassCase>& classCases() const override { return ::classCases(); }
 
+private slots:
     void newBlocksShowPortC_data();
     void newBlocksShowPortC();
     void outOfRangePortIsSavedAsPortA();
@@ -129,13 +124,6 @@ private slots:
     void portPopupChoiceShowsAtOnce();
     void typedKeyUpdatesTheTime();
 };
-
-void TestMotorBlocks::cleanup()
-{
-    currentModule = nullptr;
-    if (selectedButton)
-        selectedButton->setSelected(false);
-}
 
 void TestMotorBlocks::newBlocksShowPortC_data()
 {

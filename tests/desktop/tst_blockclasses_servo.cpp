@@ -1,4 +1,5 @@
 #include "blockcases.h"
+#include "blockclasstest.h"
 #include "ktprogramview.h"
 #include "selectablebutton.h"
 #include "steeringenginemodule.h"
@@ -89,21 +90,15 @@ public:
 } // namespace
 
 // The servo block: text, file, face, and the angle's keys and range.
-class TestServoBlock : public QObject
+class TestServoBlock : public BlockClassTest
 {
     Q_OBJECT
 
-private slots:
-    void cleanup();
-    void code_data() { codeData(codeCases()); }
-    void code() { checkCode(codeCases()); }
-    void roundTrip_data() { codeData(codeCases()); }
-    void roundTrip() { checkRoundTrip(codeCases()); }
-    void paramElement_data() { classData(classCases()); }
-    void paramElement() { checkParamElement(classCases()); }
-    void cloneIndependence_data() { classData(classCases()); }
-    void cloneIndependence() { checkCloneIndependence(classCases()); }
+protected:
+    const QVector<CodeCase>& codeCases() const override { return ::codeCases(); }
+    const QVector<ClassCase>& classCases() const override { return ::classCases(); }
 
+private slots:
     void positionArithmeticDoesNotOverflow();
     void face();
     void angleKeys_data();
@@ -112,13 +107,6 @@ private slots:
     void typedKeysActLikeKeypadKeys();
     void loadShowsAngleAndId();
 };
-
-void TestServoBlock::cleanup()
-{
-    currentModule = nullptr;
-    if (selectedButton)
-        selectedButton->setSelected(false);
-}
 
 void TestServoBlock::positionArithmeticDoesNotOverflow()
 {

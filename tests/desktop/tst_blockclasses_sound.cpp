@@ -1,4 +1,5 @@
 #include "blockcases.h"
+#include "blockclasstest.h"
 #include "ktprogramview.h"
 #include "supermodule.h"
 
@@ -66,30 +67,19 @@ const QVector<ClassCase>& classCases()
 } // namespace
 
 // The sound blocks: the clip numbering, their files and the panels they open.
-class TestSoundBlocks : public QObject
+class TestSoundBlocks : public BlockClassTest
 {
     Q_OBJECT
 
-private slots:
-    void cleanup();
-    void code_data() { codeData(codeCases()); }
-    void code() { checkCode(codeCases()); }
-    void roundTrip_data() { codeData(codeCases()); }
-    void roundTrip() { checkRoundTrip(codeCases()); }
-    void paramElement_data() { classData(classCases()); }
-    void paramElement() { checkParamElement(classCases()); }
-    void cloneIndependence_data() { classData(classCases()); }
-    void cloneIndependence() { checkCloneIndependence(classCases()); }
+protected:
+    const QVector<CodeCase>& codeCases() const override { return ::codeCases(); }
+    const QVector<ClassCase>& classCases() const override { return ::classCases(); }
 
+private slots:
     void moodThenGreetingShareOneLine();
     void faceButtonOpensItsPanel_data();
     void faceButtonOpensItsPanel();
 };
-
-void TestSoundBlocks::cleanup()
-{
-    currentModule = nullptr;
-}
 
 void TestSoundBlocks::moodThenGreetingShareOneLine()
 {

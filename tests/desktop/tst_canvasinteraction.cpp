@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(found.size(), 1);
         QCOMPARE(found.first().m_target, other);
         QCOMPARE(found.first().m_type, int(NextConnectorKind));
-        QCOMPARE(found.first().m_distance, 10);
+        QCOMPARE(found.first().m_distance, connectorDistance(a, other->m_nextItem));
         // The start block never docks.
         mainBlock()->setPos(a->pos());
         QVERIFY(collectDropCandidates(mainBlock(), mainBlock(), placeholder).isEmpty());
@@ -224,12 +224,15 @@ private slots:
 
     void aClickNeverDeletesAndOnlyARealDragIntoTheTrashDoes()
     {
-        supermodule* a = add(ForwardModuleId);
+        supermodule* a = add(ForwardModuleId, QPointF(3000, 3000));
         supermodule* b = add(StopMovingModuleId);
-        chain(mainBlock(), {a, b});
-        // Scroll so that the chain's bottom edge lies below the canvas.
-        view().centerOn(b->scenePos() + QPointF(0, -view().mapToScene(view().rect()).boundingRect().height() / 2 + 60));
-        QVERIFY(view().mapFromScene(b->sceneBoundingRect().bottomLeft()).y() > view().viewport()->height());
+        chain(a, {b});
+        // Scroll so that the chain's bottom edge lies just below the canvas.
+        const qreal scale = view().transform().m11();
+        const qreal bottom = b->sceneBoundingRect().bottom();
+        view().centerOn(b->x(), bottom - (view().viewport()->height() / 2 + 10) / scale);
+        QVERIFY(view().mapFromScene(b->sceneBoundingRect().bottomLeft()).y() >
+                view().viewport()->height());
         QSignalSpy mouse(&view(), &KTProgramView::mouseSignal);
 
         const QPoint grip = gripOf(b);
@@ -407,7 +410,7 @@ private slots:
         QVERIFY(projectModified);
         QCOMPARE(updates.count(), 3);
 
-        // Typed keys into the selected number button.
+        // Typed keys into the number button, also after the first one.
         projectModified = false;
         block->m_button->setSelected(true);
         view().scene()->setFocusItem(block->m_proxy);
@@ -416,11 +419,16 @@ private slots:
         QCOMPARE(block->m_button->text(), QStringLiteral("7"));
         QVERIFY(projectModified);
         QCOMPARE(updates.count(), 4);
+        projectModified = false;
+        QTest::keyClick(&view(), Qt::Key_2);
+        QCOMPARE(block->m_button->text(), QStringLiteral("72"));
+        QVERIFY(projectModified);
+        QCOMPARE(updates.count(), 5);
         // A key the button refuses edits nothing.
         projectModified = false;
         QTest::keyClick(&view(), Qt::Key_A);
         QVERIFY(!projectModified);
-        QCOMPARE(updates.count(), 4);
+        QCOMPARE(updates.count(), 5);
         block->m_button->setSelected(false);
     }
 };

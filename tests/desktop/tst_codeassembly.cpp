@@ -15,9 +15,10 @@ namespace
 {
 
 const QString Include = QStringLiteral("#include \"vantrel.h\"\n");
-const QString MainHead = QStringLiteral("void user_main()\n"
-                                        "{\n"
-                                        "      int speed1 = 50,speed2 = 50,speed3 = 50, speed4 = 50;\n");
+const QString MainHead =
+    QStringLiteral("void user_main()\n"
+                   "{\n"
+                   "      int speed1 = 50,speed2 = 50,speed3 = 50, speed4 = 50;\n");
 const QString Forward = QStringLiteral("set_motor(1, speed1);set_motor(2, -speed2);");
 const QString Indent = QStringLiteral("      ");
 
@@ -105,13 +106,19 @@ void TestCodeAssembly::indentCode_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
 
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("only line feeds") << "\n\n\n" << "";
-    QTest::newRow("last line gets its line feed") << "a" << "a\n";
-    QTest::newRow("blank lines go") << "a\n\n\nb\n\n" << "a\nb\n";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("only line feeds") << "\n\n\n"
+                                     << "";
+    QTest::newRow("last line gets its line feed") << "a"
+                                                  << "a\n";
+    QTest::newRow("blank lines go") << "a\n\n\nb\n\n"
+                                    << "a\nb\n";
     // Only empty lines go; a line of blanks stays as it is.
-    QTest::newRow("blank-only line stays") << "a\n  \nb" << "a\n  \nb\n";
-    QTest::newRow("one level") << "f()\n{\nx;\n}\n" << "f()\n{\n      x;\n}\n";
+    QTest::newRow("blank-only line stays") << "a\n  \nb"
+                                           << "a\n  \nb\n";
+    QTest::newRow("one level") << "f()\n{\nx;\n}\n"
+                               << "f()\n{\n      x;\n}\n";
     QTest::newRow("three levels") << "{\n{\n{\nx;\n}\n}\n}"
                                   << "{\n      {\n            {\n                  x;\n"
                                      "            }\n      }\n}\n";
@@ -120,17 +127,16 @@ void TestCodeAssembly::indentCode_data()
                                               << "{{\n      x;\n}}\ny;\n";
     QTest::newRow("brace inside a line") << "if (a) {\nx;\nz; }\ny;"
                                          << "if (a) {\n      x;\nz; }\ny;\n";
-    QTest::newRow("else line one level out")
-        << "if (a)\n{\nx;\n} else {\ny;\n}\n"
-        << "if (a)\n{\n      x;\n} else {\n      y;\n}\n";
+    QTest::newRow("else line one level out") << "if (a)\n{\nx;\n} else {\ny;\n}\n"
+                                             << "if (a)\n{\n      x;\n} else {\n      y;\n}\n";
     // A line's level follows the braces of the whole line, joined fragments
     // included.
-    QTest::newRow("joined after a closing brace")
-        << "{\n{\nx;}y;\n}" << "{\n      {\n      x;}y;\n}\n";
-    QTest::newRow("negative level, no indentation")
-        << "}\n}\nx;\n{\ny;\n{\nz;\n{\nw;" << "}\n}\nx;\n{\ny;\n{\nz;\n{\n      w;\n";
-    QTest::newRow("indentation already there is kept")
-        << "{\n  x;\n}" << "{\n        x;\n}\n";
+    QTest::newRow("joined after a closing brace") << "{\n{\nx;}y;\n}"
+                                                  << "{\n      {\n      x;}y;\n}\n";
+    QTest::newRow("negative level, no indentation") << "}\n}\nx;\n{\ny;\n{\nz;\n{\nw;"
+                                                    << "}\n}\nx;\n{\ny;\n{\nz;\n{\n      w;\n";
+    QTest::newRow("indentation already there is kept") << "{\n  x;\n}"
+                                                       << "{\n        x;\n}\n";
 }
 
 void TestCodeAssembly::indentCode()
@@ -166,12 +172,12 @@ void TestCodeAssembly::loopTextsJoinAndIndent()
     touch->insertLeftModule(addType(ForwardModuleId));
     loop->insertModule(addType(StopMovingModuleId));
 
-    const QString expected =
-        Include + MainHead + Indent + "for(int i = 0;i < 10; ++i)\n" + Indent + "{\n" + Indent +
-        Indent + "while(switch_state(5) == 0)\n" + Indent + Indent + "{\n" + Indent + Indent +
-        Indent + Forward + "\n" + Indent + Indent + "}\n" + Indent +
-        "}set_motor(1,0);set_motor(2,0);set_motor(3,0);set_motor(4,0);\n"
-        "}\n";
+    const QString expected = Include + MainHead + Indent + "for(int i = 0;i < 10; ++i)\n" + Indent +
+                             "{\n" + Indent + Indent + "while(switch_state(5) == 0)\n" + Indent +
+                             Indent + "{\n" + Indent + Indent + Indent + Forward + "\n" + Indent +
+                             Indent + "}\n" + Indent +
+                             "}set_motor(1,0);set_motor(2,0);set_motor(3,0);set_motor(4,0);\n"
+                             "}\n";
     QCOMPARE(m_view->fullProgramCode(CodeModeC), expected);
 }
 
@@ -230,8 +236,7 @@ void TestCodeAssembly::nothingShown()
 
     // The lone closing brace leaves the level at -1, so the task's body is
     // not indented.
-    QCOMPARE(m_view->programCode(CodeModeC),
-             Include + "}\nvoid user_task1()\n{\nt();\n}\n");
+    QCOMPARE(m_view->programCode(CodeModeC), Include + "}\nvoid user_task1()\n{\nt();\n}\n");
 
     // Without a start block at all, still a frame and no crash.
     QCOMPARE(codeassembly::fullProgramCode({}, {}, CodeModeC), Include + "}\n");
@@ -282,18 +287,16 @@ void TestCodeAssembly::pythonText()
     task->insertModule(add(new PythonBlock("inTask()\n")));
     taskHeadList << task;
 
-    QCOMPARE(m_view->fullProgramCode(CodeModePython),
-             QStringLiteral("import Vantrel\n"
-                            "def sub1():\n"
-                            "      pass\n"
-                            "while True:\n"
-                            "      move()\n"
-                            "stop()\n"));
-    QCOMPARE(m_view->programCode(CodeModePython),
-             QStringLiteral("import Vantrel\n"
-                            "while True:\n"
-                            "      move()\n"
-                            "stop()\n"));
+    QCOMPARE(m_view->fullProgramCode(CodeModePython), QStringLiteral("import Vantrel\n"
+                                                                     "def sub1():\n"
+                                                                     "      pass\n"
+                                                                     "while True:\n"
+                                                                     "      move()\n"
+                                                                     "stop()\n"));
+    QCOMPARE(m_view->programCode(CodeModePython), QStringLiteral("import Vantrel\n"
+                                                                 "while True:\n"
+                                                                 "      move()\n"
+                                                                 "stop()\n"));
 }
 
 void TestCodeAssembly::unknownModeGivesNothing()

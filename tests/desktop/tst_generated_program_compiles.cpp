@@ -210,8 +210,8 @@ void TestGeneratedProgramCompiles::everyBlockKindCompiles()
     QVERIFY(text.contains(indent(2) + "while(1)\n" + indent(2) + "{\n" + indent(3) +
                           "while(switch_state(5) == 0)\n" + indent(3) + "{\n"));
     // Three loops deep: for, for, while(infrared), the forward block inside.
-    QVERIFY(text.contains(indent(3) + "while(KT_AI(4) > 500)\n" + indent(3) + "{\n" +
-                          indent(4) + "set_motor(1, speed1);set_motor(2, -speed2);\n"));
+    QVERIFY(text.contains(indent(3) + "while(KT_AI(4) > 500)\n" + indent(3) + "{\n" + indent(4) +
+                          "set_motor(1, speed1);set_motor(2, -speed2);\n"));
 
     checkCompiles(text);
 }
@@ -228,7 +228,12 @@ void TestGeneratedProgramCompiles::tasksSubProgramsAndVariablesCompile()
     supermodule* emptyTask = add(new TestBlock(QStringLiteral("ignored"), TaskHeadId));
     programHeadList << sub;
     taskHeadList << task << emptyTask;
-    m_view->mainStartModule()->insertModule(add(new VariableBlock(0x1, 0)));
+    // Reads every speed variable the start block declares, so -Wall has
+    // nothing to say.
+    supermodule* motors = add(new TestBlock(QStringLiteral(
+        "set_motor(1, speed1);set_motor(2, speed2);set_motor(3, speed3);set_motor(4, speed4);")));
+    m_view->mainStartModule()->insertModule(motors);
+    motors->insertModule(add(new VariableBlock(0x1, 0)));
 
     const QString text = m_view->fullProgramCode(CodeModeC);
     QVERIFY(text.contains(QStringLiteral("int gi_1 = 0;\nfloat gf_1 = 0;\nfloat time_10 = 0;\n")));

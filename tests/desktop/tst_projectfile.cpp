@@ -713,6 +713,30 @@ private slots:
         QCOMPARE(moduleMap.size(), depth + 1); // and the start block
     }
 
+    // The fuzz corpus was written by a small script apart from this program:
+    // its checked files must agree with the reader on the check value.
+    void corpusFilesFromAnotherWriter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("result");
+        QTest::newRow("simple") << "valid_simple.stvx" << 0;
+        QTest::newRow("nested loops, Chinese name") << "valid_nested.stvx" << 0;
+        QTest::newRow("edited after checking") << "bad_check.stvx" << 2;
+        QTest::newRow("GBK declared") << "gbk.stvx" << 0;
+    }
+
+    void corpusFilesFromAnotherWriter()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, result);
+        const QString source = qEnvironmentVariable("STAVLO_SOURCE_DIR");
+        if (source.isEmpty())
+            QSKIP("STAVLO_SOURCE_DIR is not set (run through ctest)");
+        QCOMPARE(view().loadFile(source + QStringLiteral("/tests/fuzz/corpus/project/") + name),
+                 result);
+        checkConsistent(view());
+    }
+
     void parseRefusesDeepXmlButTakesTheLimit()
     {
         auto nested = [](int depth)

@@ -106,7 +106,7 @@ void TestVariableKinds::tableRowsAwayFromIdOrder()
 {
     // Rows 6 to 9 and 24 to 26 break the id order; the table keeps its rows.
     const QVector<QPair<int, int>> rows = {
-        {5, 0x20000},  {6, 0x40000},  {7, 0x1000000}, {8, 0x800000}, {9, 0x20},
+        {5, 0x20000},   {6, 0x40000}, {7, 0x1000000}, {8, 0x800000},   {9, 0x20},
         {22, 0x400000}, {23, 0x4000}, {24, 0x8000},   {25, 0x2000000},
     };
     for (const auto& [row, kind] : rows)

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "supermodule.h"
-
-class QGraphicsProxyWidget;
-class QPushButton;
+#include "soundblock.h"
 
 // Plays an animal sound: duck, bird, cat, dog, cow or rooster.
 // The choice is a picture of voice set 2, picked on the palette.
-class animalModule : public supermodule
+class animalModule : public soundBlock
 {
     Q_OBJECT
 
@@ -18,27 +15,11 @@ public:
                  const QString& caption);
     animalModule(const animalModule& other);
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    QString getCode() const override;
-    QString getPythonCode() const override;
-    void loadXml(const QDomElement& element) override;
-    void saveXml(QDomElement& parent, QDomDocument& doc) const override;
     supermodule* clone() const override;
-    QDomElement paramElement() const override;
-    void OnSelectNumber(int index) override;
 
-    // The sound bank's clip of animal picture n.
+    // The sound bank's clip of picture n.
     static qint64 clipOfChoice(int n);
 
 public slots:
     void OnSetSpeed();
-
-public:
-    QGraphicsProxyWidget* m_proxy = nullptr; // child item, owns m_button
-    QPushButton* m_button = nullptr;
-    int m_n = 1; // picture of the voice set, from 1
-
-private:
-    void initUi();
-    void writeParams(QDomElement& element) const;
 };

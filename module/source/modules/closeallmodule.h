@@ -1,9 +1,9 @@
 #pragma once
 
-#include "supermodule.h"
+#include "pictureblock.h"
 
 // Switches every LED of the matrices on ports 2 and 3 off; no parameter.
-class closeAllModule : public supermodule
+class closeAllModule : public pictureBlock
 {
     Q_OBJECT
 
@@ -12,12 +12,5 @@ public:
                    const QString& caption);
     closeAllModule(const closeAllModule& other);
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
-    QString getCode() const override;
-    QString getPythonCode() const override;
-    void loadXml(const QDomElement& element) override;
-    void saveXml(QDomElement& parent, QDomDocument& doc) const override;
     supermodule* clone() const override;
-    QDomElement paramElement() const override;
 };

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "motorport.h"
-#include "supermodule.h"
-
-class QGraphicsProxyWidget;
-class QPushButton;
-class SelectableButton;
+#include "motorblock.h"
 
 // Runs one motor clockwise for a time in seconds, then stops it.
-class motorClockwiseTimeModule : public supermodule
+class motorClockwiseTimeModule : public motorTimeBlock
 {
     Q_OBJECT
 
@@ -17,25 +12,5 @@ public:
                              const QString& caption);
     motorClockwiseTimeModule(const motorClockwiseTimeModule& other);
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    QString getCode() const override;
-    QString getPythonCode() const override;
-    void loadXml(const QDomElement& element) override;
-    void saveXml(QDomElement& parent, QDomDocument& doc) const override;
     supermodule* clone() const override;
-    QDomElement paramElement() const override;
-    void setParamIndex(int index) override;
-    void OnSelectNumber(int key) override;
-
-    QGraphicsProxyWidget* m_portProxy = nullptr; // child item, owns m_portButton
-    QGraphicsProxyWidget* m_timeProxy = nullptr; // child item, owns m_timeButton
-    QPushButton* m_portButton = nullptr;
-    SelectableButton* m_timeButton = nullptr;
-    int m_n = motorport::DefaultPort; // port index, 0 to 3 for A to D
-    float m_time = 1.0f;              // seconds
-
-private:
-    void initUi();
-    void updateLabel();
-    void writeParams(QDomElement& element) const;
 };

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "supermodule.h"
-
-class QGraphicsProxyWidget;
-class SelectableButton;
+#include "drivetimeblock.h"
 
 // Drives backward for a time in seconds, then stops motors 1 and 2.
-class moveBackwardTimeModule : public supermodule
+class moveBackwardTimeModule : public driveTimeBlock
 {
     Q_OBJECT
 
@@ -15,20 +12,5 @@ public:
                            const QString& caption);
     moveBackwardTimeModule(const moveBackwardTimeModule& other);
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    QString getCode() const override;
-    QString getPythonCode() const override;
-    void loadXml(const QDomElement& element) override;
-    void saveXml(QDomElement& parent, QDomDocument& doc) const override;
     supermodule* clone() const override;
-    QDomElement paramElement() const override;
-    void OnSelectNumber(int key) override;
-
-    QGraphicsProxyWidget* m_proxy = nullptr; // child item, owns m_button
-    SelectableButton* m_button = nullptr;
-    float m_n = 1.0f; // seconds
-
-private:
-    void initUi();
-    void writeParams(QDomElement& element) const;
 };

@@ -1,42 +1,32 @@
 #include "pianomodule.h"
 
 #include "blockpattern.h"
-#include "modulexml.h"
-#include "soundface.h"
 
-#include <QGraphicsProxyWidget>
 #include <QPainter>
-#include <QPushButton>
 
 using namespace blockpattern;
 
 namespace
 {
-const QString CodeTemplate = QStringLiteral("PlaySpeech(%1);\n");
+// The note panel instead of a voice set.
+const SoundKind Kind{0, "PlaySpeech(%1);\n", &pianoModule::clipOfNote};
 const QString FacePicture = QStringLiteral(":/voice/piano_icon.png");
 const QPoint NoteTextBaseline(86, 28);
-constexpr int NotePanel = 1;
-constexpr int NotePanelParamId = 0;
 // The notes lie on the clips 25 ("do") down to 19 ("si").
 constexpr int ClipAboveNotes = 26;
 } // namespace
 
 pianoModule::pianoModule(int type, const QString& iconPath, const QString& imagePath,
                          const QString& caption)
-    : supermodule(type, iconPath, imagePath, caption)
+    : soundBlock(type, iconPath, imagePath, caption, Kind)
 {
-    initUi();
 }
 
-pianoModule::pianoModule(const pianoModule& other) : supermodule(other), m_n(other.m_n)
-{
-    initUi();
-}
+pianoModule::pianoModule(const pianoModule& other) : soundBlock(other) {}
 
-void pianoModule::initUi()
+supermodule* pianoModule::clone() const
 {
-    m_button = soundface::addSoundButton(this, m_proxy);
-    connectClick(m_button, [this] { onSetPanel(NotePanel, NotePanelParamId); });
+    return new pianoModule(*this);
 }
 
 qint64 pianoModule::clipOfNote(int n)
@@ -54,51 +44,7 @@ void pianoModule::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->drawText(NoteTextBaseline, QString::number(m_n));
 }
 
-QString pianoModule::getCode() const
-{
-    return CodeTemplate.arg(clipOfNote(m_n));
-}
-
-QString pianoModule::getPythonCode() const
-{
-    return QString();
-}
-
-void pianoModule::loadXml(const QDomElement& element)
-{
-    loadCommonXml(element);
-    m_n = modulexml::readInt(element, soundface::ChoiceAttribute);
-}
-
-void pianoModule::saveXml(QDomElement& parent, QDomDocument& doc) const
-{
-    QDomElement element = appendModuleElement(parent, doc);
-    writeParams(element);
-}
-
-supermodule* pianoModule::clone() const
-{
-    return new pianoModule(*this);
-}
-
-QDomElement pianoModule::paramElement() const
-{
-    QDomElement element = modulexml::createParamElement();
-    writeParams(element);
-    return element;
-}
-
-void pianoModule::writeParams(QDomElement& element) const
-{
-    element.setAttribute(soundface::ChoiceAttribute, m_n);
-}
-
 void pianoModule::setParamIndex(int index)
-{
-    m_n = index + 1;
-}
-
-void pianoModule::OnSelectNumber(int index)
 {
     m_n = index + 1;
 }

@@ -1,34 +1,15 @@
 #pragma once
 
-#include "motorport.h"
-#include "supermodule.h"
-
-class QGraphicsProxyWidget;
-class QPushButton;
+#include "motorblock.h"
 
 // Stops one motor.
-class singleMotorStop : public supermodule
+class singleMotorStop : public motorPortBlock
 {
+    // No Q_OBJECT: no signals or slots of its own, the meta-object is the base's.
 public:
     singleMotorStop(int type, const QString& iconPath, const QString& imagePath,
                     const QString& caption);
     singleMotorStop(const singleMotorStop& other);
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    QString getCode() const override;
-    QString getPythonCode() const override;
-    void loadXml(const QDomElement& element) override;
-    void saveXml(QDomElement& parent, QDomDocument& doc) const override;
     supermodule* clone() const override;
-    QDomElement paramElement() const override;
-    void setParamIndex(int index) override;
-
-    QGraphicsProxyWidget* m_proxy = nullptr; // child item, owns m_button
-    QPushButton* m_button = nullptr;
-    int m_n = motorport::DefaultPort; // port index, 0 to 3 for A to D
-
-private:
-    void initUi();
-    void updateLabel();
-    void writeParams(QDomElement& element) const;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "supermodule.h"
+#include "pictureblock.h"
 
 // Turns right on the spot with motors 1 and 2 until another block changes them.
 // No parameters: the face is pictures only.
-class turnrightModule : public supermodule
+class turnrightModule : public pictureBlock
 {
     Q_OBJECT
 
@@ -13,11 +13,5 @@ public:
                     const QString& caption);
     turnrightModule(const turnrightModule& other);
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    QString getCode() const override;
-    QString getPythonCode() const override;
-    void loadXml(const QDomElement& element) override;
-    void saveXml(QDomElement& parent, QDomDocument& doc) const override;
     supermodule* clone() const override;
-    QDomElement paramElement() const override;
 };

@@ -1,93 +1,23 @@
 #include "turnrighttimemodule.h"
 
-#include "blockpattern.h"
-#include "drivetime.h"
-#include "modulexml.h"
-
-#include <QGraphicsProxyWidget>
-
-#include <tuple>
-
-using namespace blockpattern;
-
 namespace
 {
-const QString CodeTemplate =
-    QStringLiteral("set_motor(1, speed1);\nset_motor(2, speed2);\nwait(%1);\nset_motor(1, "
-                   "0);\nset_motor(2, 0);\n");
-const QString FacePicture = QStringLiteral(":/turn_right_icon.png");
+const DriveTimeFace Face{"set_motor(1, speed1);\nset_motor(2, speed2);\nwait(%1);\n"
+                         "set_motor(1, 0);\nset_motor(2, 0);\n",
+                         ":/turn_right_icon.png", false, true};
 } // namespace
 
 turnRightTimeModule::turnRightTimeModule(int type, const QString& iconPath,
                                          const QString& imagePath, const QString& caption)
-    : supermodule(type, iconPath, imagePath, caption)
+    : driveTimeBlock(type, iconPath, imagePath, caption, Face)
 {
-    initUi();
 }
 
-turnRightTimeModule::turnRightTimeModule(const turnRightTimeModule& other)
-    : supermodule(other), m_n(other.m_n)
+turnRightTimeModule::turnRightTimeModule(const turnRightTimeModule& other) : driveTimeBlock(other)
 {
-    initUi();
-}
-
-void turnRightTimeModule::initUi()
-{
-    m_button = newNumberButton(drivetime::ButtonStyle, TimeKeys, numberText(m_n));
-    m_proxy = embedButton(this, m_button, OneButtonRect);
-    connectClick(m_button, [this] { OnSetNumber(TimeKeys); });
-    relayTypedKeys(m_button, this, RefusedKeys::PassOn);
-}
-
-void turnRightTimeModule::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    drawPicture(painter, ActionBackground);
-    drawPicture(painter, FacePicture);
-    drawPicture(painter, TimeIconPicture, TimeIconPos);
-}
-
-QString turnRightTimeModule::getCode() const
-{
-    return CodeTemplate.arg(numberText(m_n));
-}
-
-QString turnRightTimeModule::getPythonCode() const
-{
-    return QString();
-}
-
-void turnRightTimeModule::loadXml(const QDomElement& element)
-{
-    loadCommonXml(element);
-    QString shown;
-    std::tie(m_n, shown) = readTimeAttribute(element, drivetime::TimeAttribute);
-    m_button->setText(shown);
-}
-
-void turnRightTimeModule::saveXml(QDomElement& parent, QDomDocument& doc) const
-{
-    QDomElement element = appendModuleElement(parent, doc);
-    writeParams(element);
 }
 
 supermodule* turnRightTimeModule::clone() const
 {
     return new turnRightTimeModule(*this);
-}
-
-QDomElement turnRightTimeModule::paramElement() const
-{
-    QDomElement element = modulexml::createParamElement();
-    writeParams(element);
-    return element;
-}
-
-void turnRightTimeModule::writeParams(QDomElement& element) const
-{
-    setFloatAttribute(element, drivetime::TimeAttribute, m_n);
-}
-
-void turnRightTimeModule::OnSelectNumber(int key)
-{
-    applyNumberKey(m_button, key, m_n);
 }

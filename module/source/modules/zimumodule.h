@@ -1,43 +1,20 @@
 #pragma once
 
-#include "supermodule.h"
-
-class QGraphicsProxyWidget;
-class QPushButton;
+#include "symbolblock.h"
 
 // Shows a letter A to Z on the LED matrix of its display port, chosen on
 // expression icon set 4.
-class zimuModule : public supermodule
+class zimuModule : public symbolBlock
 {
     Q_OBJECT
 
 public:
-    zimuModule(int type, const QString& iconPath, const QString& imagePath,
-               const QString& caption);
+    zimuModule(int type, const QString& iconPath, const QString& imagePath, const QString& caption);
     zimuModule(const zimuModule& other);
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
-    QString getCode() const override;
-    QString getPythonCode() const override;
-    void loadXml(const QDomElement& element) override;
-    void saveXml(QDomElement& parent, QDomDocument& doc) const override;
     supermodule* clone() const override;
-    QDomElement paramElement() const override;
-    void setParamIndex(int index) override;
-    void OnSelectNumber(int index) override;
 
     // The LED symbol code of choice index: the letters are codes 19 to 44; 0
     // (the question mark) for an index outside 0 to 25.
     static int symbolCode(int index);
-
-    QGraphicsProxyWidget* m_portProxy = nullptr; // child item, owns m_portButton
-    QPushButton* m_portButton = nullptr;
-    QGraphicsProxyWidget* m_symbolProxy = nullptr; // child item, owns m_symbolButton
-    QPushButton* m_symbolButton = nullptr;
-    int m_port = 2;
-    int m_n = 0; // position of the chosen picture in the icon set
-
-private:
-    void initUi();
 };

@@ -1,0 +1,143 @@
+// One side of a paste between two running programs: "copy" puts a chain on
+// the system clipboard and keeps it there until the other side takes the
+// clipboard back; "paste" waits for the chain, pastes it and checks it.
+// Exit code 0 means the side did its part.
+
+#include "blockconsistency.h"
+#include "clipboard.h"
+#include "ktprogramview.h"
+#include "modulefactory.h"
+#include "modulesid.h"
+#include "moduleundocommand.h"
+#include "paletteblocks.h"
+#include "programstate.h"
+#include "supermodule.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace
+{
+// Bounds on the wait for the other side; no fixed pause anywhere.
+constexpr int PatienceMs = 30000;
+constexpr int PollMs = 20;
+const char* const DoneText = "pasted";
+
+QString mime()
+{
+    return QString::fromLatin1(ModulesMimeType);
+}
+
+supermodule* add(KTProgramView& view, int type)
+{
+    supermodule* block = createModuleById(type);
+    block->m_moduleKey = nextModuleKey++;
+    moduleMap.insert(block->m_moduleKey, block);
+    view.scene()->addItem(block);
+    return block;
+}
+
+// Type ids along a chain and into its loops, as "104 301[100] 105".
+QString shape(const supermodule* block)
+{
+    QStringList parts;
+    for (; block; block = block->m_next)
+    {
+        QString part = QString::number(block->m_id);
+        if (block->m_left)
+            part += QLatin1Char('[') + shape(block->m_left) + QLatin1Char(']');
+        parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+// Runs the event loop until the condition holds or the patience is spent.
+template <typename Condition>
+bool waitFor(Condition condition)
+{
+    const QDeadlineTimer deadline(PatienceMs);
+    while (!condition())
+    {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(PollMs, &loop, &QEventLoop::quit);
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+int copySide(KTProgramView& view)
+{
+    supermodule* a = add(view, MoveForwardTimeModuleId);
+    supermodule* loop = add(view, ForModuleId);
+    supermodule* inner = add(view, SpeedModuleId);
+    supermodule* b = add(view, StopMovingModuleId);
+    view.mainStartModule()->appendModule(a);
+    a->appendModule(loop);
+    loop->appendModule(b);
+    loop->insertLeftModule(inner);
+    view.mainStartModule()->updateTree();
+
+    view.setSelectModule(a);
+    view.OnCopy();
+    if (!ClipBoard::hasFormat(mime()))
+    {
+        std::fprintf(stderr, "copy: the chain did not reach the clipboard\n");
+        return 1;
+    }
+    // The clipboard is served from this process until the paster takes it
+    // over (its text may be gone again by then, with the paster).
+    if (!waitFor([] { return !ClipBoard::hasFormat(mime()); }))
+    {
+        std::fprintf(stderr, "copy: the other side never pasted\n");
+        return 1;
+    }
+    return 0;
+}
+
+int pasteSide(KTProgramView& view)
+{
+    if (!waitFor([] { return ClipBoard::hasFormat(mime()); }))
+    {
+        std::fprintf(stderr, "paste: no chain arrived on the clipboard\n");
+        return 1;
+    }
+    view.pasteAt(700, 900);
+    QUndoStack* stack = view.undoStack();
+    const auto* paste =
+        dynamic_cast<const moduleUndoCommand::pasteCommand*>(stack->command(stack->count() - 1));
+    const supermodule* head = paste ? moduleMap.value(paste->headKey()) : nullptr;
+    const QString got = head ? shape(head) : QString();
+    const QStringList faults = blockFaults(view);
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(DoneText));
+    if (got != QLatin1String("104 301[100] 105") || head->pos() != QPointF(700, 900) ||
+        !faults.isEmpty())
+    {
+        std::fprintf(stderr, "paste: got \"%s\"; %s\n", qPrintable(got),
+                     qPrintable(faults.join(QLatin1Char(' '))));
+        return 1;
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const QString side = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (side != QLatin1String("copy") && side != QLatin1String("paste"))
+    {
+        std::fprintf(stderr, "usage: clipboard_peer copy|paste\n");
+        return 2;
+    }
+    buildPaletteTables();
+    KTProgramView view;
+    return side == QLatin1String("copy") ? copySide(view) : pasteSide(view);
+}

@@ -1,0 +1,145 @@
+// Shows the canvas and the palette as the program does, drags a few blocks in
+// from the palette, saves a picture of the window and checks that the block
+// captions render as Chinese text. Exit status 0 when they do.
+
+#include "canvasevents.h"
+#include "canvaswindow.h"
+#include "ktprogramview.h"
+#include "modulefactory.h"
+#include "modulesid.h"
+#include "supermodule.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QImage>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QToolTip>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+
+int fail(const char* what)
+{
+    std::fprintf(stderr, "canvas_screenshot: %s\n", what);
+    return 1;
+}
+
+// Whether the text's characters render as distinct glyphs in the font:
+// without a font for them every character becomes the same empty box.
+bool rendersDistinctGlyphs(const QFont& font, const QString& text)
+{
+    QList<QImage> glyphs;
+    for (const QChar c : text)
+    {
+        QImage image(64, 64, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont big(font);
+        big.setPixelSize(40);
+        painter.setFont(big);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, QString(c));
+        painter.end();
+        if (glyphs.contains(image) || image == QImage(64, 64, QImage::Format_ARGB32))
+            return false;
+        glyphs.append(image);
+    }
+    return true;
+}
+
+// Dark pixels inside a rectangle of a light picture: the text drawn there.
+int darkPixels(const QImage& picture, const QRect& area)
+{
+    int dark = 0;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+    {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+        {
+            if (qGray(picture.pixel(x, y)) < 128)
+                ++dark;
+        }
+    }
+    return dark;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    qRegisterMetaType<modulesId>("modulesId");
+    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("canvas.png");
+
+    QMainWindow window;
+    const CanvasWindowParts parts = setUpCanvasWindow(&window);
+    // No window manager maximises it on a bare X server.
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    window.showMaximized();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return fail("the window was never shown");
+    QTest::qWait(200);
+
+    KTProgramView& view = *parts.view;
+    supermodule* start = view.mainStartModule();
+    view.centerOn(start->scenePos() + QPointF(500, 100));
+
+    // Blocks arrive as the palette sends them: forward, a loop with a wait
+    // inside, and a piano block as a loose chain below.
+    auto dropOn = [&view](int type, const supermodule* target, int kind)
+    {
+        const auto mime = paletteDragMime(type);
+        std::unique_ptr<supermodule> probe(createModuleById(type));
+        const QSizeF size = probe->boundingRect().size();
+        probe.reset();
+        const QPoint at = target ? dropPointOnConnector(view, size, target, kind)
+                                 : view.mapFromScene(view.mainStartModule()->scenePos() +
+                                                     QPointF(300, 420));
+        dragAndDrop(view, mime.get(), at);
+        return view.selectModule();
+    };
+    supermodule* forward = dropOn(MoveForwardTimeModuleId, start, NextConnectorKind);
+    supermodule* loop = forward ? dropOn(ForModuleId, forward, NextConnectorKind) : nullptr;
+    supermodule* wait = loop ? dropOn(MoveWaitModuleId, loop, LeftConnectorKind) : nullptr;
+    supermodule* piano = dropOn(PianoModuleId, nullptr, -1);
+    // A block shows its caption when the pointer rests on it.
+    const QPoint onForward = view.mapFromScene(forward->sceneBoundingRect().center());
+    QToolTip::showText(view.viewport()->mapToGlobal(onForward), forward->toolTip(),
+                       view.viewport());
+    QTest::qWait(500);
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    }
+
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    if (!shot.save(output))
+        return fail("cannot write the picture");
+    std::printf("canvas_screenshot: saved %s (%dx%d)\n", qPrintable(output), shot.width(),
+                shot.height());
+    if (!forward || !loop || !wait || !piano || start->m_next != forward || loop->m_left != wait)
+        return fail("the dragged blocks did not dock as expected");
+
+    if (QFontDatabase().families(QFontDatabase::SimplifiedChinese).isEmpty())
+        return fail("no font for Chinese text is installed (scripts/setup.sh)");
+    if (!tip)
+        return fail("the caption of a block was not shown");
+    const QString caption = forward->m_caption;
+    std::printf("canvas_screenshot: caption %s\n", qPrintable(caption));
+    if (caption != QStringLiteral("前进时间") || !rendersDistinctGlyphs(tip->font(), caption))
+        return fail("the caption's Chinese characters do not render");
+    const int text = darkPixels(shot, tip->geometry());
+    std::printf("canvas_screenshot: %d text pixels in the caption\n", text);
+    if (text < 40)
+        return fail("the caption was drawn without text");
+    return 0;
+}

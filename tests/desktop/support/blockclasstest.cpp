@@ -1,0 +1,11 @@
+#include "blockclasstest.h"
+
+#include "selectablebutton.h"
+#include "supermodule.h"
+
+void BlockClassTest::cleanup()
+{
+    currentModule = nullptr;
+    if (selectedButton)
+        selectedButton->setSelected(false);
+}

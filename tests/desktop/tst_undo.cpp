@@ -1,0 +1,428 @@
+// Undo and redo of deletes, pastes and the other block commands: after every
+// step the links and moduleMap must agree, and an undo must give back
+// exactly the canvas before the step.
+
+#include "blockconsistency.h"
+#include "canvasevents.h"
+#include "clipboard.h"
+#include "clipboardchains.h"
+#include "ktprogramview.h"
+#include "modulefactory.h"
+#include "modulesid.h"
+#include "moduleundocommand.h"
+#include "paletteblocks.h"
+#include "programstate.h"
+#include "supermodule.h"
+
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#define VERIFY_CONSISTENT()                                                                      \
+    do                                                                                           \
+    {                                                                                            \
+        const QStringList faults = blockFaults(view());                                          \
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));                  \
+    } while (false)
+
+class TestUndo : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<KTProgramView> m_view;
+    KTProgramView& view() { return *m_view; }
+    supermodule* start() { return view().mainStartModule(); }
+    QUndoStack& stack() { return *view().undoStack(); }
+
+    supermodule* add(int type, QPointF pos = QPointF(), const QString& n = QString())
+    {
+        supermodule* block = createModuleById(type);
+        block->m_moduleKey = nextModuleKey++;
+        moduleMap.insert(block->m_moduleKey, block);
+        view().scene()->addItem(block);
+        block->setPos(pos);
+        if (!n.isEmpty())
+        {
+            QDomDocument doc;
+            QDomElement holder = doc.createElement(QStringLiteral("h"));
+            block->saveXml(holder, doc);
+            QDomElement element = holder.firstChildElement();
+            element.setAttribute(QStringLiteral("n"), n);
+            block->loadXml(element);
+        }
+        return block;
+    }
+
+    void chain(supermodule* head, const QList<supermodule*>& blocks)
+    {
+        for (supermodule* block : blocks)
+            head->appendModule(block);
+        head->updateTree();
+    }
+
+    // start -> a -> loop[inner1 -> inner2] -> b, and a loose chain x -> y.
+    struct Program
+    {
+        supermodule *a, *loop, *inner1, *inner2, *b, *x, *y;
+    };
+    Program buildProgram()
+    {
+        Program p;
+        p.a = add(MoveForwardTimeModuleId, {}, QStringLiteral("2.5"));
+        p.loop = add(ForModuleId, {}, QStringLiteral("7"));
+        p.inner1 = add(SpeedModuleId, {}, QStringLiteral("3"));
+        p.inner2 = add(StopMovingModuleId);
+        p.b = add(ForwardModuleId);
+        chain(start(), {p.a, p.loop, p.b});
+        p.loop->insertLeftModule(p.inner1);
+        p.inner1->appendModule(p.inner2);
+        start()->updateTree();
+        p.x = add(ForwardModuleId, start()->scenePos() + QPointF(0, 600));
+        p.y = add(StopMovingModuleId);
+        chain(p.x, {p.y});
+        return p;
+    }
+
+    const moduleUndoCommand::pasteCommand* lastPaste()
+    {
+        return dynamic_cast<const moduleUndoCommand::pasteCommand*>(
+            stack().command(stack().count() - 1));
+    }
+
+    void copyChainOf(supermodule* head)
+    {
+        ClipBoard::setData(QString::fromLatin1(ModulesMimeType), clipboardchains::copyText(head));
+    }
+
+    // Undo, redo and undo again, with the canvas checked at every step.
+    void checkUndoRedo(const QString& before, const QString& after)
+    {
+        for (int round = 0; round < 2; ++round)
+        {
+            projectModified = false;
+            stack().undo();
+            VERIFY_CONSISTENT();
+            QCOMPARE(canvasSignature(view()), before);
+            QVERIFY(projectModified);
+
+            projectModified = false;
+            stack().redo();
+            VERIFY_CONSISTENT();
+            QCOMPARE(canvasSignature(view()), after);
+            QVERIFY(projectModified);
+        }
+    }
+
+private slots:
+    void initTestCase() { buildPaletteTables(); }
+
+    void init()
+    {
+        programHeadList.clear();
+        taskHeadList.clear();
+        moduleMap.clear();
+        nextModuleKey = 1;
+        currentModule = nullptr;
+        m_view = std::make_unique<KTProgramView>();
+        m_view->resize(1000, 700);
+        m_view->show();
+        projectModified = false;
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void cleanup() { m_view.reset(); }
+
+    void deleteUndoRedo_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("removed");
+        // Block of buildProgram by position: a, loop, inner1, inner2, b, x, y.
+        QTest::newRow("block with a tail and a loop behind it") << 0 << 5;
+        QTest::newRow("loop with its inner chain and tail") << 1 << 4;
+        QTest::newRow("first block of an inner chain") << 2 << 2;
+        QTest::newRow("last block of an inner chain") << 3 << 1;
+        QTest::newRow("last block of the program") << 4 << 1;
+        QTest::newRow("head of a loose chain") << 5 << 2;
+        QTest::newRow("tail of a loose chain") << 6 << 1;
+    }
+
+    void deleteUndoRedo()
+    {
+        QFETCH(int, which);
+        QFETCH(int, removed);
+        const Program p = buildProgram();
+        supermodule* victim = QList<supermodule*>{p.a, p.loop, p.inner1, p.inner2, p.b, p.x, p.y}.at(which);
+        const QString before = canvasSignature(view());
+        const int mapped = moduleMap.size();
+        VERIFY_CONSISTENT();
+
+        view().deleteModule(victim);
+        VERIFY_CONSISTENT();
+        QVERIFY(projectModified);
+        QCOMPARE(moduleMap.size(), mapped - removed);
+        QCOMPARE(stack().count(), 1);
+        const QString after = canvasSignature(view());
+        QVERIFY(after != before);
+
+        // The whole tree comes back under its keys, docked where it hung.
+        checkUndoRedo(before, after);
+    }
+
+    void deleteIntoTheTrashComesBackWhereTheDragBegan()
+    {
+        supermodule* a = add(ForwardModuleId, QPointF(3000, 3000));
+        supermodule* b = add(StopMovingModuleId);
+        supermodule* c = add(SpeedModuleId, {}, QStringLiteral("4"));
+        chain(a, {b, c});
+        const QString before = canvasSignature(view());
+        const qreal scale = view().transform().m11();
+        view().centerOn(b->x(), b->sceneBoundingRect().bottom() -
+                                    (view().viewport()->height() / 2 + 10) / scale);
+        const QPoint grip = view().mapFromScene(b->scenePos() + QPointF(20, 20));
+
+        dragWithMouse(view(), grip, grip + QPoint(10, 5));
+        QVERIFY(!a->m_next);
+        QCOMPARE(moduleMap.size(), 2);
+
+        stack().undo();
+        VERIFY_CONSISTENT();
+        QCOMPARE(canvasSignature(view()), before);
+    }
+
+    void undoingADeleteInsertsInFrontOfWhatTookItsPlace()
+    {
+        const Program p = buildProgram();
+        const int bKey = p.b->m_moduleKey;
+        view().deleteModule(p.b);
+        // The loose chain x -> y is docked where b was; that is no command.
+        p.loop->insertModule(p.x);
+        start()->updateTree();
+
+        stack().undo();
+        VERIFY_CONSISTENT();
+        supermodule* b = moduleMap.value(bKey);
+        QVERIFY(b);
+        QCOMPARE(p.loop->m_next, b);
+        QCOMPARE(b->m_next, p.x);
+        QCOMPARE(p.x->m_next, p.y);
+    }
+
+    void deletingTheCopiedChainDropsTheCopyForGood()
+    {
+        const Program p = buildProgram();
+        view().setSelectModule(p.loop);
+        view().OnCopy();
+        QVERIFY(ClipBoard::hasFormat(QString::fromLatin1(ModulesMimeType)));
+        view().deleteModule(p.a);
+        QVERIFY(!view().copyModule());
+        QVERIFY(!ClipBoard::hasFormat(QString::fromLatin1(ModulesMimeType)));
+        stack().undo();
+        VERIFY_CONSISTENT();
+        QVERIFY(!view().copyModule());
+        QVERIFY(!ClipBoard::hasFormat(QString::fromLatin1(ModulesMimeType)));
+    }
+
+    void pasteUndoRedo_data()
+    {
+        QTest::addColumn<int>("afterPaste");
+        QTest::addColumn<bool>("userChainKeepsItsShape");
+        QTest::newRow("left loose") << 0 << true;
+        QTest::newRow("docked between the start block and a") << 1 << true;
+        QTest::newRow("user's loose chain docked behind it") << 2 << false;
+        QTest::newRow("user's loose chain docked inside its loop") << 3 << false;
+        QTest::newRow("its loop moved into the user's chain") << 4 << true;
+    }
+
+    void pasteUndoRedo()
+    {
+        QFETCH(int, afterPaste);
+        QFETCH(bool, userChainKeepsItsShape);
+        const Program p = buildProgram();
+        copyChainOf(p.a);
+        const QString before = canvasSignature(view(), false);
+        const int mapped = moduleMap.size();
+
+        projectModified = false;
+        view().pasteAt(4000, 200);
+        QVERIFY(projectModified);
+        VERIFY_CONSISTENT();
+        QCOMPARE(moduleMap.size(), mapped + 5);
+        const QList<int> pasted = lastPaste()->pastedKeys();
+        QCOMPARE(pasted.size(), 5);
+        supermodule* head = moduleMap.value(lastPaste()->headKey());
+        QVERIFY(head);
+        QCOMPARE(head->pos(), QPointF(4000, 200));
+        QCOMPARE(head->opacity(), 0.5);
+        const QString pastedLoose = canvasSignature(view());
+
+        supermodule* pastedLoop = head->m_next;
+        QCOMPARE(pastedLoop->m_id, int(ForModuleId));
+        switch (afterPaste)
+        {
+        case 1:
+            start()->insertModule(head);
+            break;
+        case 2:
+            head->chainLast()->insertModule(p.x);
+            break;
+        case 3:
+            pastedLoop->m_left->chainLast()->insertModule(p.x);
+            break;
+        case 4:
+            pastedLoop->m_parent->removeChildModule(pastedLoop);
+            p.a->insertModule(pastedLoop);
+            break;
+        default:
+            break;
+        }
+        VERIFY_CONSISTENT();
+
+        projectModified = false;
+        stack().undo();
+        VERIFY_CONSISTENT();
+        QVERIFY(projectModified);
+        for (int key : pasted)
+            QVERIFY(!moduleMap.contains(key));
+        QCOMPARE(moduleMap.size(), mapped);
+        for (supermodule* user : {p.a, p.loop, p.inner1, p.inner2, p.b, p.x, p.y})
+            QVERIFY(moduleMap.values().contains(user));
+        if (userChainKeepsItsShape)
+            QCOMPARE(canvasSignature(view(), false), before);
+        else
+            QVERIFY(!p.x->m_parent && p.x->m_next == p.y);
+        QCOMPARE(p.x->opacity(), 0.5);
+        QCOMPARE(p.a->opacity(), 1.0);
+
+        // Redo builds the paste again under the same keys, loose at its point.
+        stack().redo();
+        VERIFY_CONSISTENT();
+        QCOMPARE(lastPaste()->pastedKeys(), pasted);
+        if (afterPaste == 0)
+            QCOMPARE(canvasSignature(view()), pastedLoose);
+    }
+
+    void aPastedChainDeletedAndRestoredIsStillUndone()
+    {
+        const Program p = buildProgram();
+        copyChainOf(p.loop);
+        const QString before = canvasSignature(view());
+        view().pasteAt(4000, 200);
+        const int headKey = lastPaste()->headKey();
+        const QString pasted = canvasSignature(view());
+        view().deleteModule(moduleMap.value(headKey));
+        const QString deleted = canvasSignature(view());
+
+        stack().undo(); // the delete
+        VERIFY_CONSISTENT();
+        QCOMPARE(canvasSignature(view()), pasted);
+        stack().undo(); // the paste
+        VERIFY_CONSISTENT();
+        QCOMPARE(canvasSignature(view()), before);
+
+        // Both come back, the delete finding the block the paste rebuilt.
+        stack().redo();
+        stack().redo();
+        VERIFY_CONSISTENT();
+        QCOMPARE(canvasSignature(view()), deleted);
+    }
+
+    void aPasteOfSeveralChainsIsUndoneWhole()
+    {
+        const QString text = QStringLiteral(
+            "<!DOCTYPE vantrel><vantrel>"
+            "<basenode><module id=\"103\"/><module id=\"105\"/></basenode>"
+            "<basenode><module id=\"301\" n=\"2\"><left><module id=\"103\"/></left></module></basenode>"
+            "</vantrel>");
+        ClipBoard::setData(QString::fromLatin1(ModulesMimeType), text);
+        const QString before = canvasSignature(view());
+        view().pasteAt(500, 500);
+        QCOMPARE(lastPaste()->pastedKeys().size(), 4);
+        VERIFY_CONSISTENT();
+        stack().undo();
+        VERIFY_CONSISTENT();
+        QCOMPARE(canvasSignature(view()), before);
+    }
+
+    void addCommandUndoRedo()
+    {
+        supermodule* a = add(ForwardModuleId);
+        chain(start(), {a});
+        // The drop point is the middle of the new block's top edge, on a's
+        // free "Next" connector.
+        const QPointF onNext = a->m_nextItem->scenePos() + QPointF(60, 0);
+        const QString before = canvasSignature(view());
+        view().addModule(onNext, StopMovingModuleId);
+        VERIFY_CONSISTENT();
+        supermodule* added = a->m_next;
+        QVERIFY(added);
+        const int key = added->m_moduleKey;
+        const QString after = canvasSignature(view());
+
+        checkUndoRedo(before, after);
+        QCOMPARE(a->m_next->m_moduleKey, key);
+
+        // A user's chain docked behind it since stays, joined to a.
+        supermodule* x = add(SpeedModuleId, QPointF(3000, 3000));
+        a->m_next->insertModule(x);
+        stack().undo();
+        VERIFY_CONSISTENT();
+        QCOMPARE(a->m_next, x);
+    }
+
+    void modifyCommandChangesParametersButNotTheKey()
+    {
+        supermodule* loop = add(ForModuleId, QPointF(3000, 3000), QStringLiteral("3"));
+        const int key = loop->m_moduleKey;
+        QDomDocument doc;
+        QDomElement oldWrapper = doc.createElement(QStringLiteral("w"));
+        loop->saveXml(oldWrapper, doc);
+        QDomElement newWrapper = oldWrapper.cloneNode().toElement();
+        newWrapper.firstChildElement().setAttribute(QStringLiteral("n"), QStringLiteral("9"));
+        newWrapper.firstChildElement().setAttribute(QStringLiteral("moduleKey"), QStringLiteral("77"));
+        const QString before = canvasSignature(view());
+
+        projectModified = false;
+        view().pushModifyCommand(key, oldWrapper, newWrapper);
+        QVERIFY(projectModified);
+        VERIFY_CONSISTENT();
+        QVERIFY(canvasSignature(view()).contains(QStringLiteral("n=9")));
+        const QString after = canvasSignature(view());
+        checkUndoRedo(before, after);
+    }
+
+    void moveCommandDocksAndUndocks()
+    {
+        supermodule* a = add(ForwardModuleId);
+        chain(start(), {a});
+        const QPointF docked = a->pos();
+        const QString before = canvasSignature(view());
+        stack().push(new moduleUndoCommand::moveCommand(a->m_moduleKey, docked, QPointF(3000, 3000)));
+        VERIFY_CONSISTENT();
+        QVERIFY(!a->m_parent);
+        QVERIFY(!start()->m_next);
+        const QString after = canvasSignature(view());
+        checkUndoRedo(before, after);
+        stack().undo();
+        QCOMPARE(start()->m_next, a);
+    }
+
+    void stepsOnAMissingBlockDoNothing()
+    {
+        stack().push(new moduleUndoCommand::moveCommand(999, QPointF(), QPointF(10, 10)));
+        stack().push(new moduleUndoCommand::modifyCommand(999, QDomElement(), QDomElement()));
+        stack().push(new moduleUndoCommand::deleteCommand(&view(), 999, QDomElement(), QPointF()));
+        stack().undo();
+        stack().undo();
+        stack().undo();
+        stack().redo();
+        VERIFY_CONSISTENT();
+        QCOMPARE(moduleMap.size(), 1); // the start block
+    }
+};
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
