@@ -90,16 +90,22 @@ void ktprogramscene::clearModules()
     // Collect first: deleting a block deletes its child items, which would
     // leave dangling entries in a list we were still walking.
     QList<supermodule*> doomed;
-    const QList<QGraphicsItem*> all = items();
+    const QList<QGraphicsItem*> all = items(Qt::AscendingOrder);
     for (QGraphicsItem* item : all)
     {
         auto* module = dynamic_cast<supermodule*>(item);
         if (module && module->m_id != 0)
             doomed.append(module);
     }
-    for (supermodule* module : doomed)
+    // Taking items one by one out of the tree index, and out of lists they
+    // are searched for in, grows with the scene: a bulk removal without the
+    // index, oldest first, finds each item near the front.
+    const ItemIndexMethod indexMethod = itemIndexMethod();
+    setItemIndexMethod(NoIndex);
+    for (supermodule* module : qAsConst(doomed))
     {
         removeItem(module);
         delete module;
     }
+    setItemIndexMethod(indexMethod);
 }

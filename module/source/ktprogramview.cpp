@@ -338,8 +338,12 @@ void KTProgramView::OnSwitchProgram(modulesId id)
         if (module && module != m_feedbackModule)
             blocks.append(module);
     }
+    // A chain head decides for its whole tree; walking the tree from every
+    // block in it would grow with the square of the chain.
     for (supermodule* module : blocks)
     {
+        if (module->m_parent && module->m_parent != m_feedbackModule)
+            continue;
         const int owner = programHeadList.contains(module) ? module->m_id : module->m_ownId;
         module->setTreeVisible(owner == shown);
     }

@@ -104,7 +104,16 @@ int main(int argc, char** argv)
     const double save = medianMs([&]() { view.saveFile(path); });
     const qint64 size = QFileInfo(path).size();
     int result = -1;
-    const double open = medianMs([&]() { result = view.loadFile(path); });
+    // Opening ends when the work the load posted (polishing the new items and
+    // their buttons, indexing the scene) is done, as the program's event loop
+    // does right after; back-to-back loads without it would pile that work up.
+    QCoreApplication::processEvents();
+    const double open = medianMs(
+        [&]()
+        {
+            result = view.loadFile(path);
+            QCoreApplication::processEvents();
+        });
 
     // Where opening spends its time.
     QFile file(path);
@@ -125,12 +134,16 @@ int main(int argc, char** argv)
     timer.restart();
     projectfile::loadProgram(view, doc);
     const double build = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    QCoreApplication::processEvents();
+    const double settle = double(timer.nsecsElapsed()) / 1e6;
 
     std::printf("bench_projectfile: %d blocks, file %lld bytes\n", blocks, static_cast<long long>(size));
     std::printf("  save: %.1f ms (median of %d)\n", save, Repetitions);
     std::printf("  open: %.1f ms (median of %d), result %d, %d blocks read\n", open, Repetitions,
                 result, int(moduleMap.size()));
-    std::printf("  of which: parse and check %.1f ms, clear the canvas %.1f ms, build %.1f ms\n",
-                parse, clear, build);
+    std::printf("  of which: parse and check %.1f ms, clear the canvas %.1f ms, build %.1f ms, "
+                "posted events %.1f ms\n",
+                parse, clear, build, settle);
     return result == 0 && moduleMap.size() == blocks ? 0 : 1;
 }

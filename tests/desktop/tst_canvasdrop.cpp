@@ -9,6 +9,7 @@
 #include "paletteblocks.h"
 #include "palettedragdata.h"
 #include "palettedrop.h"
+#include "programcanvas.h"
 #include "programstate.h"
 #include "supermodule.h"
 
@@ -58,37 +59,12 @@ private:
     KTProgramView& view() { return *m_view; }
     supermodule* mainBlock() { return view().mainStartModule(); }
 
-    supermodule* addToScene(supermodule* block, QPointF pos)
-    {
-        block->m_moduleKey = nextModuleKey++;
-        moduleMap.insert(block->m_moduleKey, block);
-        view().scene()->addItem(block);
-        block->setPos(pos);
-        return block;
-    }
-
-    // main -> blocks..., laid out.
-    void chainOnMain(const QList<supermodule*>& blocks)
-    {
-        for (supermodule* block : blocks)
-            mainBlock()->appendModule(block);
-        mainBlock()->updateTree();
-    }
-
 private slots:
     void initTestCase() { buildPaletteTables(); }
 
     void init()
     {
-        programHeadList.clear();
-        taskHeadList.clear();
-        moduleMap.clear();
-        nextModuleKey = 1;
-        currentModule = nullptr;
-        projectModified = false;
-        m_view = std::make_unique<KTProgramView>();
-        m_view->resize(1000, 700);
-        m_view->show();
+        m_view = freshProgramView();
         m_view->centerOn(mainBlock()->scenePos() + QPointF(400, 0));
     }
 
@@ -108,14 +84,14 @@ private slots:
         supermodule* target = mainBlock();
         if (kind == LeftConnectorKind)
         {
-            target = addToScene(createModuleById(ForModuleId), QPointF());
-            chainOnMain({target});
+            target = addLibraryBlock(view(), ForModuleId);
+            chainBlocks(mainBlock(), {target});
         }
         else if (kind == RightConnectorKind)
         {
             auto* side = new SideBlock;
             side->createCollisionItems();
-            target = addToScene(side, mainBlock()->scenePos() + QPointF(0, 400));
+            target = enterBlock(view(), side, mainBlock()->scenePos() + QPointF(0, 400));
         }
 
         const int keysBefore = moduleMap.size();
@@ -148,9 +124,9 @@ private slots:
 
     void dragOverAnOccupiedPlaceOpensAGapAndTheDropInserts()
     {
-        supermodule* first = addToScene(createModuleById(ForwardModuleId), QPointF());
-        supermodule* second = addToScene(createModuleById(StopMovingModuleId), QPointF());
-        chainOnMain({first, second});
+        supermodule* first = addLibraryBlock(view(), ForwardModuleId);
+        supermodule* second = addLibraryBlock(view(), StopMovingModuleId);
+        chainBlocks(mainBlock(), {first, second});
         const qreal firstX = first->x();
 
         const auto mime = paletteDragMime(SpeedModuleId);
@@ -191,8 +167,8 @@ private slots:
 
     void draggingInAndOutLeavesNothing()
     {
-        supermodule* first = addToScene(createModuleById(ForwardModuleId), QPointF());
-        chainOnMain({first});
+        supermodule* first = addLibraryBlock(view(), ForwardModuleId);
+        chainBlocks(mainBlock(), {first});
         const QPointF firstPos = first->pos();
         const int blocksBefore = canvasBlocks(view()).size();
         const int keysBefore = moduleMap.size();

@@ -7,8 +7,9 @@
 #include "feedbackmodule.h"
 #include "graphicsitem_param.h"
 #include "ktprogramview.h"
-#include "modulefactory.h"
+#include "modulesid.h"
 #include "paletteblocks.h"
+#include "programcanvas.h"
 #include "programstate.h"
 #include "selectablebutton.h"
 #include "supermodule.h"
@@ -34,53 +35,7 @@ private:
 
     supermodule* add(int type, QPointF pos = QPointF())
     {
-        supermodule* block = createModuleById(type);
-        block->m_moduleKey = nextModuleKey++;
-        moduleMap.insert(block->m_moduleKey, block);
-        view().scene()->addItem(block);
-        block->setPos(pos);
-        return block;
-    }
-
-    // head -> blocks..., laid out, opacity as its head gives.
-    void chain(supermodule* head, const QList<supermodule*>& blocks)
-    {
-        for (supermodule* block : blocks)
-            head->appendModule(block);
-        head->updateTree();
-    }
-
-    QPoint centreOf(const supermodule* block)
-    {
-        return view().mapFromScene(block->sceneBoundingRect().center());
-    }
-
-    // A view point inside the block's top left corner, so that the block and
-    // not a container's inner block is picked.
-    QPoint gripOf(const supermodule* block)
-    {
-        return view().mapFromScene(block->scenePos() + QPointF(20, 20));
-    }
-
-    // Drags a block by its grip so that its left middle lands on the
-    // connector's left middle.
-    void dragOntoConnector(supermodule* block, const supermodule* target, int kind)
-    {
-        const QPointF grip = block->scenePos() + QPointF(20, 20);
-        const QPointF leftMiddle = block->scenePos() + QPointF(0, block->boundingRect().height() / 2);
-        const collisionItem* connector = kind == NextConnectorKind ? target->m_nextItem
-                                         : kind == LeftConnectorKind ? target->m_leftItem
-                                                                     : target->m_rightItem;
-        const QPointF goal = connector->mapToScene(QPointF(0, connector->boundingRect().height() / 2));
-        dragWithMouse(view(), view().mapFromScene(grip),
-                      view().mapFromScene(grip + (goal - leftMiddle)));
-    }
-
-    static void putOnClipboard(const QString& format, const QByteArray& bytes)
-    {
-        auto* data = new QMimeData;
-        data->setData(format, bytes);
-        QGuiApplication::clipboard()->setMimeData(data);
+        return addLibraryBlock(view(), type, pos);
     }
 
 private slots:
@@ -88,16 +43,8 @@ private slots:
 
     void init()
     {
-        programHeadList.clear();
-        taskHeadList.clear();
-        moduleMap.clear();
-        nextModuleKey = 1;
-        currentModule = nullptr;
-        m_view = std::make_unique<KTProgramView>();
-        m_view->resize(1000, 700);
-        m_view->show();
+        m_view = freshProgramView();
         m_view->centerOn(mainBlock()->scenePos() + QPointF(400, 100));
-        projectModified = false;
         QGuiApplication::clipboard()->clear();
     }
 
@@ -109,13 +56,13 @@ private slots:
         supermodule* b = add(StopMovingModuleId);
         supermodule* loop = add(ForModuleId);
         supermodule* inner = add(SpeedModuleId);
-        chain(mainBlock(), {a, b, loop});
+        chainBlocks(mainBlock(), {a, b, loop});
         loop->insertLeftModule(inner);
         mainBlock()->updateTree();
         const QPointF offsetOfLoop = loop->pos() - b->pos();
         const QPointF offsetOfInner = inner->pos() - b->pos();
 
-        const QPoint from = gripOf(b);
+        const QPoint from = gripOf(view(), b);
         const QPoint to = from + QPoint(40, 150);
         dragWithMouse(view(), from, to);
 
@@ -125,7 +72,7 @@ private slots:
         QCOMPARE(loop->m_left, inner);
         QCOMPARE(loop->pos() - b->pos(), offsetOfLoop);
         QCOMPARE(inner->pos() - b->pos(), offsetOfInner);
-        QCOMPARE(view().mapFromScene(b->scenePos() + QPointF(20, 20)), to);
+        QCOMPARE(gripOf(view(), b), to);
         // A loose chain is dimmed, the chain it left is not.
         QCOMPARE(b->opacity(), 0.5);
         QCOMPARE(inner->opacity(), 0.5);
@@ -140,10 +87,10 @@ private slots:
     {
         supermodule* a = add(ForwardModuleId);
         supermodule* b = add(StopMovingModuleId);
-        chain(mainBlock(), {a, b});
+        chainBlocks(mainBlock(), {a, b});
         supermodule* x = add(SpeedModuleId, mainBlock()->scenePos() + QPointF(0, 400));
         supermodule* y = add(MoveWaitModuleId);
-        chain(x, {y});
+        chainBlocks(x, {y});
 
         // Half way: the gap is open where the chain would land.
         const QPointF grip = x->scenePos() + QPointF(20, 20);
@@ -169,9 +116,9 @@ private slots:
     void aDraggedBlockDocksInsideALoop()
     {
         supermodule* loop = add(ForModuleId);
-        chain(mainBlock(), {loop});
+        chainBlocks(mainBlock(), {loop});
         supermodule* x = add(SpeedModuleId, mainBlock()->scenePos() + QPointF(0, 400));
-        dragOntoConnector(x, loop, LeftConnectorKind);
+        dragOntoConnector(view(), x, loop, LeftConnectorKind);
         QCOMPARE(loop->m_left, x);
         QCOMPARE(x->m_parent, loop);
     }
@@ -180,7 +127,7 @@ private slots:
     {
         supermodule* a = add(ForwardModuleId, QPointF(3000, 3000));
         supermodule* b = add(StopMovingModuleId);
-        chain(a, {b});
+        chainBlocks(a, {b});
         supermodule* other = add(SpeedModuleId);
         // Both b's and other's "Next" connector lie over a.
         b->setPos(a->pos() - QPointF(b->boundingRect().width(), 0));
@@ -226,16 +173,14 @@ private slots:
     {
         supermodule* a = add(ForwardModuleId, QPointF(3000, 3000));
         supermodule* b = add(StopMovingModuleId);
-        chain(a, {b});
+        chainBlocks(a, {b});
         // Scroll so that the chain's bottom edge lies just below the canvas.
-        const qreal scale = view().transform().m11();
-        const qreal bottom = b->sceneBoundingRect().bottom();
-        view().centerOn(b->x(), bottom - (view().viewport()->height() / 2 + 10) / scale);
+        scrollBottomBelowCanvas(view(), b);
         QVERIFY(view().mapFromScene(b->sceneBoundingRect().bottomLeft()).y() >
                 view().viewport()->height());
         QSignalSpy mouse(&view(), &KTProgramView::mouseSignal);
 
-        const QPoint grip = gripOf(b);
+        const QPoint grip = gripOf(view(), b);
         pressLeft(view(), grip);
         releaseLeft(view(), grip);
         QCOMPARE(a->m_next, b);
@@ -255,9 +200,9 @@ private slots:
     void aDragThatEndsOnTheCanvasKeepsTheBlock()
     {
         supermodule* a = add(ForwardModuleId);
-        chain(mainBlock(), {a});
+        chainBlocks(mainBlock(), {a});
         QSignalSpy mouse(&view(), &KTProgramView::mouseSignal);
-        dragWithMouse(view(), gripOf(a), gripOf(a) + QPoint(30, 60));
+        dragWithMouse(view(), gripOf(view(), a), gripOf(view(), a) + QPoint(30, 60));
         QVERIFY(moduleMap.values().contains(a));
         QVERIFY(mouse.contains(QList<QVariant>{1}));
         QVERIFY(!mouse.contains(QList<QVariant>{4}));
@@ -266,9 +211,9 @@ private slots:
     void theStartBlockMovesItsChainButNeverReachesTheTrash()
     {
         supermodule* a = add(ForwardModuleId);
-        chain(mainBlock(), {a});
+        chainBlocks(mainBlock(), {a});
         QSignalSpy mouse(&view(), &KTProgramView::mouseSignal);
-        const QPoint from = gripOf(mainBlock());
+        const QPoint from = gripOf(view(), mainBlock());
         dragWithMouse(view(), from, QPoint(from.x(), view().height() + 200));
         QCOMPARE(mainBlock()->scene(), view().scene());
         QCOMPARE(mainBlock()->m_next, a);
@@ -291,7 +236,7 @@ private slots:
         QFETCH(QString, format);
         QFETCH(bool, cleared);
         supermodule* copied = add(ForwardModuleId);
-        chain(mainBlock(), {copied});
+        chainBlocks(mainBlock(), {copied});
         view().m_copyModule = copied;
         copied->setTreeSelected(true);
         putOnClipboard(format, "keep me");
@@ -314,7 +259,7 @@ private slots:
         supermodule* loop = add(ForModuleId);
         supermodule* inner = add(SpeedModuleId);
         supermodule* after = add(StopMovingModuleId);
-        chain(mainBlock(), {a, loop, after});
+        chainBlocks(mainBlock(), {a, loop, after});
         loop->insertLeftModule(inner);
         mainBlock()->updateTree();
         const QList<int> keys{loop->m_moduleKey, inner->m_moduleKey, after->m_moduleKey};
@@ -352,7 +297,7 @@ private slots:
         QCOMPARE(updates.count(), 0);
 
         supermodule* a = add(ForwardModuleId);
-        chain(mainBlock(), {a});
+        chainBlocks(mainBlock(), {a});
         view().setSelectModule(a);
         QTest::keyClick(&view(), Qt::Key_Delete);
         QVERIFY(!mainBlock()->m_next);
@@ -362,7 +307,7 @@ private slots:
     void deletingWhileThePreviewIsOpenKeepsThePlaceholder()
     {
         supermodule* a = add(ForwardModuleId);
-        chain(mainBlock(), {a});
+        chainBlocks(mainBlock(), {a});
         supermodule* x = add(SpeedModuleId, QPointF(4000, 4000));
         QList<DropCandidate> candidates{DropCandidate{a, DropCandidate::KindNext, 5}};
         view().m_dropCandidates = candidates;
@@ -379,10 +324,8 @@ private slots:
 
     void everyParameterEditMarksTheProjectAndRefreshesTheCode()
     {
-        auto* block = new TestNumberBlock;
-        block->createCollisionItems();
-        view().scene()->addItem(block);
-        chain(mainBlock(), {block});
+        auto* block = addBlock<TestNumberBlock>(*view().scene(), QPointF());
+        chainBlocks(mainBlock(), {block});
         QSignalSpy updates(&view(), &KTProgramView::moduleUpdateSignal);
 
         // Nothing open: nothing edited.

@@ -3,6 +3,7 @@
 
 #include "canvaszoom.h"
 #include "ktprogramview.h"
+#include "programcanvas.h"
 #include "programstate.h"
 #include "supermodule.h"
 
@@ -31,16 +32,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        programHeadList.clear();
-        taskHeadList.clear();
-        moduleMap.clear();
-        nextModuleKey = 1;
-        m_view = std::make_unique<KTProgramView>();
-        m_view->resize(1000, 700);
-        m_view->show();
-    }
+    void init() { m_view = freshProgramView(); }
 
     void cleanup()
     {

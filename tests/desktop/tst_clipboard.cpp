@@ -6,10 +6,10 @@
 #include "clipboardchains.h"
 #include "feedbackmodule.h"
 #include "ktprogramview.h"
-#include "modulefactory.h"
 #include "modulesid.h"
 #include "moduleundocommand.h"
 #include "paletteblocks.h"
+#include "programcanvas.h"
 #include "programstate.h"
 #include "supermodule.h"
 
@@ -22,37 +22,9 @@
 
 #include <memory>
 
-#define VERIFY_CONSISTENT()                                                                      \
-    do                                                                                           \
-    {                                                                                            \
-        const QStringList faults = blockFaults(view());                                          \
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));                  \
-    } while (false)
-
 namespace
 {
 const QString Mime = QString::fromLatin1(ModulesMimeType);
-
-void putOnClipboard(const QString& format, const QByteArray& bytes)
-{
-    auto* data = new QMimeData;
-    data->setData(format, bytes);
-    QGuiApplication::clipboard()->setMimeData(data);
-}
-
-// Type ids along a chain and into its inner chains, as "103 301[100 105] 103".
-QString shape(const supermodule* block)
-{
-    QStringList parts;
-    for (; block; block = block->m_next)
-    {
-        QString part = QString::number(block->m_id);
-        if (block->m_left)
-            part += QLatin1Char('[') + shape(block->m_left) + QLatin1Char(']');
-        parts << part;
-    }
-    return parts.join(QLatin1Char(' '));
-}
 } // namespace
 
 class TestClipboard : public QObject
@@ -64,51 +36,12 @@ private:
     KTProgramView& view() { return *m_view; }
     supermodule* start() { return view().mainStartModule(); }
 
-    supermodule* add(int type, QPointF pos = QPointF())
-    {
-        supermodule* block = createModuleById(type);
-        block->m_moduleKey = nextModuleKey++;
-        moduleMap.insert(block->m_moduleKey, block);
-        view().scene()->addItem(block);
-        block->setPos(pos);
-        return block;
-    }
-
-    // start -> a -> loop[inner] -> b
-    QList<supermodule*> buildProgram()
-    {
-        supermodule* a = add(MoveForwardTimeModuleId);
-        supermodule* loop = add(ForModuleId);
-        supermodule* inner = add(SpeedModuleId);
-        supermodule* b = add(StopMovingModuleId);
-        start()->appendModule(a);
-        a->appendModule(loop);
-        loop->appendModule(b);
-        loop->insertLeftModule(inner);
-        start()->updateTree();
-        return {a, loop, inner, b};
-    }
-
-    const moduleUndoCommand::pasteCommand* lastPaste()
-    {
-        QUndoStack* stack = view().undoStack();
-        return dynamic_cast<const moduleUndoCommand::pasteCommand*>(stack->command(stack->count() - 1));
-    }
-
 private slots:
     void initTestCase() { buildPaletteTables(); }
 
     void init()
     {
-        programHeadList.clear();
-        taskHeadList.clear();
-        moduleMap.clear();
-        nextModuleKey = 1;
-        currentModule = nullptr;
-        m_view = std::make_unique<KTProgramView>();
-        m_view->resize(1000, 700);
-        m_view->show();
-        projectModified = false;
+        m_view = freshProgramView();
         QGuiApplication::clipboard()->clear();
     }
 
@@ -132,7 +65,7 @@ private slots:
 
     void copyWritesThePickedChainInTheClipboardForm()
     {
-        const QList<supermodule*> blocks = buildProgram();
+        const QList<supermodule*> blocks = buildLoopProgram(view());
         view().setSelectModule(blocks.at(1));
         view().OnCopy();
         QCOMPARE(view().copyModule(), blocks.at(1));
@@ -155,7 +88,7 @@ private slots:
 
     void copyIgnoresTheStartBlockAndCopiesNothingWhenNothingIsPicked()
     {
-        buildProgram();
+        buildLoopProgram(view());
         putOnClipboard(QStringLiteral("text/plain"), "keep");
         view().setSelectModule(start());
         QTest::keyClick(&view(), Qt::Key_C, Qt::ControlModifier);
@@ -170,31 +103,31 @@ private slots:
         view().pasteAt(100, 100);
         QCOMPARE(moduleMap.size(), mapped);
         QCOMPARE(view().undoStack()->count(), 1);
-        QCOMPARE(lastPaste()->headKey(), 0);
+        QCOMPARE(lastPasteCommand(view())->headKey(), 0);
     }
 
     void copyAndPastePutsAFreshCopyBesideTheOriginal()
     {
-        const QList<supermodule*> blocks = buildProgram();
+        const QList<supermodule*> blocks = buildLoopProgram(view());
         QList<int> originalKeys;
         for (supermodule* block : blocks)
             originalKeys << block->m_moduleKey;
         view().setSelectModule(blocks.at(0));
         view().OnCopyAndPaste();
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
 
-        supermodule* copy = moduleMap.value(lastPaste()->headKey());
+        supermodule* copy = moduleMap.value(lastPasteCommand(view())->headKey());
         QVERIFY(copy);
-        QCOMPARE(shape(copy), shape(blocks.at(0)));
-        QCOMPARE(shape(copy), QStringLiteral("104 301[100] 105"));
+        QCOMPARE(chainShape(copy), chainShape(blocks.at(0)));
+        QCOMPARE(chainShape(copy), QStringLiteral("104 301[100] 105"));
         QCOMPARE(copy->pos(), QPointF(int(blocks.at(0)->x() + 160), int(blocks.at(0)->y() + 160)));
         QCOMPARE(copy->opacity(), 0.5);
         QVERIFY(projectModified);
-        for (int key : lastPaste()->pastedKeys())
+        for (int key : lastPasteCommand(view())->pastedKeys())
             QVERIFY(!originalKeys.contains(key));
         // The original is untouched.
         QCOMPARE(start()->m_next, blocks.at(0));
-        QCOMPARE(shape(start()), QStringLiteral("0 104 301[100] 105"));
+        QCOMPARE(chainShape(start()), QStringLiteral("0 104 301[100] 105"));
     }
 
     void pastingCraftedText_data()
@@ -230,32 +163,31 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, pasted);
-        buildProgram();
+        buildLoopProgram(view());
         const QString before = canvasSignature(view());
         ClipBoard::setData(Mime, text);
 
         view().pasteAt(3000, 3000);
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         // Never a second start block.
         int startBlocks = 0;
-        for (QGraphicsItem* item : view().scene()->items())
+        for (supermodule* block : canvasBlocks(view()))
         {
-            auto* block = dynamic_cast<supermodule*>(item);
-            if (block && block->m_id == MainProgramId && block != view().feedbackModule())
+            if (block->m_id == MainProgramId && block != view().feedbackModule())
                 ++startBlocks;
         }
         QCOMPARE(startBlocks, 1);
-        supermodule* head = moduleMap.value(lastPaste()->headKey());
-        QCOMPARE(head ? shape(head) : QString(), pasted);
+        supermodule* head = moduleMap.value(lastPasteCommand(view())->headKey());
+        QCOMPARE(head ? chainShape(head) : QString(), pasted);
 
         view().undoStack()->undo();
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QCOMPARE(canvasSignature(view()), before);
     }
 
     void aForeignClipboardChangeHidesTheCopiedFrames()
     {
-        const QList<supermodule*> blocks = buildProgram();
+        const QList<supermodule*> blocks = buildLoopProgram(view());
         view().setSelectModule(blocks.at(1));
         view().OnCopy();
         // A mouse release shows the copied chain's frames.
@@ -273,7 +205,7 @@ private slots:
 
     void theMenuPastesWhereItOpenedAndCtrlVWhereTheCursorIs()
     {
-        const QList<supermodule*> blocks = buildProgram();
+        const QList<supermodule*> blocks = buildLoopProgram(view());
         view().setSelectModule(blocks.at(3));
         view().OnCopy();
 
@@ -297,7 +229,7 @@ private slots:
         QCursor::setPos(view().viewport()->mapToGlobal(QPoint(50, 50)));
         view().OnPaste();
         const QPointF menuPoint = view().mapToScene(menuAt);
-        supermodule* pasted = moduleMap.value(lastPaste()->headKey());
+        supermodule* pasted = moduleMap.value(lastPasteCommand(view())->headKey());
         QVERIFY(pasted);
         QCOMPARE(pasted->pos(), QPointF(int(menuPoint.x()), int(menuPoint.y())));
 
@@ -305,10 +237,10 @@ private slots:
         QCursor::setPos(view().viewport()->mapToGlobal(cursorAt));
         QTest::keyClick(&view(), Qt::Key_V, Qt::ControlModifier);
         const QPointF cursorPoint = view().mapToScene(view().mapFromGlobal(QCursor::pos()));
-        pasted = moduleMap.value(lastPaste()->headKey());
+        pasted = moduleMap.value(lastPasteCommand(view())->headKey());
         QVERIFY(pasted);
         QCOMPARE(pasted->pos(), QPointF(int(cursorPoint.x()), int(cursorPoint.y())));
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "ktprogramview.h"
 #include "modulefactory.h"
 #include "paletteblocks.h"
+#include "programcanvas.h"
 #include "programstate.h"
 #include "testblocks.h"
 #include "variablekinds.h"
@@ -80,10 +81,7 @@ private slots:
 
     void init()
     {
-        programHeadList.clear();
-        taskHeadList.clear();
-        moduleMap.clear();
-        nextModuleKey = 1;
+        resetProgramGlobals();
         m_view = std::make_unique<KTProgramView>();
     }
 

@@ -2,6 +2,7 @@
 #include "codeassembly.h"
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
+#include "programcanvas.h"
 #include "programstate.h"
 #include "supermodule.h"
 #include "testblocks.h"
@@ -65,8 +66,7 @@ private:
 
 void TestGeneratedProgramCompiles::init()
 {
-    programHeadList.clear();
-    taskHeadList.clear();
+    resetProgramGlobals();
     initVariableKinds();
     m_view = std::make_unique<KTProgramView>();
 }

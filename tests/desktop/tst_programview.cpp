@@ -3,6 +3,7 @@
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
 #include "modulesid.h"
+#include "programcanvas.h"
 #include "programstate.h"
 #include "selectablebutton.h"
 #include "supermodule.h"
@@ -122,17 +123,6 @@ struct MessageBoxCatcher
     }
 };
 
-QList<supermodule*> sceneBlocks(KTProgramView& view)
-{
-    QList<supermodule*> blocks;
-    for (QGraphicsItem* item : view.programScene()->items())
-    {
-        if (auto* block = dynamic_cast<supermodule*>(item))
-            blocks.append(block);
-    }
-    return blocks;
-}
-
 } // namespace
 
 class TestProgramView : public QObject
@@ -149,34 +139,20 @@ private:
     {
         auto* block = new TestBlock(type, colour);
         block->m_ownId = ownId;
-        block->m_moduleKey = nextModuleKey++;
-        moduleMap.insert(block->m_moduleKey, block);
-        view().programScene()->addItem(block);
+        enterBlock(view(), block);
         return block;
     }
 
-    // head -> blocks..., laid out from the head.
-    void chain(supermodule* head, const QList<supermodule*>& blocks)
+    // head -> blocks..., laid out from the head; opacities stay as they are.
+    static void chain(supermodule* head, const QList<supermodule*>& blocks)
     {
-        for (supermodule* block : blocks)
-            head->appendModule(block);
-        head->relayout();
+        chainBlocks(head, blocks, ChainLayout::PositionsOnly);
     }
 
     supermodule* mainBlock() { return view().mainStartModule(); }
 
 private slots:
-    void init()
-    {
-        programHeadList.clear();
-        taskHeadList.clear();
-        moduleMap.clear();
-        nextModuleKey = 1;
-        currentModule = nullptr;
-        projectModified = false;
-        m_view = std::make_unique<KTProgramView>();
-        m_view->resize(800, 600);
-    }
+    void init() { m_view = freshProgramView(QSize(800, 600), ViewShown::No); }
 
     void cleanup() { m_view.reset(); }
 
@@ -295,7 +271,7 @@ private slots:
 
         view().clearScene();
 
-        const QList<supermodule*> left = sceneBlocks(view());
+        const QList<supermodule*> left = canvasBlocks(view());
         QCOMPARE(left.size(), 2);
         QVERIFY(left.contains(mainBlock()));
         QVERIFY(left.contains(view().feedbackModule()));
@@ -401,7 +377,7 @@ private slots:
         QSignalSpy updates(&view(), &KTProgramView::moduleUpdateSignal);
         view().OnDelSub();
 
-        const QList<supermodule*> left = sceneBlocks(view());
+        const QList<supermodule*> left = canvasBlocks(view());
         QCOMPARE(left.size(), 4);
         QVERIFY(left.contains(mainBlock()));
         QVERIFY(left.contains(looseMain));
@@ -452,7 +428,7 @@ private slots:
         QTest::keyClick(&view(), Qt::Key_Delete);
         QTest::keyClick(&view(), Qt::Key_Z, Qt::ControlModifier);
         QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, QPoint(790, 590));
-        QCOMPARE(sceneBlocks(view()).size(), 2);
+        QCOMPARE(canvasBlocks(view()).size(), 2);
     }
 
     void pressPicksTheNearestBlockUnderTheCursor_data()

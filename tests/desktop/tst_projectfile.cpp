@@ -1,8 +1,8 @@
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
-#include "modulefactory.h"
 #include "modulesid.h"
 #include "paletteblocks.h"
+#include "programcanvas.h"
 #include "programstate.h"
 #include "projectfile.h"
 #include "recentfiles.h"
@@ -116,24 +116,13 @@ QStringList describeCanvas(const KTProgramView& view)
     return chains;
 }
 
-QList<supermodule*> sceneBlocks(const KTProgramView& view)
-{
-    QList<supermodule*> blocks;
-    for (QGraphicsItem* item : view.programScene()->items())
-    {
-        if (auto* block = dynamic_cast<supermodule*>(item))
-            blocks.append(block);
-    }
-    return blocks;
-}
-
 // Links are two-way, every block but the two type-0 blocks of the view is in
 // moduleMap under its own, unique key, and there is one start block.
 void checkConsistent(const KTProgramView& view)
 {
     int startBlocks = 0;
     QSet<int> keys;
-    for (supermodule* block : sceneBlocks(view))
+    for (supermodule* block : canvasBlocks(view))
     {
         for (supermodule* link : {block->m_next, block->m_left, block->m_right})
         {
@@ -152,7 +141,7 @@ void checkConsistent(const KTProgramView& view)
         keys.insert(block->m_moduleKey);
         QCOMPARE(moduleMap.value(block->m_moduleKey), block);
     }
-    for (supermodule* block : sceneBlocks(view))
+    for (supermodule* block : canvasBlocks(view))
         startBlocks += block->m_id == MainProgramId && block->isVisible() ? 1 : 0;
     QCOMPARE(startBlocks, 1);
 }
@@ -221,14 +210,7 @@ private:
     KTProgramView& view() { return *m_view; }
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
-    supermodule* add(int type)
-    {
-        supermodule* block = createModuleById(type);
-        view().programScene()->addItem(block);
-        block->m_moduleKey = nextModuleKey;
-        moduleMap.insert(nextModuleKey++, block);
-        return block;
-    }
+    supermodule* add(int type) { return addLibraryBlock(view(), type); }
 
     // Moves every numeric parameter away from its default, through the
     // class's own loader, so a round trip has something to keep.
@@ -305,15 +287,9 @@ private slots:
 
     void init()
     {
-        programHeadList.clear();
-        taskHeadList.clear();
-        moduleMap.clear();
         recentFiles.clear();
-        nextModuleKey = 1;
-        currentModule = nullptr;
         m_programName = QStringLiteral("RunA");
-        m_view = std::make_unique<KTProgramView>();
-        m_view->resize(800, 600);
+        m_view = freshProgramView(QSize(800, 600), ViewShown::No);
         // The view has read the list the last test's view left behind.
         recentFiles.clear();
     }
@@ -371,10 +347,7 @@ private slots:
             if (pass == 0)
             {
                 m_view.reset();
-                programHeadList.clear();
-                taskHeadList.clear();
-                moduleMap.clear();
-                nextModuleKey = 1;
+                resetProgramGlobals();
                 m_view = std::make_unique<KTProgramView>();
             }
             QCOMPARE(view().loadFile(path("every.stvx")), 0);
@@ -392,7 +365,7 @@ private slots:
         QVERIFY(loop->m_left && loop->m_left->m_left && loop->m_left->m_left->m_left);
         QCOMPARE(loop->m_left->m_left->m_left->m_id, int(ForwardModuleId));
         // Keys restart at 1 and are the blocks' own.
-        QCOMPARE(nextModuleKey, sceneBlocks(view()).size() - 2 + 1);
+        QCOMPARE(nextModuleKey, canvasBlocks(view()).size() - 2 + 1);
 
         // Saving what was loaded gives the same file, but for the keys.
         QVERIFY(view().saveFile(path("again.stvx")));

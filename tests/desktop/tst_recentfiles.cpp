@@ -1,5 +1,6 @@
 #include "ktprogramview.h"
 #include "modulesid.h"
+#include "programcanvas.h"
 #include "programstate.h"
 #include "recentfiles.h"
 #include "supermodule.h"
@@ -143,10 +144,7 @@ private slots:
         qRegisterMetaType<modulesId>("modulesId");
         writeAll(recentfiles::recordsPath(), QStringLiteral("/old/一.stvx\n/old/two").toUtf8());
         {
-            programHeadList.clear();
-            taskHeadList.clear();
-            moduleMap.clear();
-            nextModuleKey = 1;
+            resetProgramGlobals();
             KTProgramView view;
             QCOMPARE(recentFiles, (QStringList{"/old/一.stvx", "/old/two"}));
             const QString saved = m_dir->filePath(QStringLiteral("new.stvx"));

@@ -7,10 +7,10 @@
 #include "clipboard.h"
 #include "clipboardchains.h"
 #include "ktprogramview.h"
-#include "modulefactory.h"
 #include "modulesid.h"
 #include "moduleundocommand.h"
 #include "paletteblocks.h"
+#include "programcanvas.h"
 #include "programstate.h"
 #include "supermodule.h"
 
@@ -21,12 +21,19 @@
 
 #include <memory>
 
-#define VERIFY_CONSISTENT()                                                                      \
-    do                                                                                           \
-    {                                                                                            \
-        const QStringList faults = blockFaults(view());                                          \
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));                  \
-    } while (false)
+namespace
+{
+// Sets one saved attribute through the class's own loader.
+void setSavedAttribute(supermodule* block, const QString& name, const QString& value)
+{
+    QDomDocument doc;
+    QDomElement holder = doc.createElement(QStringLiteral("h"));
+    block->saveXml(holder, doc);
+    QDomElement element = holder.firstChildElement();
+    element.setAttribute(name, value);
+    block->loadXml(element);
+}
+} // namespace
 
 class TestUndo : public QObject
 {
@@ -40,28 +47,10 @@ private:
 
     supermodule* add(int type, QPointF pos = QPointF(), const QString& n = QString())
     {
-        supermodule* block = createModuleById(type);
-        block->m_moduleKey = nextModuleKey++;
-        moduleMap.insert(block->m_moduleKey, block);
-        view().scene()->addItem(block);
-        block->setPos(pos);
+        supermodule* block = addLibraryBlock(view(), type, pos);
         if (!n.isEmpty())
-        {
-            QDomDocument doc;
-            QDomElement holder = doc.createElement(QStringLiteral("h"));
-            block->saveXml(holder, doc);
-            QDomElement element = holder.firstChildElement();
-            element.setAttribute(QStringLiteral("n"), n);
-            block->loadXml(element);
-        }
+            setSavedAttribute(block, QStringLiteral("n"), n);
         return block;
-    }
-
-    void chain(supermodule* head, const QList<supermodule*>& blocks)
-    {
-        for (supermodule* block : blocks)
-            head->appendModule(block);
-        head->updateTree();
     }
 
     // start -> a -> loop[inner1 -> inner2] -> b, and a loose chain x -> y.
@@ -77,20 +66,14 @@ private:
         p.inner1 = add(SpeedModuleId, {}, QStringLiteral("3"));
         p.inner2 = add(StopMovingModuleId);
         p.b = add(ForwardModuleId);
-        chain(start(), {p.a, p.loop, p.b});
+        chainBlocks(start(), {p.a, p.loop, p.b});
         p.loop->insertLeftModule(p.inner1);
         p.inner1->appendModule(p.inner2);
         start()->updateTree();
         p.x = add(ForwardModuleId, start()->scenePos() + QPointF(0, 600));
         p.y = add(StopMovingModuleId);
-        chain(p.x, {p.y});
+        chainBlocks(p.x, {p.y});
         return p;
-    }
-
-    const moduleUndoCommand::pasteCommand* lastPaste()
-    {
-        return dynamic_cast<const moduleUndoCommand::pasteCommand*>(
-            stack().command(stack().count() - 1));
     }
 
     void copyChainOf(supermodule* head)
@@ -105,13 +88,13 @@ private:
         {
             projectModified = false;
             stack().undo();
-            VERIFY_CONSISTENT();
+            VERIFY_NO_BLOCK_FAULTS(view());
             QCOMPARE(canvasSignature(view()), before);
             QVERIFY(projectModified);
 
             projectModified = false;
             stack().redo();
-            VERIFY_CONSISTENT();
+            VERIFY_NO_BLOCK_FAULTS(view());
             QCOMPARE(canvasSignature(view()), after);
             QVERIFY(projectModified);
         }
@@ -122,15 +105,7 @@ private slots:
 
     void init()
     {
-        programHeadList.clear();
-        taskHeadList.clear();
-        moduleMap.clear();
-        nextModuleKey = 1;
-        currentModule = nullptr;
-        m_view = std::make_unique<KTProgramView>();
-        m_view->resize(1000, 700);
-        m_view->show();
-        projectModified = false;
+        m_view = freshProgramView();
         QGuiApplication::clipboard()->clear();
     }
 
@@ -158,10 +133,10 @@ private slots:
         supermodule* victim = QList<supermodule*>{p.a, p.loop, p.inner1, p.inner2, p.b, p.x, p.y}.at(which);
         const QString before = canvasSignature(view());
         const int mapped = moduleMap.size();
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
 
         view().deleteModule(victim);
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QVERIFY(projectModified);
         QCOMPARE(moduleMap.size(), mapped - removed);
         QCOMPARE(stack().count(), 1);
@@ -177,19 +152,17 @@ private slots:
         supermodule* a = add(ForwardModuleId, QPointF(3000, 3000));
         supermodule* b = add(StopMovingModuleId);
         supermodule* c = add(SpeedModuleId, {}, QStringLiteral("4"));
-        chain(a, {b, c});
+        chainBlocks(a, {b, c});
         const QString before = canvasSignature(view());
-        const qreal scale = view().transform().m11();
-        view().centerOn(b->x(), b->sceneBoundingRect().bottom() -
-                                    (view().viewport()->height() / 2 + 10) / scale);
-        const QPoint grip = view().mapFromScene(b->scenePos() + QPointF(20, 20));
+        scrollBottomBelowCanvas(view(), b);
+        const QPoint grip = gripOf(view(), b);
 
         dragWithMouse(view(), grip, grip + QPoint(10, 5));
         QVERIFY(!a->m_next);
         QCOMPARE(moduleMap.size(), 2);
 
         stack().undo();
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QCOMPARE(canvasSignature(view()), before);
     }
 
@@ -203,7 +176,7 @@ private slots:
         start()->updateTree();
 
         stack().undo();
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         supermodule* b = moduleMap.value(bKey);
         QVERIFY(b);
         QCOMPARE(p.loop->m_next, b);
@@ -221,7 +194,7 @@ private slots:
         QVERIFY(!view().copyModule());
         QVERIFY(!ClipBoard::hasFormat(QString::fromLatin1(ModulesMimeType)));
         stack().undo();
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QVERIFY(!view().copyModule());
         QVERIFY(!ClipBoard::hasFormat(QString::fromLatin1(ModulesMimeType)));
     }
@@ -249,11 +222,11 @@ private slots:
         projectModified = false;
         view().pasteAt(4000, 200);
         QVERIFY(projectModified);
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QCOMPARE(moduleMap.size(), mapped + 5);
-        const QList<int> pasted = lastPaste()->pastedKeys();
+        const QList<int> pasted = lastPasteCommand(view())->pastedKeys();
         QCOMPARE(pasted.size(), 5);
-        supermodule* head = moduleMap.value(lastPaste()->headKey());
+        supermodule* head = moduleMap.value(lastPasteCommand(view())->headKey());
         QVERIFY(head);
         QCOMPARE(head->pos(), QPointF(4000, 200));
         QCOMPARE(head->opacity(), 0.5);
@@ -279,11 +252,11 @@ private slots:
         default:
             break;
         }
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
 
         projectModified = false;
         stack().undo();
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QVERIFY(projectModified);
         for (int key : pasted)
             QVERIFY(!moduleMap.contains(key));
@@ -299,8 +272,8 @@ private slots:
 
         // Redo builds the paste again under the same keys, loose at its point.
         stack().redo();
-        VERIFY_CONSISTENT();
-        QCOMPARE(lastPaste()->pastedKeys(), pasted);
+        VERIFY_NO_BLOCK_FAULTS(view());
+        QCOMPARE(lastPasteCommand(view())->pastedKeys(), pasted);
         if (afterPaste == 0)
             QCOMPARE(canvasSignature(view()), pastedLoose);
     }
@@ -311,22 +284,22 @@ private slots:
         copyChainOf(p.loop);
         const QString before = canvasSignature(view());
         view().pasteAt(4000, 200);
-        const int headKey = lastPaste()->headKey();
+        const int headKey = lastPasteCommand(view())->headKey();
         const QString pasted = canvasSignature(view());
         view().deleteModule(moduleMap.value(headKey));
         const QString deleted = canvasSignature(view());
 
         stack().undo(); // the delete
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QCOMPARE(canvasSignature(view()), pasted);
         stack().undo(); // the paste
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QCOMPARE(canvasSignature(view()), before);
 
         // Both come back, the delete finding the block the paste rebuilt.
         stack().redo();
         stack().redo();
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QCOMPARE(canvasSignature(view()), deleted);
     }
 
@@ -340,23 +313,23 @@ private slots:
         ClipBoard::setData(QString::fromLatin1(ModulesMimeType), text);
         const QString before = canvasSignature(view());
         view().pasteAt(500, 500);
-        QCOMPARE(lastPaste()->pastedKeys().size(), 4);
-        VERIFY_CONSISTENT();
+        QCOMPARE(lastPasteCommand(view())->pastedKeys().size(), 4);
+        VERIFY_NO_BLOCK_FAULTS(view());
         stack().undo();
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QCOMPARE(canvasSignature(view()), before);
     }
 
     void addCommandUndoRedo()
     {
         supermodule* a = add(ForwardModuleId);
-        chain(start(), {a});
+        chainBlocks(start(), {a});
         // The drop point is the middle of the new block's top edge, on a's
         // free "Next" connector.
         const QPointF onNext = a->m_nextItem->scenePos() + QPointF(60, 0);
         const QString before = canvasSignature(view());
         view().addModule(onNext, StopMovingModuleId);
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         supermodule* added = a->m_next;
         QVERIFY(added);
         const int key = added->m_moduleKey;
@@ -369,7 +342,7 @@ private slots:
         supermodule* x = add(SpeedModuleId, QPointF(3000, 3000));
         a->m_next->insertModule(x);
         stack().undo();
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QCOMPARE(a->m_next, x);
     }
 
@@ -388,7 +361,7 @@ private slots:
         projectModified = false;
         view().pushModifyCommand(key, oldWrapper, newWrapper);
         QVERIFY(projectModified);
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QVERIFY(canvasSignature(view()).contains(QStringLiteral("n=9")));
         const QString after = canvasSignature(view());
         checkUndoRedo(before, after);
@@ -397,11 +370,11 @@ private slots:
     void moveCommandDocksAndUndocks()
     {
         supermodule* a = add(ForwardModuleId);
-        chain(start(), {a});
+        chainBlocks(start(), {a});
         const QPointF docked = a->pos();
         const QString before = canvasSignature(view());
         stack().push(new moduleUndoCommand::moveCommand(a->m_moduleKey, docked, QPointF(3000, 3000)));
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QVERIFY(!a->m_parent);
         QVERIFY(!start()->m_next);
         const QString after = canvasSignature(view());
@@ -419,7 +392,7 @@ private slots:
         stack().undo();
         stack().undo();
         stack().redo();
-        VERIFY_CONSISTENT();
+        VERIFY_NO_BLOCK_FAULTS(view());
         QCOMPARE(moduleMap.size(), 1); // the start block
     }
 };

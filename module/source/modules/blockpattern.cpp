@@ -5,6 +5,7 @@
 
 #include <QDomElement>
 #include <QGraphicsProxyWidget>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -122,7 +123,7 @@ QPushButton* newPopupButton(const QString& styleSheet, bool smallIcon)
 {
     auto* button = new QPushButton;
     button->setStyleSheet(styleSheet);
-    button->setIcon(QIcon(QPixmap(DownArrowPicture)));
+    button->setIcon(QIcon(picture(DownArrowPicture)));
     if (smallIcon)
         button->setIconSize(DownArrowIconSize);
     return button;
@@ -163,9 +164,21 @@ void relayTypedKeys(SelectableButton* button, supermodule* block, RefusedKeys re
     button->installEventFilter(new TypedKeyRelay(button, block, refused));
 }
 
+QPixmap picture(const QString& path)
+{
+    // Only resources: a file on disk may change while the program runs.
+    if (!path.startsWith(QLatin1String(":/")))
+        return QPixmap(path);
+    static QHash<QString, QPixmap> loaded;
+    auto found = loaded.constFind(path);
+    if (found == loaded.constEnd())
+        found = loaded.insert(path, QPixmap(path));
+    return *found;
+}
+
 void drawPicture(QPainter* painter, const QString& path, const QPoint& at)
 {
-    painter->drawPixmap(at, QPixmap(path));
+    painter->drawPixmap(at, picture(path));
 }
 
 QPoint centredPicturePos(const QSize& picture, const QSize& bounds)
@@ -177,9 +190,9 @@ QPoint centredPicturePos(const QSize& picture, const QSize& bounds)
 
 void drawCentredPicture(QPainter* painter, const QString& path)
 {
-    const QPixmap picture(path);
-    if (picture.isNull())
+    const QPixmap shown = picture(path);
+    if (shown.isNull())
         return;
-    painter->drawPixmap(centredPicturePos(picture.size()), picture);
+    painter->drawPixmap(centredPicturePos(shown.size()), shown);
 }
 } // namespace blockpattern

@@ -142,6 +142,9 @@ enum class RefusedKeys
 void relayTypedKeys(SelectableButton* button, supermodule* block, RefusedKeys refused);
 
 // --- painting ---
+// The picture at path. Pictures built into the program are loaded once and
+// then shared: each load would otherwise ask the file's date again.
+QPixmap picture(const QString& path);
 void drawPicture(QPainter* painter, const QString& path, const QPoint& at = QPoint(0, 0));
 // Where a picture chosen by a parameter goes: centred on the block and 10
 // pixels up (a 60 x 60 picture at (30, 30), a 64 x 48 one at (28, 36)).

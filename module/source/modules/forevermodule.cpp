@@ -56,7 +56,7 @@ void foreverModule::createCollisionItems()
     m_nextItem = nullptr;
 }
 
-void foreverModule::layoutChain()
+void foreverModule::layoutBlock()
 {
     headContainerLayoutChain();
 }

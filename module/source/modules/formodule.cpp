@@ -74,7 +74,7 @@ void forModule::createCollisionItems()
     createHeadContainerCollisionItems();
 }
 
-void forModule::layoutChain()
+void forModule::layoutBlock()
 {
     headContainerLayoutChain();
 }

@@ -22,7 +22,7 @@ public:
     QString getPythonCode() const override;
     QRect unionBounds(int& left, int& top, int& right, int& bottom) const override;
     void createCollisionItems() override;
-    void layoutChain() override;
+    void layoutBlock() override;
     void loadXml(const QDomElement& element) override;
     void saveXml(QDomElement& parent, QDomDocument& doc) const override;
     supermodule* clone() const override;

@@ -58,7 +58,7 @@ void sensorLoopBlock::createCollisionItems()
     createTailContainerCollisionItems();
 }
 
-void sensorLoopBlock::layoutChain()
+void sensorLoopBlock::layoutBlock()
 {
     tailContainerLayoutChain(m_conditionProxy, m_portProxy);
 }

@@ -13,7 +13,7 @@ public:
     QString getCode() const override;
     QRect unionBounds(int& left, int& top, int& right, int& bottom) const override;
     void createCollisionItems() override;
-    void layoutChain() override;
+    void layoutBlock() override;
     void OnSelectNumber(int n) override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "supermodule.h"
 
+#include "blockpattern.h"
 #include "collisionitem.h"
 #include "graphicsitem_param.h"
 #include "ktprogramview.h"
@@ -118,10 +119,10 @@ void supermodule::init()
     m_pathItem.setZValue(PathItemZ);
     setData(ItemRoleKey, QStringLiteral("module"));
     m_selectItem.setParentItem(this);
-    m_pixmap = QPixmap(m_imagePath);
+    m_pixmap = blockpattern::picture(m_imagePath);
     const QString framePath = selectionFramePath(m_id);
     if (!framePath.isEmpty())
-        m_selectItem.setPixmap(QPixmap(framePath));
+        m_selectItem.setPixmap(blockpattern::picture(framePath));
     m_selectItem.setPos(0, 0);
     m_selectItem.setZValue(SelectionZ);
     m_selectItem.hide();
@@ -190,10 +191,16 @@ void supermodule::createCollisionItems()
 
 void supermodule::layoutChain()
 {
-    if (!m_next)
-        return;
-    m_next->setPos(x() + boundingRect().width(), y());
-    m_next->layoutChain();
+    // A loop along the chain, which may be very long; only inner chains,
+    // whose nesting the readers limit, recurse.
+    for (supermodule* block = this; block; block = block->m_next)
+        block->layoutBlock();
+}
+
+void supermodule::layoutBlock()
+{
+    if (m_next)
+        m_next->setPos(x() + boundingRect().width(), y());
 }
 
 void supermodule::relayout()
@@ -500,32 +507,18 @@ void supermodule::removeChildModule(supermodule* child)
 
 void supermodule::setTreeVisible(bool visible)
 {
-    setVisible(visible);
-    for (supermodule* link : {m_next, m_left, m_right})
-    {
-        if (link)
-            link->setTreeVisible(visible);
-    }
+    forEachInTree([visible](supermodule* block) { block->setVisible(visible); });
 }
 
 void supermodule::setTreeSelected(bool selected)
 {
-    m_selectItem.setVisible(selected);
-    for (supermodule* link : {m_next, m_left, m_right})
-    {
-        if (link)
-            link->setTreeSelected(selected);
-    }
+    forEachInTree([selected](supermodule* block) { block->m_selectItem.setVisible(selected); });
 }
 
 void supermodule::setTreeOpacity(bool dim)
 {
-    setOpacity(dim ? DimmedOpacity : 1.0);
-    for (supermodule* link : {m_next, m_left, m_right})
-    {
-        if (link)
-            link->setTreeOpacity(dim);
-    }
+    const qreal opacity = dim ? DimmedOpacity : 1.0;
+    forEachInTree([opacity](supermodule* block) { block->setOpacity(opacity); });
 }
 
 void supermodule::forEachInTree(const std::function<void(supermodule*)>& visit)
@@ -547,14 +540,22 @@ void supermodule::setTreeZValue(int z)
 
 void supermodule::deleteTree(supermodule* block)
 {
-    if (!block)
-        return;
-    deleteTree(block->m_left);
-    deleteTree(block->m_right);
-    deleteTree(block->m_next);
-    if (block->scene())
-        block->scene()->removeItem(block);
-    delete block;
+    // Along the chain in a loop; only inner chains recurse. Inner chains go
+    // first, then the blocks from the last one back.
+    QList<supermodule*> chain;
+    for (; block; block = block->m_next)
+    {
+        chain.append(block);
+        deleteTree(block->m_left);
+        deleteTree(block->m_right);
+    }
+    for (auto it = chain.crbegin(); it != chain.crend(); ++it)
+    {
+        supermodule* doomed = *it;
+        if (doomed->scene())
+            doomed->scene()->removeItem(doomed);
+        delete doomed;
+    }
 }
 
 bool supermodule::containsModule(const supermodule* m) const
@@ -592,10 +593,8 @@ bool supermodule::isInSubProgram()
     return index > 0;
 }
 
-supermodule* supermodule::cloneTree(const supermodule* src)
+supermodule* supermodule::cloneBlock(const supermodule* src)
 {
-    if (!src)
-        return nullptr;
     supermodule* copy = src->clone();
     if (!copy)
         return nullptr;
@@ -609,18 +608,40 @@ supermodule* supermodule::cloneTree(const supermodule* src)
         copy->m_ownId = (*visibleHead)->m_id;
     if (scene())
         scene()->addItem(copy);
-
-    const auto linkCopy = [this, copy](supermodule* source, supermodule** link)
-    {
-        supermodule* child = cloneTree(source);
-        *link = child;
-        if (child)
-            child->m_parent = copy;
-    };
-    linkCopy(src->m_next, &copy->m_next);
-    linkCopy(src->m_left, &copy->m_left);
-    linkCopy(src->m_right, &copy->m_right);
     return copy;
+}
+
+supermodule* supermodule::cloneTree(const supermodule* src)
+{
+    // The chain is copied in a loop, then the inner chains from the last
+    // block back: the order the copies are made in stays the same.
+    QList<QPair<const supermodule*, supermodule*>> copies;
+    supermodule* last = nullptr;
+    for (const supermodule* source = src; source; source = source->m_next)
+    {
+        supermodule* copy = cloneBlock(source);
+        if (!copy)
+            break;
+        if (last)
+        {
+            last->m_next = copy;
+            copy->m_parent = last;
+        }
+        copies.append({source, copy});
+        last = copy;
+    }
+    for (auto it = copies.crbegin(); it != copies.crend(); ++it)
+    {
+        supermodule* copy = it->second;
+        for (auto [source, link] : {std::pair(it->first->m_left, &copy->m_left),
+                                    std::pair(it->first->m_right, &copy->m_right)})
+        {
+            *link = cloneTree(source);
+            if (*link)
+                (*link)->m_parent = copy;
+        }
+    }
+    return copies.isEmpty() ? nullptr : copies.first().second;
 }
 
 // ---------------------------------------------------------------------------
@@ -840,11 +861,9 @@ void supermodule::containerLayoutChain(int innerX, QGraphicsItem* firstFaceItem,
 
     if (m_nextItem)
         m_nextItem->setPos(width, m_nextItem->y());
+    // layoutChain goes on from there.
     if (m_next)
-    {
         m_next->setPos(x0 + width, y0);
-        m_next->layoutChain();
-    }
     if (firstFaceItem)
         firstFaceItem->setPos(width - FirstFaceItemFromRight, FaceItemY);
     if (secondFaceItem)

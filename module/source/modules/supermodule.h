@@ -113,6 +113,7 @@ public:
     QRect headContainerUnionBounds(int& left, int& top, int& right, int& bottom) const;
     QRect tailContainerUnionBounds(int& left, int& top, int& right, int& bottom) const;
     void headContainerLayoutChain();
+    // These place the container's inner chain and the block after it.
     // The two face items follow the closing part of a tail container.
     void tailContainerLayoutChain(QGraphicsItem* firstFaceItem, QGraphicsItem* secondFaceItem);
 
@@ -138,6 +139,10 @@ protected:
 
     void setContainerRect(const QRectF& rect);
 
+    // Places this block's inner chains and the block right after it;
+    // layoutChain runs it along the chain.
+    virtual void layoutBlock();
+
 public:
     QGraphicsPathItem m_pathItem;
     collisionItem* m_leftItem = nullptr;  // owned (child item)
@@ -160,6 +165,8 @@ public:
 private:
     void init();
     void detachFromParent();
+    // A copy of one block, without links, added to this block's scene.
+    supermodule* cloneBlock(const supermodule* src);
     void insertAt(supermodule** link, supermodule* p_module);
     QRect containerUnionBounds(int closingWidth, int& left, int& top, int& right,
                                int& bottom) const;

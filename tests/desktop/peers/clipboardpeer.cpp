@@ -6,10 +6,10 @@
 #include "blockconsistency.h"
 #include "clipboard.h"
 #include "ktprogramview.h"
-#include "modulefactory.h"
 #include "modulesid.h"
 #include "moduleundocommand.h"
 #include "paletteblocks.h"
+#include "programcanvas.h"
 #include "programstate.h"
 #include "supermodule.h"
 
@@ -33,29 +33,6 @@ QString mime()
     return QString::fromLatin1(ModulesMimeType);
 }
 
-supermodule* add(KTProgramView& view, int type)
-{
-    supermodule* block = createModuleById(type);
-    block->m_moduleKey = nextModuleKey++;
-    moduleMap.insert(block->m_moduleKey, block);
-    view.scene()->addItem(block);
-    return block;
-}
-
-// Type ids along a chain and into its loops, as "104 301[100] 105".
-QString shape(const supermodule* block)
-{
-    QStringList parts;
-    for (; block; block = block->m_next)
-    {
-        QString part = QString::number(block->m_id);
-        if (block->m_left)
-            part += QLatin1Char('[') + shape(block->m_left) + QLatin1Char(']');
-        parts << part;
-    }
-    return parts.join(QLatin1Char(' '));
-}
-
 // Runs the event loop until the condition holds or the patience is spent.
 template <typename Condition>
 bool waitFor(Condition condition)
@@ -75,17 +52,7 @@ bool waitFor(Condition condition)
 
 int copySide(KTProgramView& view)
 {
-    supermodule* a = add(view, MoveForwardTimeModuleId);
-    supermodule* loop = add(view, ForModuleId);
-    supermodule* inner = add(view, SpeedModuleId);
-    supermodule* b = add(view, StopMovingModuleId);
-    view.mainStartModule()->appendModule(a);
-    a->appendModule(loop);
-    loop->appendModule(b);
-    loop->insertLeftModule(inner);
-    view.mainStartModule()->updateTree();
-
-    view.setSelectModule(a);
+    view.setSelectModule(buildLoopProgram(view).first());
     view.OnCopy();
     if (!ClipBoard::hasFormat(mime()))
     {
@@ -110,11 +77,9 @@ int pasteSide(KTProgramView& view)
         return 1;
     }
     view.pasteAt(700, 900);
-    QUndoStack* stack = view.undoStack();
-    const auto* paste =
-        dynamic_cast<const moduleUndoCommand::pasteCommand*>(stack->command(stack->count() - 1));
+    const auto* paste = lastPasteCommand(view);
     const supermodule* head = paste ? moduleMap.value(paste->headKey()) : nullptr;
-    const QString got = head ? shape(head) : QString();
+    const QString got = head ? chainShape(head) : QString();
     const QStringList faults = blockFaults(view);
     QGuiApplication::clipboard()->setText(QString::fromLatin1(DoneText));
     if (got != QLatin1String("104 301[100] 105") || head->pos() != QPointF(700, 900) ||

@@ -2,10 +2,10 @@
 
 #include "feedbackmodule.h"
 #include "ktprogramview.h"
+#include "programcanvas.h"
 #include "supermodule.h"
 
 #include <QDomDocument>
-#include <QGraphicsScene>
 #include <QMap>
 #include <QSet>
 
@@ -13,17 +13,6 @@
 
 namespace
 {
-QList<supermodule*> sceneBlocks(KTProgramView& view)
-{
-    QList<supermodule*> blocks;
-    for (QGraphicsItem* item : view.scene()->items())
-    {
-        if (auto* block = dynamic_cast<supermodule*>(item))
-            blocks.append(block);
-    }
-    return blocks;
-}
-
 QString name(const supermodule* block)
 {
     return QStringLiteral("%1(key %2)").arg(block->m_id).arg(block->m_moduleKey);
@@ -80,7 +69,7 @@ QString chainText(const supermodule* block, bool withPositions)
 QStringList blockFaults(KTProgramView& view)
 {
     QStringList faults;
-    const QList<supermodule*> blocks = sceneBlocks(view);
+    const QList<supermodule*> blocks = canvasBlocks(view);
     const QSet<supermodule*> alive(blocks.cbegin(), blocks.cend());
 
     for (supermodule* block : blocks)
@@ -149,7 +138,7 @@ QStringList blockFaults(KTProgramView& view)
 QString canvasSignature(KTProgramView& view, bool withPositions)
 {
     QMap<int, QString> chains;
-    for (supermodule* block : sceneBlocks(view))
+    for (supermodule* block : canvasBlocks(view))
     {
         if (!block->m_parent && block != view.feedbackModule())
             chains.insert(block == view.mainStartModule() ? -1 : block->m_moduleKey,

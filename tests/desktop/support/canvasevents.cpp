@@ -16,6 +16,8 @@
 namespace
 {
 constexpr Qt::DropActions PaletteActions = Qt::CopyAction | Qt::MoveAction;
+// Where a test takes hold of a block: inside its top left corner.
+const QPointF GripOffset(20, 20);
 
 void sendMouse(KTProgramView& view, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::MouseButtons held)
@@ -24,21 +26,6 @@ void sendMouse(KTProgramView& view, QEvent::Type type, QPoint at, Qt::MouseButto
     QMouseEvent event(type, QPointF(at), QPointF(port->mapTo(port->window(), at)),
                       QPointF(port->mapToGlobal(at)), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(port, &event);
-}
-
-const collisionItem* connectorOf(const supermodule* block, int kind)
-{
-    switch (kind)
-    {
-    case NextConnectorKind:
-        return block->m_nextItem;
-    case LeftConnectorKind:
-        return block->m_leftItem;
-    case RightConnectorKind:
-        return block->m_rightItem;
-    default:
-        return nullptr;
-    }
 }
 } // namespace
 
@@ -117,24 +104,53 @@ void dragWithMouse(KTProgramView& view, QPoint from, QPoint to, int steps)
     releaseLeft(view, to);
 }
 
-QPoint dropPointOnConnector(KTProgramView& view, QSizeF draggedSize,
-                            const supermodule* target, int connectorKind)
+QPoint dropPointOnConnector(KTProgramView& view, QSizeF draggedSize, const supermodule* target,
+                            int connectorKind)
 {
     const collisionItem* connector = connectorOf(target, connectorKind);
     Q_ASSERT(connector);
     const QPointF leftMiddle =
         connector->mapToScene(QPointF(0, connector->boundingRect().height() / 2));
     // The cursor holds the middle of the dragged block's top edge.
-    return view.mapFromScene(leftMiddle + QPointF(draggedSize.width() / 2, -draggedSize.height() / 2));
+    return view.mapFromScene(leftMiddle +
+                             QPointF(draggedSize.width() / 2, -draggedSize.height() / 2));
 }
 
-QList<supermodule*> canvasBlocks(KTProgramView& view)
+const collisionItem* connectorOf(const supermodule* block, int connectorKind)
 {
-    QList<supermodule*> blocks;
-    for (QGraphicsItem* item : view.scene()->items())
+    switch (connectorKind)
     {
-        if (auto* block = dynamic_cast<supermodule*>(item))
-            blocks.append(block);
+    case NextConnectorKind:
+        return block->m_nextItem;
+    case LeftConnectorKind:
+        return block->m_leftItem;
+    case RightConnectorKind:
+        return block->m_rightItem;
+    default:
+        return nullptr;
     }
-    return blocks;
+}
+
+QPoint gripOf(KTProgramView& view, const supermodule* block)
+{
+    return view.mapFromScene(block->scenePos() + GripOffset);
+}
+
+void dragOntoConnector(KTProgramView& view, const supermodule* block, const supermodule* target,
+                       int connectorKind)
+{
+    const collisionItem* connector = connectorOf(target, connectorKind);
+    Q_ASSERT(connector);
+    const QPointF grip = block->scenePos() + GripOffset;
+    const QPointF leftMiddle = block->scenePos() + QPointF(0, block->boundingRect().height() / 2);
+    const QPointF goal = connector->mapToScene(QPointF(0, connector->boundingRect().height() / 2));
+    dragWithMouse(view, view.mapFromScene(grip), view.mapFromScene(grip + (goal - leftMiddle)));
+}
+
+void scrollBottomBelowCanvas(KTProgramView& view, const supermodule* block)
+{
+    constexpr int BelowBy = 10;
+    const qreal scale = view.transform().m11();
+    view.centerOn(block->x(), block->sceneBoundingRect().bottom() -
+                                  (view.viewport()->height() / 2 + BelowBy) / scale);
 }

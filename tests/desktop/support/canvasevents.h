@@ -4,7 +4,6 @@
 // window system would deliver them.
 
 #include <QByteArray>
-#include <QList>
 #include <QMimeData>
 #include <QPoint>
 #include <QSizeF>
@@ -13,6 +12,7 @@
 #include <memory>
 
 class KTProgramView;
+class collisionItem;
 class supermodule;
 
 // A palette drag of the catalogue row with this type, bytes as the palette
@@ -41,5 +41,19 @@ void releaseLeft(KTProgramView& view, QPoint at);
 QPoint dropPointOnConnector(KTProgramView& view, QSizeF draggedSize,
                             const supermodule* target, int connectorKind);
 
-// Blocks of the scene, the placeholder included.
-QList<supermodule*> canvasBlocks(KTProgramView& view);
+// The block's connector of the kind (NextConnectorKind and the others), or
+// null.
+const collisionItem* connectorOf(const supermodule* block, int connectorKind);
+
+// A view point inside the block's top left corner, so that the block and not
+// a container's inner block is picked.
+QPoint gripOf(KTProgramView& view, const supermodule* block);
+
+// Drags the block with the mouse by its grip so that its left middle lands on
+// the connector's left middle.
+void dragOntoConnector(KTProgramView& view, const supermodule* block, const supermodule* target,
+                       int connectorKind);
+
+// Scrolls so that the block's bottom edge lies just below the canvas, where a
+// drag of it ends in the trash.
+void scrollBottomBelowCanvas(KTProgramView& view, const supermodule* block);

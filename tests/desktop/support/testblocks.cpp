@@ -61,13 +61,21 @@ void TestNumberBlock::OnSelectNumber(int n)
     m_n = m_button->text().toInt();
 }
 
-TestHeadContainer::TestHeadContainer(int type)
-    : supermodule(type, QStringLiteral(":/condition/forModule.png"),
-                  QStringLiteral(":/condition/forModule.png"), QStringLiteral("loop"))
+void TestContainer::saveXml(QDomElement& parent, QDomDocument& doc) const
 {
+    appendModuleElement(parent, doc);
 }
 
-TestHeadContainer::TestHeadContainer(const TestHeadContainer& other) : supermodule(other) {}
+QDomElement TestContainer::paramElement() const
+{
+    return modulexml::createParamElement();
+}
+
+TestHeadContainer::TestHeadContainer(int type)
+    : TestContainer(type, QStringLiteral(":/condition/forModule.png"),
+                    QStringLiteral(":/condition/forModule.png"), QStringLiteral("loop"))
+{
+}
 
 QString TestHeadContainer::getCode() const
 {
@@ -84,19 +92,9 @@ void TestHeadContainer::createCollisionItems()
     createHeadContainerCollisionItems();
 }
 
-void TestHeadContainer::layoutChain()
+void TestHeadContainer::layoutBlock()
 {
     headContainerLayoutChain();
-}
-
-void TestHeadContainer::saveXml(QDomElement& parent, QDomDocument& doc) const
-{
-    appendModuleElement(parent, doc);
-}
-
-QDomElement TestHeadContainer::paramElement() const
-{
-    return modulexml::createParamElement();
 }
 
 TestEndlessContainer::TestEndlessContainer() : TestHeadContainer(ForeverModuleId) {}
@@ -109,8 +107,8 @@ void TestEndlessContainer::createCollisionItems()
 }
 
 TestTailContainer::TestTailContainer()
-    : supermodule(LoopUntilInfraredModuleId, QStringLiteral(":/condition/loopuntiinfrared.png"),
-                  QStringLiteral(":/condition/loopuntiinfrared.png"), QStringLiteral("until")),
+    : TestContainer(LoopUntilInfraredModuleId, QStringLiteral(":/condition/loopuntiinfrared.png"),
+                    QStringLiteral(":/condition/loopuntiinfrared.png"), QStringLiteral("until")),
       m_conditionFace(new QGraphicsRectItem(0, 0, 60, 40, this)),
       m_portFace(new QGraphicsRectItem(0, 0, 60, 40, this))
 {
@@ -133,17 +131,7 @@ void TestTailContainer::createCollisionItems()
     createTailContainerCollisionItems();
 }
 
-void TestTailContainer::layoutChain()
+void TestTailContainer::layoutBlock()
 {
     tailContainerLayoutChain(m_conditionFace, m_portFace);
-}
-
-void TestTailContainer::saveXml(QDomElement& parent, QDomDocument& doc) const
-{
-    appendModuleElement(parent, doc);
-}
-
-QDomElement TestTailContainer::paramElement() const
-{
-    return modulexml::createParamElement();
 }

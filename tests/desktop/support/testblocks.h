@@ -51,22 +51,30 @@ public:
     SelectableButton* m_button = nullptr;    // owned by m_proxy
 };
 
-class TestHeadContainer : public supermodule
+// What both container kinds share: the outline is the container's whole
+// area, and only the common attributes are saved.
+class TestContainer : public supermodule
+{
+public:
+    using supermodule::supermodule;
+
+    QRectF boundingRect() const override { return m_containerRect; }
+    QString getPythonCode() const override { return QString(); }
+    void loadXml(const QDomElement& element) override { loadCommonXml(element); }
+    void saveXml(QDomElement& parent, QDomDocument& doc) const override;
+    QDomElement paramElement() const override;
+};
+
+class TestHeadContainer : public TestContainer
 {
 public:
     explicit TestHeadContainer(int type = ForModuleId);
-    TestHeadContainer(const TestHeadContainer& other);
 
-    QRectF boundingRect() const override { return m_containerRect; }
     QString getCode() const override;
-    QString getPythonCode() const override { return QString(); }
     QRect unionBounds(int& left, int& top, int& right, int& bottom) const override;
     void createCollisionItems() override;
-    void layoutChain() override;
-    void loadXml(const QDomElement& element) override { loadCommonXml(element); }
-    void saveXml(QDomElement& parent, QDomDocument& doc) const override;
+    void layoutBlock() override;
     supermodule* clone() const override { return new TestHeadContainer(*this); }
-    QDomElement paramElement() const override;
 };
 
 // Like the endless loop: one "Left" connector and no "Next" connector.
@@ -77,21 +85,16 @@ public:
     void createCollisionItems() override;
 };
 
-class TestTailContainer : public supermodule
+class TestTailContainer : public TestContainer
 {
 public:
     TestTailContainer();
 
-    QRectF boundingRect() const override { return m_containerRect; }
     QString getCode() const override;
-    QString getPythonCode() const override { return QString(); }
     QRect unionBounds(int& left, int& top, int& right, int& bottom) const override;
     void createCollisionItems() override;
-    void layoutChain() override;
-    void loadXml(const QDomElement& element) override { loadCommonXml(element); }
-    void saveXml(QDomElement& parent, QDomDocument& doc) const override;
+    void layoutBlock() override;
     supermodule* clone() const override { return new TestTailContainer; }
-    QDomElement paramElement() const override;
 
     QGraphicsRectItem* m_conditionFace; // child item
     QGraphicsRectItem* m_portFace;      // child item
