@@ -241,11 +241,10 @@ void KTProgramView::renameSubProgram(const int& id, const QString& name)
         if (entry.first == id)
             entry.second = name;
     }
-    const QList<QGraphicsItem*> all = m_scene->items();
-    for (QGraphicsItem* item : all)
+    const QList<supermodule*> blocks = sceneBlocks();
+    for (supermodule* module : blocks)
     {
-        auto* module = dynamic_cast<supermodule*>(item);
-        if (module && module->m_id == id)
+        if (module->m_id == id)
         {
             module->m_caption = name;
             module->setToolTip(name);
@@ -254,16 +253,25 @@ void KTProgramView::renameSubProgram(const int& id, const QString& name)
     m_scene->update();
 }
 
-QList<supermodule*> KTProgramView::chainHeads() const
+QList<supermodule*> KTProgramView::sceneBlocks() const
 {
-    QList<supermodule*> heads;
+    QList<supermodule*> blocks;
     const QList<QGraphicsItem*> all = m_scene->items();
     for (QGraphicsItem* item : all)
     {
-        auto* module = dynamic_cast<supermodule*>(item);
-        if (module && module != m_feedbackModule && !module->m_parent)
-            heads.append(module);
+        if (auto* module = dynamic_cast<supermodule*>(item))
+            blocks.append(module);
     }
+    return blocks;
+}
+
+QList<supermodule*> KTProgramView::chainHeads() const
+{
+    QList<supermodule*> heads = sceneBlocks();
+    heads.erase(std::remove_if(heads.begin(), heads.end(),
+                               [this](const supermodule* module)
+                               { return module == m_feedbackModule || module->m_parent; }),
+                heads.end());
     return heads;
 }
 
@@ -330,14 +338,8 @@ void KTProgramView::OnNewTask() {}
 void KTProgramView::OnSwitchProgram(modulesId id)
 {
     const int shown = int(id);
-    const QList<QGraphicsItem*> all = m_scene->items();
-    QList<supermodule*> blocks;
-    for (QGraphicsItem* item : all)
-    {
-        auto* module = dynamic_cast<supermodule*>(item);
-        if (module && module != m_feedbackModule)
-            blocks.append(module);
-    }
+    QList<supermodule*> blocks = sceneBlocks();
+    blocks.removeAll(m_feedbackModule);
     // A chain head decides for its whole tree; walking the tree from every
     // block in it would grow with the square of the chain.
     for (supermodule* module : blocks)

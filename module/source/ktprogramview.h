@@ -157,6 +157,8 @@ protected:
 
 private:
     void init();
+    // Every block of the scene, the insertion marker included, topmost first.
+    QList<supermodule*> sceneBlocks() const;
     void createMainModule();
     void createFeedbackModule();
     void setBackground(Qt::AspectRatioMode mode = Qt::KeepAspectRatioByExpanding);
