@@ -1,9 +1,8 @@
 # Lays out the firmware project where the desktop program's build step runs
 # make: <DEST>/{main.c,syscalls.c,user_main.c,startup/,include/,lib/,build/gcc/}.
 # Run with cmake -P; variables: DEST, EXAMPLE_DIR, ARCHIVE, STARTUP, LDSCRIPT,
-# HEADER_DIRS (;-list, passed with | separators), DEFINES (| separated).
+# HEADER_DIRS (;-list, passed with | separators).
 string(REPLACE "|" ";" HEADER_DIRS "${HEADER_DIRS}")
-string(REPLACE "|" ";" DEFINES "${DEFINES}")
 
 file(MAKE_DIRECTORY ${DEST}/startup ${DEST}/include ${DEST}/lib ${DEST}/build/gcc)
 
@@ -27,16 +26,3 @@ foreach(dir ${HEADER_DIRS})
     file(GLOB headers ${dir}/*.h)
     copy_into(${DEST}/include ${headers})
 endforeach()
-
-set(flags "")
-foreach(define ${DEFINES})
-    string(APPEND flags " -D${define}")
-endforeach()
-set(config "# Written by the build of the runtime: flags the archive was built with.\nRUNTIME_DEFINES :=${flags}\n")
-set(config_file ${DEST}/build/gcc/runtime.mk)
-if(EXISTS ${config_file})
-    file(READ ${config_file} old)
-endif()
-if(NOT old STREQUAL config)
-    file(WRITE ${config_file} "${config}")
-endif()

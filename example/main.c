@@ -68,37 +68,10 @@ static void host_task0(void *param)
     idle_forever();
 }
 
-/* The generated program defines user_task1 .. user_taskN. */
-#if USER_TASK_NUMBER >= 1
-void user_task1(void);
-#endif
-#if USER_TASK_NUMBER >= 2
-void user_task2(void);
-#endif
-#if USER_TASK_NUMBER >= 3
-void user_task3(void);
-#endif
-#if USER_TASK_NUMBER >= 4
-void user_task4(void);
-#endif
-#if USER_TASK_NUMBER >= 5
-void user_task5(void);
-#endif
-#if USER_TASK_NUMBER >= 6
-void user_task6(void);
-#endif
-#if USER_TASK_NUMBER >= 7
-void user_task7(void);
-#endif
-#if USER_TASK_NUMBER >= 8
-void user_task8(void);
-#endif
-#if USER_TASK_NUMBER >= 9
-void user_task9(void);
-#endif
-#if USER_TASK_NUMBER >= 10
-void user_task10(void);
-#endif
+/* The generated program defines user_task1 .. user_taskN; only those the
+ * table below names are linked. */
+void user_task1(void), user_task2(void), user_task3(void), user_task4(void), user_task5(void);
+void user_task6(void), user_task7(void), user_task8(void), user_task9(void), user_task10(void);
 
 typedef struct {
     void (*body)(void);

@@ -92,3 +92,21 @@ bool dockAtCandidate(supermodule* block, const DropCandidate& target)
     }
     return true;
 }
+
+void relinkAt(supermodule* parent, supermodule** link, supermodule* chain)
+{
+    if (!*link)
+    {
+        *link = chain;
+        chain->m_parent = parent;
+        chain->updateTree();
+        return;
+    }
+    if (link == &parent->m_next)
+        parent->insertModule(chain);
+    else if (link == &parent->m_left)
+        parent->insertLeftModule(chain);
+    else
+        parent->insertRightModule(chain);
+    chain->updateTreeOpacity();
+}

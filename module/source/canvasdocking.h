@@ -28,3 +28,8 @@ DropCandidate nearestDropCandidate(const QList<DropCandidate>& candidates);
 // connector; a chain already there moves behind it. False when the candidate
 // names no block.
 bool dockAtCandidate(supermodule* block, const DropCandidate& target);
+
+// Links a loose chain back at one of parent's links (&m_next, &m_left or
+// &m_right): straight in when the link is free, else in front of the chain
+// that took the place since.
+void relinkAt(supermodule* parent, supermodule** link, supermodule* chain);

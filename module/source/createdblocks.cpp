@@ -1,5 +1,6 @@
 #include "createdblocks.h"
 
+#include "canvasdocking.h"
 #include "ktprogramview.h"
 #include "supermodule.h"
 
@@ -106,22 +107,9 @@ void removeCreatedBlocks(KTProgramView* view, const QList<int>& keys)
     for (const Orphan& orphan : qAsConst(orphans))
     {
         supermodule* chain = orphan.chain;
-        if (orphan.newParent && orphan.link && !*orphan.link)
+        if (orphan.newParent && orphan.link)
         {
-            *orphan.link = chain;
-            chain->m_parent = orphan.newParent;
-            chain->updateTree();
-        }
-        else if (orphan.newParent && orphan.link)
-        {
-            // The place was taken again meanwhile: insert before what is there.
-            if (orphan.link == &orphan.newParent->m_next)
-                orphan.newParent->insertModule(chain);
-            else if (orphan.link == &orphan.newParent->m_left)
-                orphan.newParent->insertLeftModule(chain);
-            else
-                orphan.newParent->insertRightModule(chain);
-            chain->updateTreeOpacity();
+            relinkAt(orphan.newParent, orphan.link, chain);
         }
         else
         {

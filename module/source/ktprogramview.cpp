@@ -564,11 +564,7 @@ void KTProgramView::mouseMoveEvent(QMouseEvent* event)
         dragged->m_parent->removeChildModule(dragged);
 
     snapToNeighbour(dragged, m_dropCandidates);
-    const DropCandidate best = bestDropCandidate();
-    if (best.isNone())
-        hideDropPreview();
-    else
-        showDropPreview(best);
+    updateDropPreview();
 
     m_scene->update();
     projectModified = true;
@@ -749,11 +745,7 @@ void KTProgramView::dragMoveEvent(QDragMoveEvent* event)
     {
         m_dropCandidates.clear();
     }
-    const DropCandidate best = bestDropCandidate();
-    if (best.isNone())
-        hideDropPreview();
-    else
-        showDropPreview(best);
+    updateDropPreview();
     m_scene->update();
 }
 
@@ -845,6 +837,15 @@ void KTProgramView::showDropPreview(DropCandidate target)
     m_feedbackModule->show();
     m_dropPreview = target;
     moduleDrop(m_feedbackModule, DropCandidate());
+}
+
+void KTProgramView::updateDropPreview()
+{
+    const DropCandidate best = bestDropCandidate();
+    if (best.isNone())
+        hideDropPreview();
+    else
+        showDropPreview(best);
 }
 
 void KTProgramView::hideDropPreview()

@@ -80,6 +80,8 @@ public:
     bool moduleDrop(supermodule* p_module, DropCandidate target);
     void showDropPreview(DropCandidate target);
     void hideDropPreview();
+    // The preview at the best candidate, or withdrawn when there is none.
+    void updateDropPreview();
     static int connectorDistance(QGraphicsItem* a, QGraphicsItem* b);
     static double mapRangeClamped(double x, double x0, double x1, double y0, double y1);
 

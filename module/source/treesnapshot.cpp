@@ -1,6 +1,7 @@
 #include "treesnapshot.h"
 
 #include "blockkeys.h"
+#include "canvasdocking.h"
 #include "ktprogramview.h"
 #include "projectfile.h"
 #include "supermodule.h"
@@ -35,16 +36,6 @@ supermodule** linkOfKind(supermodule* parent, int kind)
     default:
         return nullptr;
     }
-}
-
-void dockInFront(supermodule* parent, int kind, supermodule* head)
-{
-    if (kind == NextConnectorKind)
-        parent->insertModule(head);
-    else if (kind == LeftConnectorKind)
-        parent->insertLeftModule(head);
-    else
-        parent->insertRightModule(head);
 }
 
 // The block the tree hung on, if it is still there.
@@ -95,16 +86,9 @@ supermodule* restore(KTProgramView& view, const TreeSnapshot& snapshot)
 
     supermodule* parent = parentOf(view, snapshot);
     supermodule** link = parent ? linkOfKind(parent, snapshot.linkKind) : nullptr;
-    if (link && !*link)
+    if (link)
     {
-        *link = head;
-        head->m_parent = parent;
-        head->updateTree();
-    }
-    else if (link)
-    {
-        dockInFront(parent, snapshot.linkKind, head);
-        head->updateTreeOpacity();
+        relinkAt(parent, link, head);
     }
     else
     {

@@ -1,64 +1,31 @@
 #include "forevermodule.h"
 
-#include "blockpattern.h"
-#include "innerchaincode.h"
-#include "loopshape.h"
 #include "modulexml.h"
-
-using namespace blockpattern;
 
 namespace
 {
 const QString CodeHead = QStringLiteral("while(1)\n{\n");
-const QString CodeClose = QStringLiteral("}");
-const QString RepeatPicture = QStringLiteral(":/repeat_icon.png");
 } // namespace
 
 foreverModule::foreverModule(int type, const QString& iconPath, const QString& imagePath,
                              const QString& caption)
-    : supermodule(type, iconPath, imagePath, caption)
+    : loopBlock(type, iconPath, imagePath, caption, loopshape::EndlessLoop)
 {
 }
 
-foreverModule::foreverModule(const foreverModule& other) : supermodule(other) {}
+foreverModule::foreverModule(const foreverModule& other) : loopBlock(other) {}
 
-QRectF foreverModule::boundingRect() const
+QString foreverModule::codeHead() const
 {
-    return m_containerRect;
-}
-
-void foreverModule::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    loopshape::paint(painter, loopshape::EndlessLoop, loopshape::containerExtent(this));
-    drawPicture(painter, RepeatPicture);
-}
-
-QString foreverModule::getCode() const
-{
-    return CodeHead + innerChainCode(m_left) + CodeClose;
-}
-
-QString foreverModule::getPythonCode() const
-{
-    return QString();
-}
-
-QRect foreverModule::unionBounds(int& left, int& top, int& right, int& bottom) const
-{
-    return headContainerUnionBounds(left, top, right, bottom);
+    return CodeHead;
 }
 
 void foreverModule::createCollisionItems()
 {
     // The head container's "Left" connector and rectangle, but no "Next".
-    createHeadContainerCollisionItems();
+    loopBlock::createCollisionItems();
     delete m_nextItem;
     m_nextItem = nullptr;
-}
-
-void foreverModule::layoutBlock()
-{
-    headContainerLayoutChain();
 }
 
 void foreverModule::loadXml(const QDomElement& element)

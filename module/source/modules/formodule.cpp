@@ -1,8 +1,6 @@
 #include "formodule.h"
 
 #include "blockpattern.h"
-#include "innerchaincode.h"
-#include "loopshape.h"
 #include "modulexml.h"
 
 #include <QGraphicsProxyWidget>
@@ -13,20 +11,17 @@ namespace
 {
 // Every counted loop declares its own i, so a nested one hides the outer i.
 const QString CodeHead = QStringLiteral("for(int i = 0;i < %1; ++i)\n{\n");
-// No line break: the next block's text follows the brace on its line.
-const QString CodeClose = QStringLiteral("}");
 const QString CountAttribute = QStringLiteral("n");
-const QString RepeatPicture = QStringLiteral(":/repeat_icon.png");
 } // namespace
 
 forModule::forModule(int type, const QString& iconPath, const QString& imagePath,
                      const QString& caption)
-    : supermodule(type, iconPath, imagePath, caption)
+    : loopBlock(type, iconPath, imagePath, caption, loopshape::CountedLoop)
 {
     initUi();
 }
 
-forModule::forModule(const forModule& other) : supermodule(other), m_n(other.m_n)
+forModule::forModule(const forModule& other) : loopBlock(other), m_n(other.m_n)
 {
     initUi();
 }
@@ -43,40 +38,9 @@ void forModule::initUi()
     relayTypedKeys(m_button, this, RefusedKeys::PassOn);
 }
 
-QRectF forModule::boundingRect() const
+QString forModule::codeHead() const
 {
-    return m_containerRect;
-}
-
-void forModule::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    loopshape::paint(painter, loopshape::CountedLoop, loopshape::containerExtent(this));
-    drawPicture(painter, RepeatPicture);
-}
-
-QString forModule::getCode() const
-{
-    return CodeHead.arg(m_n) + innerChainCode(m_left) + CodeClose;
-}
-
-QString forModule::getPythonCode() const
-{
-    return QString();
-}
-
-QRect forModule::unionBounds(int& left, int& top, int& right, int& bottom) const
-{
-    return headContainerUnionBounds(left, top, right, bottom);
-}
-
-void forModule::createCollisionItems()
-{
-    createHeadContainerCollisionItems();
-}
-
-void forModule::layoutBlock()
-{
-    headContainerLayoutChain();
+    return CodeHead.arg(m_n);
 }
 
 void forModule::loadXml(const QDomElement& element)

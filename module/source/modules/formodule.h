@@ -1,13 +1,13 @@
 #pragma once
 
-#include "supermodule.h"
+#include "loopblock.h"
 
 class QGraphicsProxyWidget;
 class SelectableButton;
 
 // Repeats its inner chain a counted number of times: a head container whose
 // count is typed on its number button.
-class forModule : public supermodule
+class forModule : public loopBlock
 {
     // No Q_OBJECT: no signals or slots of its own, the meta-object is the base's.
 public:
@@ -15,14 +15,6 @@ public:
               const QString& caption);
     forModule(const forModule& other);
 
-    QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
-    QString getCode() const override;
-    QString getPythonCode() const override;
-    QRect unionBounds(int& left, int& top, int& right, int& bottom) const override;
-    void createCollisionItems() override;
-    void layoutBlock() override;
     void loadXml(const QDomElement& element) override;
     void saveXml(QDomElement& parent, QDomDocument& doc) const override;
     supermodule* clone() const override;
@@ -32,6 +24,9 @@ public:
     QGraphicsProxyWidget* m_proxy = nullptr; // child item, owns m_button
     SelectableButton* m_button = nullptr;
     int m_n = 10; // repetitions
+
+protected:
+    QString codeHead() const override;
 
 private:
     void initUi();

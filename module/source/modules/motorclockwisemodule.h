@@ -1,6 +1,6 @@
 #pragma once
 
-#include "motorblock.h"
+#include "motorportblock.h"
 
 // Starts one motor turning clockwise at the size of its speed variable and
 // leaves it running.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "motorblock.h"
+#include "motortimeblock.h"
 
 // Runs one motor clockwise for a time in seconds, then stops it.
 class motorClockwiseTimeModule : public motorTimeBlock

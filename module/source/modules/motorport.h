@@ -53,3 +53,11 @@ inline const QString SmallPortButtonStyle = blockpattern::buttonStyle(
     blockpattern::StyleImage::Border, blockpattern::StyleText::White,
     blockpattern::StyleGap::Blanks29);
 } // namespace motorport
+
+// What a single-motor block's class gives: its C template (%1 the motor
+// number, %2 the time where there is one) and its face picture.
+struct MotorFace
+{
+    const char* codeTemplate;
+    const char* picture; // 140 x 120, over the action background
+};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "motorblock.h"
+#include "motorportblock.h"
 
 // Stops one motor.
 class singleMotorStop : public motorPortBlock

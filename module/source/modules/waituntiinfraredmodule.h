@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sensorblock.h"
+#include "sensorwaitblock.h"
 
 // Holds the program while the infrared sensor on its port sees (or does not
 // see) something, testing about every tenth of a second.

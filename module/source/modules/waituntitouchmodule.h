@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sensorblock.h"
+#include "sensorwaitblock.h"
 
 // Holds the program while the touch sensor on its port is pressed (or
 // released), testing about every tenth of a second.
