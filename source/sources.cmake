@@ -15,8 +15,17 @@ set(VANTREL_COMMON_SOURCES
 )
 # Stand-ins for drivers still to be written; each goes when its driver lands.
 set(VANTREL_PENDING_SOURCES ${VANTREL_SOURCE_DIR}/pending_drivers.c)
-file(GLOB VANTREL_GUI_SOURCES CONFIGURE_DEPENDS ${VANTREL_SOURCE_DIR}/GUI/*.c)
-list(APPEND VANTREL_COMMON_SOURCES ${VANTREL_GUI_SOURCES})
+# Driver folders: a new driver file is picked up without editing this list.
+#   bsp/        board services: tick, keys, power, LCD, SPI flash, EEPROM, ports, I2C modules
+#   Control/    motors, servo bus and control, motion player, Bluetooth, gray-sensor bar
+#   GUI/        LED matrices, the LED symbol table, eye animations
+#   Wav_Decode/ sound playback and voice recording
+#   usb/        the HID device and its packet protocol
+set(VANTREL_DRIVER_DIRS bsp Control GUI Wav_Decode usb)
+foreach(dir ${VANTREL_DRIVER_DIRS})
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${VANTREL_SOURCE_DIR}/${dir}/*.c)
+    list(APPEND VANTREL_COMMON_SOURCES ${dir_sources})
+endforeach()
 
 set(VANTREL_TARGET_SOURCES
     ${VANTREL_SOURCE_DIR}/target/board_halt.c
@@ -25,7 +34,10 @@ set(VANTREL_HOST_SOURCES
     ${VANTREL_SOURCE_DIR}/host/board_host.c
 )
 
-set(VANTREL_INCLUDE_DIRS ${VANTREL_SOURCE_DIR} ${VANTREL_SOURCE_DIR}/GUI)
+set(VANTREL_INCLUDE_DIRS ${VANTREL_SOURCE_DIR})
+foreach(dir ${VANTREL_DRIVER_DIRS})
+    list(APPEND VANTREL_INCLUDE_DIRS ${VANTREL_SOURCE_DIR}/${dir})
+endforeach()
 
 # What the firmware project in the program folder is made of, beside the archive.
 set(VANTREL_STARTUP_SOURCE ${VANTREL_SOURCE_DIR}/startup/startup_vantrel.c)
