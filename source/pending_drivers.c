@@ -20,9 +20,6 @@ enum { kScreenIdleTicks = 1000 };
 void lcd12864_init(void) {}
 void Printf(const char *format, ...) { (void)format; }
 
-/* SPI flash */
-void sFLASH_Init(void) {}
-
 /* USB device */
 void Set_USBClock(void) {}
 void USB_Interrupts_Config(void) {}
