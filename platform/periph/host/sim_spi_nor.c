@@ -125,6 +125,10 @@ static uint8_t exchange(void *context, int spi, uint8_t out)
         start_command(out);
         return 0xFF;
     }
+    if (has_address(s_nor.command) && n <= 3) {
+        s_nor.address = (s_nor.address << 8 | out) % PERIPH_SIM_NOR_SIZE;
+        return 0xFF;
+    }
     if (s_nor.ignored) {
         return 0xFF;
     }
@@ -140,10 +144,6 @@ static uint8_t exchange(void *context, int spi, uint8_t out)
         return n <= 3 ? (uint8_t)(PERIPH_SIM_NOR_JEDEC_ID >> (8u * (3u - n))) : 0xFF;
     default:
         break;
-    }
-    if (has_address(s_nor.command) && n <= 3) {
-        s_nor.address = (s_nor.address << 8 | out) % PERIPH_SIM_NOR_SIZE;
-        return 0xFF;
     }
     return has_address(s_nor.command) ? data_byte(n, out) : 0xFF;
 }
