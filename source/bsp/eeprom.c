@@ -34,22 +34,16 @@ static void snapshot_words(void)
 }
 
 /* Results are not checked: a failed erase or program leaves what the flash has. */
-static void program_halves(void)
+static void rewrite_page(bool words)
 {
     FLASH_Unlock();
     FLASH_ErasePage(EEPROM_PAGE);
     for (uint32_t i = 0; i < EEPROM_SLOTS; ++i) {
-        FLASH_ProgramHalfWord(EEPROM_BASE + 2u * i, s_snapshot.half[i]);
-    }
-    FLASH_Lock();
-}
-
-static void program_words(void)
-{
-    FLASH_Unlock();
-    FLASH_ErasePage(EEPROM_PAGE);
-    for (uint32_t i = 0; i < EEPROM_SLOTS; ++i) {
-        FLASH_ProgramWord(EEPROM_BASE + 4u * i, s_snapshot.word[i]);
+        if (words) {
+            FLASH_ProgramWord(EEPROM_BASE + 4u * i, s_snapshot.word[i]);
+        } else {
+            FLASH_ProgramHalfWord(EEPROM_BASE + 2u * i, s_snapshot.half[i]);
+        }
     }
     FLASH_Lock();
 }
@@ -61,7 +55,7 @@ void WriteEEPROM(uint8_t slot, uint16_t value)
     }
     snapshot_halves();
     s_snapshot.half[slot] = value;
-    program_halves();
+    rewrite_page(false);
 }
 
 void WriteINFO(uint8_t first, const uint16_t *data, int32_t length)
@@ -74,7 +68,7 @@ void WriteINFO(uint8_t first, const uint16_t *data, int32_t length)
     for (uint32_t i = 0; i < count; ++i) {
         s_snapshot.half[first + i] = data[i];
     }
-    program_halves();
+    rewrite_page(false);
 }
 
 void WriteEEPROM2(uint8_t slot, uint32_t a, uint32_t b, uint32_t c)
@@ -86,7 +80,7 @@ void WriteEEPROM2(uint8_t slot, uint32_t a, uint32_t b, uint32_t c)
     s_snapshot.word[slot] = a;
     s_snapshot.word[slot + 1] = b;
     s_snapshot.word[slot + 2] = c;
-    program_words();
+    rewrite_page(true);
 }
 
 uint16_t ReadEEPROM(uint8_t slot)

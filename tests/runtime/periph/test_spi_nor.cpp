@@ -19,14 +19,7 @@ protected:
         GPIO_InitTypeDef cs{GPIO_Pin_12, GPIO_Speed_50MHz, GPIO_Mode_Out_PP};
         GPIO_Init(GPIOB, &cs);
         GPIO_SetBits(GPIOB, GPIO_Pin_12);
-        SPI_InitTypeDef spi;
-        SPI_StructInit(&spi);
-        spi.SPI_Mode = SPI_Mode_Master;
-        spi.SPI_CPOL = SPI_CPOL_High;
-        spi.SPI_CPHA = SPI_CPHA_2Edge;
-        spi.SPI_NSS = SPI_NSS_Soft;
-        SPI_Init(SPI2, &spi);
-        SPI_Cmd(SPI2, ENABLE);
+        spi2Mode3Master();
     }
 
     static uint8_t exchange(uint8_t out)
