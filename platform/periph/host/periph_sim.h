@@ -87,7 +87,8 @@ typedef uint8_t (*PeriphSimSpiHook)(void *context, int spi, uint8_t out);
 void periph_sim_set_spi_hook(int spi, PeriphSimSpiHook hook, void *context);
 
 /* ---- SPI NOR flash: the board's 4 MiB chip on SPI2, chip select PB12 ----
- * Attached at every reset, erased (0xFF). Like the chip it takes a command at
+ * Attached at every reset, erased (0xFF), as SPI2's hook (a test's own hook
+ * on SPI2 replaces it until the next reset). Like the chip it takes a command at
  * each select, acts on program and erase commands when deselected, and keeps
  * write-in-progress set for a few status reads afterwards. */
 #define PERIPH_SIM_NOR_SIZE 0x400000u
