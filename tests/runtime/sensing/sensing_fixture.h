@@ -120,6 +120,17 @@ inline std::vector<PeriphSimLedFrame> frames()
     return list;
 }
 
+inline std::vector<PeriphSimLedFrame> framesOn(int bus)
+{
+    std::vector<PeriphSimLedFrame> list;
+    for (const auto &f : frames()) {
+        if (f.bus == bus) {
+            list.push_back(f);
+        }
+    }
+    return list;
+}
+
 inline std::vector<uint8_t> bytesOf(const PeriphSimI2cTransfer &t)
 {
     const size_t kept = std::min<size_t>(t.count, PERIPH_SIM_I2C_MAX_BYTES);
@@ -140,6 +151,14 @@ protected:
                       ch);
         }
         i2c_inteface_init(tI2cResource);
+    }
+    // An LED matrix on every channel, the log starting empty.
+    static void addLedMatrices()
+    {
+        for (int ch = 0; ch < kI2cChannels; ++ch) {
+            ASSERT_TRUE(periph_sim_i2c_add_led_matrix(ch));
+        }
+        periph_sim_i2c_clear_log();
     }
     void TearDown() override
     {

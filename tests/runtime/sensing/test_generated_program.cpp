@@ -20,20 +20,7 @@ protected:
     void SetUp() override
     {
         SensingTest::SetUp();
-        for (int ch = 0; ch < kI2cChannels; ++ch) {
-            ASSERT_TRUE(periph_sim_i2c_add_led_matrix(ch));
-        }
-        periph_sim_i2c_clear_log();
-    }
-    static std::vector<PeriphSimLedFrame> framesOn(int bus)
-    {
-        std::vector<PeriphSimLedFrame> list;
-        for (const auto &f : frames()) {
-            if (f.bus == bus) {
-                list.push_back(f);
-            }
-        }
-        return list;
+        addLedMatrices();
     }
 };
 

@@ -14,10 +14,7 @@ protected:
     void SetUp() override
     {
         SensingTest::SetUp();
-        for (int ch = 0; ch < kI2cChannels; ++ch) {
-            ASSERT_TRUE(periph_sim_i2c_add_led_matrix(ch));
-        }
-        periph_sim_i2c_clear_log();
+        addLedMatrices();
         ScreenDisplayInti();
         DisplayId = 0;
     }
@@ -33,16 +30,6 @@ protected:
     {
         ASSERT_EQ(SysTick_Config(72000), 0u);
         ASSERT_EQ(xTaskCreate(screenTask, "Screen_task", 256, nullptr, 2, nullptr), pdPASS);
-    }
-    static std::vector<PeriphSimLedFrame> framesOn(int bus)
-    {
-        std::vector<PeriphSimLedFrame> list;
-        for (const auto &f : frames()) {
-            if (f.bus == bus) {
-                list.push_back(f);
-            }
-        }
-        return list;
     }
 };
 
