@@ -156,9 +156,10 @@ void sim_gpio_write(int port, volatile uint32_t *reg, uint32_t value)
         tell_watchers(port, written, gpio->ODR);
     }
     uint16_t after = port_levels(port);
-    if (s_hook != NULL && before != after) {
-        for (int pin = 0; pin < 16; ++pin) {
-            if (((before ^ after) >> pin) & 1u) {
+    for (int pin = 0; pin < 16 && before != after; ++pin) {
+        if (((before ^ after) >> pin) & 1u) {
+            sim_i2c_pin_changed((char)('A' + port), pin);
+            if (s_hook != NULL) {
                 s_hook(s_hook_context, (char)('A' + port), pin, (after >> pin) & 1);
             }
         }

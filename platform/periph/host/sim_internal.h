@@ -67,6 +67,10 @@ void sim_timer_write(int timer, volatile uint32_t *reg, uint32_t value);
 void sim_timer_reset(void);
 void sim_timer_advance_ms(void);
 
+/* Two-wire bus models: told of every level change of a pin. */
+void sim_i2c_pin_changed(char port, int pin);
+void sim_i2c_reset(void);
+
 void sim_adc_write(int adc, volatile uint32_t *reg, uint32_t value);
 uint32_t sim_adc_read(int adc, const volatile uint32_t *reg);
 void sim_dma_write(int controller, volatile uint32_t *reg, uint32_t value);

@@ -261,6 +261,7 @@ void periph_sim_reset(void)
     sim_block_reset_values();
     sim_rcc_reset();
     sim_gpio_reset();
+    sim_i2c_reset();
     sim_uart_reset();
     sim_spi_reset();
     sim_timer_reset();
