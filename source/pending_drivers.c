@@ -19,6 +19,13 @@ enum { kScreenIdleTicks = 1000 };
 /* LCD */
 void lcd12864_init(void) {}
 void Printf(const char *format, ...) { (void)format; }
+void LCD_FastDramHline(uint8_t x, uint8_t y, uint8_t count, uint8_t value)
+{
+    (void)x;
+    (void)y;
+    (void)count;
+    (void)value;
+}
 
 /* SPI flash */
 void sFLASH_Init(void) {}
@@ -41,30 +48,8 @@ int32_t switch_state(int32_t port)
     return 0;
 }
 
-/* Motors */
-void pwm_init(void) {}
-void encoder_init(void) {}
-void init_control_tab(void) {}
-void _TIM6_Init(void) {}
-void TIM6_IRQHandler(void) {}
-void set_motor(int32_t motor, int32_t speed)
-{
-    (void)motor;
-    (void)speed;
-}
-
-/* Servo bus and motion player */
-void rs485_init(void) {}
-void servo_connection_scan(void) {}
+/* Motion player */
 int32_t play_page_action(void) { return 0; }
-int32_t servo_ctrl(int32_t id, int32_t speed, int32_t position, int32_t mode)
-{
-    (void)id;
-    (void)speed;
-    (void)position;
-    (void)mode;
-    return -1;
-}
 
 /* LED matrices: the screen task waits as it does with no animation. */
 void ScreenDisplay_API(void) { vTaskDelay(kScreenIdleTicks); }

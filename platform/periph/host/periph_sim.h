@@ -94,6 +94,35 @@ int periph_sim_timer_running(int timer);
 /* Update events per second from the prescaler, reload and bus clock; 0 when stopped. */
 double periph_sim_timer_update_hz(int timer);
 
+/* ---- DC motors (the board's four, on TIM2/TIM8 PWM and TIM5/4/3/1 encoders) ---- */
+/* Each motor follows the drive its bridge gets (compare values, forward minus
+ * reverse channel) with a 30 ms lag, 80 counts per 10 ms at full drive, and
+ * moves its encoder counter (positive counts = the runtime's forward). */
+void periph_sim_motor_set_blocked(int motor, bool blocked); /* motor 1..4; a blocked shaft stands still */
+double periph_sim_motor_speed(int motor);                   /* counts per 10 ms */
+long long periph_sim_motor_travel(int motor);               /* counts since the reset */
+
+/* ---- Serial servos on the UART4 bus (direction line PD10 high = transmit) ---- */
+enum { PERIPH_SIM_SERVO_FRAME_MAX = 128 };
+typedef struct {
+    uint32_t ms; /* simulated milliseconds since the reset */
+    size_t length;
+    uint8_t bytes[PERIPH_SIM_SERVO_FRAME_MAX];
+} PeriphSimServoFrame;
+/* A servo with this id (1..32) answers ping, read and write a millisecond after
+ * the frame; its goal (register 30) and present position (register 36, 0..4095,
+ * four times the goal, reached at once) start at `position`. */
+void periph_sim_servo_add(uint8_t id, uint16_t position);
+void periph_sim_servo_remove(uint8_t id);
+int periph_sim_servo_register(uint8_t id, uint8_t reg, int width); /* width 1 or 2 */
+void periph_sim_servo_set_register(uint8_t id, uint8_t reg, uint8_t value);
+/* Bytes the bus delivers to the controller at the next millisecond. */
+void periph_sim_servo_reply_later(const uint8_t *bytes, size_t count);
+/* Every 0xFF 0xFF frame the controller put on the bus, in order. */
+size_t periph_sim_servo_frame_count(void);
+const PeriphSimServoFrame *periph_sim_servo_frame(size_t index);
+void periph_sim_servo_clear_frames(void);
+
 /* ---- Analog ---- */
 void periph_sim_adc_set(int channel, uint16_t value); /* 0..17, shared by all ADCs */
 /* DAC samples written while the channel is on (by software or DMA). */

@@ -66,6 +66,7 @@ typedef struct {
     unsigned reset_requests;
     void (*reset_hook)(void);
     bool tick_installed;
+    uint32_t active_exception; /* what IPSR reads: 0 in thread mode */
 } Core;
 
 static Core s_core;
@@ -107,9 +108,14 @@ void sim_irq_raise(int irq)
     Handler *slot = override_slot(irq);
     Handler handler = (slot != NULL && *slot != NULL) ? *slot : default_handler(irq);
     if (handler != NULL) {
+        const uint32_t interrupted = s_core.active_exception;
+        s_core.active_exception = (uint32_t)(irq + 16); /* exception numbers start above the core's 16 */
         handler();
+        s_core.active_exception = interrupted;
     }
 }
+
+uint32_t periph_host_get_ipsr(void) { return s_core.active_exception; }
 
 static void install_tick(void)
 {

@@ -60,6 +60,12 @@ void sim_timer_write(int timer, volatile uint32_t *reg, uint32_t value);
 void sim_timer_reset(void);
 void sim_timer_advance_ms(void);
 
+void sim_motor_reset(void);
+void sim_motor_advance_ms(void);
+void sim_servo_reset(void);
+void sim_servo_advance_ms(void);
+void sim_servo_byte(uint8_t byte);
+
 void sim_adc_write(int adc, volatile uint32_t *reg, uint32_t value);
 uint32_t sim_adc_read(int adc, const volatile uint32_t *reg);
 void sim_dma_write(int controller, volatile uint32_t *reg, uint32_t value);

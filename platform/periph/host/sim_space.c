@@ -262,6 +262,8 @@ void periph_sim_reset(void)
     sim_rcc_reset();
     sim_gpio_reset();
     sim_uart_reset();
+    sim_servo_reset();
+    sim_motor_reset();
     sim_spi_reset();
     sim_timer_reset();
     sim_analog_reset();

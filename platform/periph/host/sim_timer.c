@@ -213,6 +213,8 @@ PeriphSimWatchdog periph_sim_watchdog(void)
 void periph_sim_tick(void)
 {
     sim_uart_service();
+    sim_servo_advance_ms();
+    sim_motor_advance_ms();
     sim_timer_advance_ms();
     if ((SysTick->CTRL & (SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk)) ==
         (SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk)) {
