@@ -27,9 +27,6 @@ void LCD_FastDramHline(uint8_t x, uint8_t y, uint8_t count, uint8_t value)
     (void)value;
 }
 
-/* SPI flash */
-void sFLASH_Init(void) {}
-
 /* USB device */
 void Set_USBClock(void) {}
 void USB_Interrupts_Config(void) {}
