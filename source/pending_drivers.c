@@ -12,13 +12,10 @@
 #include "GUI.h"
 #include "Wav_Decode.h"
 #include "interrupts.h"
+#include "tick.h"
 #include "vantrel.h"
 
 enum { kScreenIdleTicks = 1000 };
-
-/* LCD */
-void lcd12864_init(void) {}
-void Printf(const char *format, ...) { (void)format; }
 
 /* SPI flash */
 void sFLASH_Init(void) {}
@@ -28,8 +25,10 @@ void Set_USBClock(void) {}
 void USB_Interrupts_Config(void) {}
 void USB_Init(void) {}
 
-/* Analog ports */
+/* Analog ports. The battery reads as charged, so the tick never switches off. */
+enum { kChargedBatteryReading = 2600 };
 void adc_init(void) {}
+int32_t get_battery(void) { return kChargedBatteryReading; }
 int32_t KT_AI(int32_t port)
 {
     (void)port;
@@ -52,11 +51,19 @@ void set_motor(int32_t motor, int32_t speed)
     (void)motor;
     (void)speed;
 }
+void set_motor_new(int32_t motor, int32_t duty)
+{
+    (void)motor;
+    (void)duty;
+}
 
-/* Servo bus and motion player */
+/* Servo bus */
+volatile uint16_t hwServoRxTimeout;
 void rs485_init(void) {}
+
+/* Servo control */
 void servo_connection_scan(void) {}
-int32_t play_page_action(void) { return 0; }
+void servo_disable_torque(int32_t id) { (void)id; }
 int32_t servo_ctrl(int32_t id, int32_t speed, int32_t position, int32_t mode)
 {
     (void)id;
@@ -65,6 +72,12 @@ int32_t servo_ctrl(int32_t id, int32_t speed, int32_t position, int32_t mode)
     (void)mode;
     return -1;
 }
+
+/* Motion player */
+volatile uint8_t s_chMotionRunningFlag;
+volatile uint16_t v_hwPlayPageInterval;
+int32_t play_page_action(void) { return 0; }
+uint8_t get_motion_file_running_state(void) { return s_chMotionRunningFlag; }
 
 /* LED matrices: the screen task waits as it does with no animation. */
 void ScreenDisplay_API(void) { vTaskDelay(kScreenIdleTicks); }
