@@ -12,28 +12,20 @@
 #include "GUI.h"
 #include "Wav_Decode.h"
 #include "interrupts.h"
+#include "tick.h"
 #include "vantrel.h"
 
 enum { kScreenIdleTicks = 1000 };
-
-/* LCD */
-void lcd12864_init(void) {}
-void Printf(const char *format, ...) { (void)format; }
-void LCD_FastDramHline(uint8_t x, uint8_t y, uint8_t count, uint8_t value)
-{
-    (void)x;
-    (void)y;
-    (void)count;
-    (void)value;
-}
 
 /* USB device */
 void Set_USBClock(void) {}
 void USB_Interrupts_Config(void) {}
 void USB_Init(void) {}
 
-/* Analog ports */
+/* Analog ports. The battery reads as charged, so the tick never switches off. */
+enum { kChargedBatteryReading = 2600 };
 void adc_init(void) {}
+int32_t get_battery(void) { return kChargedBatteryReading; }
 int32_t KT_AI(int32_t port)
 {
     (void)port;
@@ -44,9 +36,6 @@ int32_t switch_state(int32_t port)
     (void)port;
     return 0;
 }
-
-/* Motion player */
-int32_t play_page_action(void) { return 0; }
 
 /* LED matrices: the screen task waits as it does with no animation. */
 void ScreenDisplay_API(void) { vTaskDelay(kScreenIdleTicks); }

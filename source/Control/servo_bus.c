@@ -9,6 +9,7 @@
 #include "board_pins.h"
 #include "gpio_setup.h"
 #include "stm32f10x.h"
+#include "tick.h"
 
 enum {
     kBaudRate = 500000,
@@ -21,7 +22,7 @@ enum {
     kFrameMax = 16,
 };
 
-extern volatile uint32_t SystemTimeCnt;
+volatile uint16_t hwServoRxTimeout;
 
 static SemaphoreHandle_t s_busMutex;
 static volatile uint8_t s_chServoBusBusy;
@@ -158,8 +159,9 @@ int32_t ServoRs485_Recv(uint8_t *data)
             break;
         }
         if (USART_GetFlagStatus(UART4, USART_FLAG_RXNE) == SET) {
+            /* Reading the data register clears the flag; clearing it again
+             * could drop a byte that has just arrived. */
             received[count++] = (uint8_t)USART_ReceiveData(UART4);
-            USART_ClearFlag(UART4, USART_FLAG_RXNE);
             if (count >= kServoReplyMax) {
                 count = 0;
                 break;

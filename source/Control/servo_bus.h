@@ -30,9 +30,6 @@ enum {
     kServoInstrSyncWrite = 0x83,
 };
 
-/* Milliseconds of the bus's receive count-down; the tick handler decrements it. */
-extern volatile uint16_t hwServoRxTimeout;
-
 /* The start of a transaction: a task waits for the bus; from an interrupt it
  * returns 0 when a task's transaction is on the bus (the caller then skips
  * its frame). Pair a successful acquire with servo_bus_release. */

@@ -1,6 +1,8 @@
 /* Transfer of a new servo firmware over the bus, frame by frame with a CRC. */
 #include "servo_bus.h"
 
+#include "lcd.h"
+
 #define kServoProgramBase 0x08009400u
 
 enum {
@@ -20,8 +22,6 @@ enum {
 
 uint32_t s_nServoProgramAddr = kServoProgramBase;
 uint8_t s_chServoUpdateStart;
-
-void LCD_FastDramHline(uint8_t x, uint8_t y, uint8_t count, uint8_t value);
 
 uint16_t CalcCrc16(const uint8_t *data, uint16_t bits)
 {

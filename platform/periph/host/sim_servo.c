@@ -49,7 +49,7 @@ static uint8_t checksum(const uint8_t *frame, size_t end)
 
 static void queue_reply(const uint8_t *bytes, size_t count)
 {
-    if (s_bus.reply_length + count <= kReplyCapacity) {
+    if (count != 0 && s_bus.reply_length + count <= kReplyCapacity) {
         memcpy(s_bus.reply + s_bus.reply_length, bytes, count);
         s_bus.reply_length += count;
     }
@@ -63,7 +63,9 @@ static void answer(uint8_t id, const uint8_t *params, size_t count)
     frame[2] = id;
     frame[3] = (uint8_t)(count + 2);
     frame[4] = 0; /* no error */
-    memcpy(frame + 5, params, count);
+    if (count != 0) {
+        memcpy(frame + 5, params, count);
+    }
     frame[5 + count] = checksum(frame, 5 + count);
     queue_reply(frame, 6 + count);
 }
