@@ -6,7 +6,7 @@
 #include "board_pins.h"
 #include "bsp.h"
 #include "gpio_setup.h"
-#include "pending_drivers.h"
+#include "tick.h"
 #include "vantrel.h"
 
 enum {

@@ -9,7 +9,7 @@
 #include "GUI.h"
 #include "i2c_bus.h"
 #include "led_symbols.h"
-#include "pending_drivers.h"
+#include "tick.h"
 #include "vantrel.h"
 
 enum {

@@ -1,7 +1,7 @@
 /* Text on the LCD and numbers spoken with the sound bank. */
 #include <stddef.h>
 
-#include "pending_drivers.h"
+#include "lcd.h"
 #include "vantrel.h"
 
 enum { kDigitZeroClip = 27 };

@@ -130,6 +130,35 @@ int periph_sim_timer_running(int timer);
 /* Update events per second from the prescaler, reload and bus clock; 0 when stopped. */
 double periph_sim_timer_update_hz(int timer);
 
+/* ---- DC motors (the board's four, on TIM2/TIM8 PWM and TIM5/4/3/1 encoders) ---- */
+/* Each motor follows the drive its bridge gets (compare values, forward minus
+ * reverse channel) with a 30 ms lag, 80 counts per 10 ms at full drive, and
+ * moves its encoder counter (positive counts = the runtime's forward). */
+void periph_sim_motor_set_blocked(int motor, bool blocked); /* motor 1..4; a blocked shaft stands still */
+double periph_sim_motor_speed(int motor);                   /* counts per 10 ms */
+long long periph_sim_motor_travel(int motor);               /* counts since the reset */
+
+/* ---- Serial servos on the UART4 bus (direction line PD10 high = transmit) ---- */
+enum { PERIPH_SIM_SERVO_FRAME_MAX = 128 };
+typedef struct {
+    uint32_t ms; /* simulated milliseconds since the reset */
+    size_t length;
+    uint8_t bytes[PERIPH_SIM_SERVO_FRAME_MAX];
+} PeriphSimServoFrame;
+/* A servo with this id (1..32) answers ping, read and write a millisecond after
+ * the frame; its goal (register 30) and present position (register 36, 0..4095,
+ * four times the goal, reached at once) start at `position`. */
+void periph_sim_servo_add(uint8_t id, uint16_t position);
+void periph_sim_servo_remove(uint8_t id);
+int periph_sim_servo_register(uint8_t id, uint8_t reg, int width); /* width 1 or 2 */
+void periph_sim_servo_set_register(uint8_t id, uint8_t reg, uint8_t value);
+/* Bytes the bus delivers to the controller at the next millisecond. */
+void periph_sim_servo_reply_later(const uint8_t *bytes, size_t count);
+/* Every 0xFF 0xFF frame the controller put on the bus, in order. */
+size_t periph_sim_servo_frame_count(void);
+const PeriphSimServoFrame *periph_sim_servo_frame(size_t index);
+void periph_sim_servo_clear_frames(void);
+
 /* ---- Analog ---- */
 void periph_sim_adc_set(int channel, uint16_t value); /* 0..17, shared by all ADCs */
 /* DAC samples written while the channel is on (by software or DMA). */
@@ -203,6 +232,22 @@ void periph_sim_set_extbus_hook(PeriphSimBusWrite on_write, PeriphSimBusRead on_
 /* Accesses made while the controller's clock or the bank was off (a bus fault on the chip). */
 unsigned periph_sim_extbus_faults(void);
 
+/* ---- LCD module: the bus's device while no bus hook is set ---- */
+/* Command bytes in the order written (contrast values included). */
+size_t periph_sim_lcd_command_count(void);
+uint8_t periph_sim_lcd_command(size_t index);
+size_t periph_sim_lcd_data_writes(void);
+void periph_sim_lcd_clear_log(void);
+uint8_t periph_sim_lcd_ram(int page, int column); /* the controller's memory */
+int periph_sim_lcd_display_on(void);
+/* The picture as seen on the screen: x 0-127 from the left, y 0-63 from the top. */
+int periph_sim_lcd_pixel(int x, int y);
+/* 64 lines of 128 '#' (lit) or '.' each ending in a line feed, NUL-terminated
+ * into out; returns the size needed (and writes nothing when size is smaller). */
+size_t periph_sim_lcd_ascii(char *out, size_t size);
+/* The picture as a plain PBM image; 0 when the file cannot be written. */
+int periph_sim_lcd_write_pbm(const char *path);
+
 /* ---- Watchdog ---- */
 typedef struct {
     int started;
@@ -226,6 +271,21 @@ int periph_sim_systick_running(void);
 uint32_t periph_sim_systick_reload(void);
 uint32_t periph_sim_vector_table(void);
 uint32_t periph_sim_primask(void);
+
+/* What became of the core. It stops for good on a reset request, when the
+ * software parks it in an endless loop (starving the watchdog or reloading
+ * it), or when it jumps to another image; from then on no handler runs, while
+ * the kernel's clock still advances so that a run reaches its end. */
+typedef enum {
+    PERIPH_SIM_CORE_RUNNING,
+    PERIPH_SIM_CORE_RESET,
+    PERIPH_SIM_CORE_PARKED,
+    PERIPH_SIM_CORE_PARKED_FEEDING,
+    PERIPH_SIM_CORE_JUMPED,
+} PeriphSimCoreState;
+PeriphSimCoreState periph_sim_core_state(void);
+/* Vector table the core jumped to (PERIPH_SIM_CORE_JUMPED). */
+uint32_t periph_sim_core_jump_target(void);
 
 #ifdef __cplusplus
 }
