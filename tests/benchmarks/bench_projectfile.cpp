@@ -132,7 +132,7 @@ int main(int argc, char** argv)
     view.clearScene();
     const double clear = double(timer.nsecsElapsed()) / 1e6;
     timer.restart();
-    projectfile::loadProgram(view, doc);
+    view.loadDocument(doc);
     const double build = double(timer.nsecsElapsed()) / 1e6;
     timer.restart();
     QCoreApplication::processEvents();

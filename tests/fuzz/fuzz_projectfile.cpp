@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     KTProgramView& view = fuzzsupport::programView();
-    projectfile::loadProgram(view, doc);
+    view.loadDocument(doc);
 
     const QByteArray saved = projectfile::fileText(projectfile::buildDocument(view.chainHeads()));
     QDomDocument again;

@@ -1,7 +1,6 @@
 #include "graphicsitem_param.h"
 
-#include "ktprogramview.h"
-#include "programstate.h"
+#include "blockhost.h"
 #include "supermodule.h"
 
 #include <QGraphicsProxyWidget>
@@ -198,8 +197,8 @@ void graphicsItem_Param::deliverIndexOfSender(int offset)
         return;
     const int index = m_buttons.indexOf(button);
     m_module->setParamIndex(index + offset);
-    if (programViewInstance)
-        programViewInstance->noteParameterEdited();
+    if (blockHost)
+        blockHost->blockParameterEdited();
     hide();
 }
 

@@ -1,11 +1,11 @@
 #include "supermodule.h"
 
+#include "blockhost.h"
 #include "blockpattern.h"
 #include "collisionitem.h"
 #include "graphicsitem_param.h"
-#include "ktprogramview.h"
 #include "modulexml.h"
-#include "programstate.h"
+#include "programheads.h"
 
 #include <QFontMetrics>
 #include <QGraphicsScene>
@@ -146,8 +146,8 @@ supermodule::~supermodule()
         paramItem->setModule(nullptr);
         paramItem->hide();
     }
-    if (programViewInstance)
-        programViewInstance->forgetModule(this);
+    if (blockHost)
+        blockHost->blockDestroyed(this);
 
     delete m_nextItem;
     delete m_leftItem;
@@ -314,29 +314,29 @@ void supermodule::OnSetParamByPos(int n, int point)
 void supermodule::OnSetNumber(uint32_t p_numberOption)
 {
     currentModule = this;
-    if (programViewInstance)
-        emit programViewInstance->showNumKeyboardSignal(p_numberOption);
+    if (blockHost)
+        blockHost->showNumberKeypad(p_numberOption);
 }
 
 void supermodule::OnSetVoice(int n)
 {
     currentModule = this;
-    if (programViewInstance)
-        emit programViewInstance->showVoiceSignal(n);
+    if (blockHost)
+        blockHost->showVoicePanel(n);
 }
 
 void supermodule::OnSetExpression(int n)
 {
     currentModule = this;
-    if (programViewInstance)
-        emit programViewInstance->showExpressionSignal(n);
+    if (blockHost)
+        blockHost->showExpressionPanel(n);
 }
 
 void supermodule::onSetPanel(int p_panelType, int p_paramId)
 {
     currentModule = this;
-    if (programViewInstance)
-        emit programViewInstance->showPanelSignal(p_panelType, p_paramId);
+    if (blockHost)
+        blockHost->showParameterPanel(p_panelType, p_paramId);
 }
 
 // ---------------------------------------------------------------------------

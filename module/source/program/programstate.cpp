@@ -4,9 +4,6 @@
 #include <QCoreApplication>
 
 KTProgramView* programViewInstance = nullptr;
-QList<supermodule*> programHeadList;
-QList<supermodule*> taskHeadList;
-int nextModuleKey = 1;
 bool projectModified = false;
 
 namespace

@@ -309,11 +309,23 @@ void KTBlockWidget::discardPanel()
     old->deleteLater();
 }
 
+PanelBase::CanvasRepaint KTBlockWidget::canvasRepaint()
+{
+    // A panel may call it after it was replaced (at the end of a drag), so it
+    // must not reach the palette once that is gone either.
+    QPointer<KTBlockWidget> palette(this);
+    return [palette] {
+        if (palette)
+            emit palette->canvasRepaintWanted();
+    };
+}
+
 void KTBlockWidget::rebuildBlockPanel()
 {
     m_popupShown = false;
     discardPanel();
     auto* panel = new BlockPanel(m_group, m_scrollArea);
+    panel->setCanvasRepaint(canvasRepaint());
     panel->relayout(panelHeight());
     m_scrollArea->setWidget(panel);
     m_panel = panel;
@@ -354,7 +366,7 @@ void KTBlockWidget::onFolderRelease()
             folder->update();
     }
     update();
-    PanelBase::repaintProgramView();
+    emit canvasRepaintWanted();
 }
 
 // --- pop-up panels ------------------------------------------------------------
@@ -372,6 +384,7 @@ void KTBlockWidget::beginPopup()
 
 void KTBlockWidget::showPopupPanel(PanelBase* panel)
 {
+    panel->setCanvasRepaint(canvasRepaint());
     m_scrollArea->setWidget(panel);
     m_panel = panel;
     panel->relayout(panelHeight());

@@ -1,8 +1,5 @@
 #include "panelbase.h"
 
-#include "ktprogramview.h"
-#include "programstate.h"
-
 #include <QPushButton>
 
 PanelBase::PanelBase(QWidget* parent) : QWidget(parent) {}
@@ -21,10 +18,4 @@ void PanelBase::placeRow(const QList<QPushButton*>& buttons, QSize size, int y, 
     }
     const QPushButton* last = buttons.last();
     resize(last->x() + last->width() + RowGap, height);
-}
-
-void PanelBase::repaintProgramView()
-{
-    if (programViewInstance)
-        programViewInstance->viewport()->update();
 }

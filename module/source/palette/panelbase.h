@@ -4,6 +4,9 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 class QPushButton;
 
 // A panel the palette shows in its scroll area: it lays itself out in one row
@@ -20,10 +23,20 @@ public:
     // Fraction of the panel height a button or picture takes.
     double scale() const { return m_scale; }
 
-    // Lets the blocks on the canvas show a new choice or drop at once.
-    static void repaintProgramView();
+    // What repaints the blocks on the canvas; the palette sets it, so a
+    // panel never knows the canvas.
+    using CanvasRepaint = std::function<void()>;
+    void setCanvasRepaint(CanvasRepaint repaint) { m_canvasRepaint = std::move(repaint); }
 
 protected:
+    // Lets the blocks on the canvas show a new choice or drop at once.
+    void repaintProgramView() const
+    {
+        if (m_canvasRepaint)
+            m_canvasRepaint();
+    }
+    const CanvasRepaint& canvasRepaint() const { return m_canvasRepaint; }
+
     static constexpr int RowLeftMargin = 6;
     static constexpr int RowGap = 20;
 
@@ -33,4 +46,7 @@ protected:
     void placeRow(const QList<QPushButton*>& buttons, QSize size, int y, int height);
 
     double m_scale = 1.0;
+
+private:
+    CanvasRepaint m_canvasRepaint;
 };

@@ -101,9 +101,11 @@ void BlockPanel::mousePressEvent(QMouseEvent* event)
     // The drag runs its own event loop; the palette may replace this panel
     // meanwhile, so nothing of it is touched afterwards unless it still lives.
     QPointer<QLabel> pressedLabel(label);
+    const CanvasRepaint repaint = canvasRepaint();
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 
-    repaintProgramView();
+    if (repaint)
+        repaint();
     if (pressedLabel)
     {
         pressedLabel->show();

@@ -91,6 +91,28 @@ KTProgramView::~KTProgramView()
     m_scene.reset();
     if (programViewInstance == this)
         programViewInstance = nullptr;
+    if (blockHost == this)
+        blockHost = nullptr;
+}
+
+void KTProgramView::showNumberKeypad(uint32_t numberOption)
+{
+    emit showNumKeyboardSignal(numberOption);
+}
+
+void KTProgramView::showVoicePanel(int set)
+{
+    emit showVoiceSignal(set);
+}
+
+void KTProgramView::showExpressionPanel(int set)
+{
+    emit showExpressionSignal(set);
+}
+
+void KTProgramView::showParameterPanel(int panelType, int paramId)
+{
+    emit showPanelSignal(panelType, paramId);
 }
 
 void KTProgramView::init()
@@ -145,6 +167,7 @@ void KTProgramView::init()
     m_selectModule = nullptr;
     m_copyModule = nullptr;
     programViewInstance = this;
+    blockHost = this;
 
     createFeedbackModule();
     connect(QGuiApplication::clipboard(), SIGNAL(changed(QClipboard::Mode)), this,

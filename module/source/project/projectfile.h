@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ktprogramscene.h"
-
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
@@ -10,7 +8,7 @@
 
 #include <functional>
 
-class KTProgramView;
+class QGraphicsScene;
 class supermodule;
 
 // The project file: an XML document of every chain on the canvas, guarded by
@@ -116,9 +114,9 @@ private:
     QGraphicsScene* m_scene; // not owned
 };
 
-// Replaces the view's program with the document's: clears the canvas, resets
-// the heads and keys, reads every "basenode" and shows the main program. A
-// chain saved behind a start block is docked behind the view's own start
-// block, which takes the saved position.
-void loadProgram(KTProgramView& view, const QDomDocument& doc);
+// Reads every "basenode" of the document into the scene and takes its program
+// name. A chain saved behind a start block is docked behind the given start
+// block (the view's own), which takes the saved position. The caller clears
+// the canvas first.
+void readProgram(const QDomDocument& doc, QGraphicsScene* scene, supermodule* start);
 } // namespace projectfile

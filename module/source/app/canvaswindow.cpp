@@ -30,6 +30,8 @@ void connectViewAndPalette(KTProgramView* view, KTBlockWidget* palette)
                      SLOT(onEditParamSignal(int, int)));
     QObject::connect(palette, SIGNAL(NewProgramSignal()), view, SLOT(OnNewSub()));
     QObject::connect(palette, SIGNAL(NewTaskSignal()), view, SLOT(OnNewTask()));
+    QObject::connect(palette, &KTBlockWidget::canvasRepaintWanted, view,
+                     [view] { view->viewport()->update(); });
 }
 
 CanvasWindowParts setUpCanvasWindow(QMainWindow* window)

@@ -1,12 +1,10 @@
 #include "projectfile.h"
 
-#include "ktprogramscene.h"
-#include "ktprogramview.h"
 #include "modulefactory.h"
 #include "modulesid.h"
 #include "modulexml.h"
 #include "paletteblocks.h"
-#include "programstate.h"
+#include "programheads.h"
 #include "supermodule.h"
 
 #include <QDebug>
@@ -313,19 +311,13 @@ supermodule* ChainReader::readInnerChain(const QDomElement& module, const QStrin
     return first.isNull() ? nullptr : readChain(first, nesting);
 }
 
-void loadProgram(KTProgramView& view, const QDomDocument& doc)
+void readProgram(const QDomDocument& doc, QGraphicsScene* scene, supermodule* start)
 {
-    // Keys and heads go first: every deleted block then finds nothing of its
-    // own left to unregister, which keeps clearing a large canvas linear.
-    view.resetProgram();
-    view.clearScene();
-
     const QDomElement root = doc.documentElement();
     if (programNameAccess.write)
         programNameAccess.write(root.attribute(ProgramNameAttribute));
 
-    ChainReader reader(view.programScene());
-    supermodule* start = view.mainStartModule();
+    ChainReader reader(scene);
     for (QDomElement base = root.firstChildElement(BaseNodeTag); !base.isNull();
          base = base.nextSiblingElement(BaseNodeTag))
     {
@@ -350,7 +342,5 @@ void loadProgram(KTProgramView& view, const QDomDocument& doc)
             head->updateTree();
         }
     }
-
-    view.OnSwitchProgram(modulesId(MainProgramId));
 }
 } // namespace projectfile

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "blockhost.h"
 #include "dropcandidate.h"
 #include "modulesid.h"
 
@@ -24,7 +25,8 @@ class supermodule;
 // The flowchart canvas: owns the scene with every block, the main program's
 // start block, the hidden insertion placeholder and the undo stack, decides
 // which program is shown and relays the palette's answers to currentModule.
-class KTProgramView : public QGraphicsView
+// As the blocks' host it turns their requests into its signals.
+class KTProgramView : public QGraphicsView, public BlockHost
 {
     Q_OBJECT
 
@@ -48,6 +50,8 @@ public:
     // the recent list; a failed load leaves the canvas as it was. The
     // appendix (the motion block) is written into the same replaced file.
     int loadFile(const QString& path);
+    // Replaces the program with the document's and shows the main program.
+    void loadDocument(const QDomDocument& doc);
     bool saveFile(const QString& path, const QByteArray& appendix = QByteArray());
     bool saveAutosave(const QString& path, const QByteArray& appendix = QByteArray());
     void writeChain(QDomElement parent, supermodule* head);
@@ -121,8 +125,7 @@ signals:
     void mouseSignal(int type);
     void moduleUpdateSignal();
     void updateRecentMenuSignal();
-    // Never emitted by the view itself: blocks emit them on programViewInstance
-    // to reach the palette.
+    // A block asks for the palette's keypad or a panel (through BlockHost).
     void showNumKeyboardSignal(uint32_t p_numberOption);
     void showVoiceSignal(int n);
     void showExpressionSignal(int n);
@@ -158,6 +161,13 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void blockDestroyed(supermodule* block) override { forgetModule(block); }
+    void blockParameterEdited() override { noteParameterEdited(); }
+    void showNumberKeypad(uint32_t numberOption) override;
+    void showVoicePanel(int set) override;
+    void showExpressionPanel(int set) override;
+    void showParameterPanel(int panelType, int paramId) override;
+
     void init();
     // Every block of the scene, the insertion marker included, topmost first.
     QList<supermodule*> sceneBlocks() const;

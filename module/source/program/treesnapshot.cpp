@@ -2,6 +2,7 @@
 
 #include "blockkeys.h"
 #include "canvasdocking.h"
+#include "ktprogramscene.h"
 #include "ktprogramview.h"
 #include "projectfile.h"
 #include "supermodule.h"

@@ -49,10 +49,20 @@ int KTProgramView::loadFile(const QString& path)
         break;
     }
 
-    projectfile::loadProgram(*this, doc);
+    loadDocument(doc);
     recentfiles::noteLoaded(recentFiles, path);
     emit updateRecentMenuSignal();
     return 0;
+}
+
+void KTProgramView::loadDocument(const QDomDocument& doc)
+{
+    // Keys and heads go first: every deleted block then finds nothing of its
+    // own left to unregister, which keeps clearing a large canvas linear.
+    resetProgram();
+    clearScene();
+    projectfile::readProgram(doc, programScene(), mainStartModule());
+    OnSwitchProgram(modulesId(MainProgramId));
 }
 
 bool KTProgramView::saveFile(const QString& path, const QByteArray& appendix)

@@ -86,6 +86,8 @@ signals:
     void SelectNumberSignal(int);
     // A parameter chosen on the servo-ID panel.
     void editParamSignal(int p_paramId, int p_value);
+    // A choice or a category changed what the canvas's blocks show.
+    void canvasRepaintWanted();
 
 public slots:
     void OnProgramMouse(int state);
@@ -108,6 +110,8 @@ private:
     void createFolderButtons();
     void layoutFolderButtons();
     void setGroup(int g);
+    // Handed to every panel: asks for a canvas repaint through this palette.
+    PanelBase::CanvasRepaint canvasRepaint();
     void rebuildBlockPanel();
     // Enters pop-up mode and closes any other pop-up widget.
     void beginPopup();

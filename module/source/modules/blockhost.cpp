@@ -1,0 +1,3 @@
+#include "blockhost.h"
+
+BlockHost* blockHost = nullptr;
