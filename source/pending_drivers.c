@@ -4,13 +4,14 @@
  * lands. None of them does the real work.
  */
 #include <stdint.h>
+#include <string.h>
 
 #include "FreeRTOS.h"
 #include "task.h"
 
 #include "bsp.h"
 #include "GUI.h"
-#include "Wav_Decode.h"
+#include "pending_drivers.h"
 #include "interrupts.h"
 #include "vantrel.h"
 
@@ -19,9 +20,38 @@ enum { kScreenIdleTicks = 1000 };
 /* LCD */
 void lcd12864_init(void) {}
 void Printf(const char *format, ...) { (void)format; }
+void LCD_Clear(uint8_t fill) { (void)fill; }
+void LCD_PutString(uint8_t x, uint8_t line, const char *text, uint8_t inverse)
+{
+    (void)x;
+    (void)line;
+    (void)text;
+    (void)inverse;
+}
+void LCD_FastDramHline(uint8_t x, uint8_t y, uint8_t count, uint8_t value)
+{
+    (void)x;
+    (void)y;
+    (void)count;
+    (void)value;
+}
 
-/* SPI flash */
+/* SPI flash: reads as erased, takes no writes. */
 void sFLASH_Init(void) {}
+void sFLASH_ReadBuffer(uint8_t *buffer, uint32_t address, uint16_t count)
+{
+    (void)address;
+    memset(buffer, 0xFF, count);
+}
+void sFLASH_WriteBuffer(const uint8_t *data, uint32_t address, uint16_t count)
+{
+    (void)data;
+    (void)address;
+    (void)count;
+}
+void sFLASH_EraseSector(uint32_t address) { (void)address; }
+void SPI_SetFlashAddress(uint32_t address) { (void)address; }
+void SPI_ReadnByteFromFlash(uint8_t *buffer, uint16_t count) { memset(buffer, 0xFF, count); }
 
 /* USB device */
 void Set_USBClock(void) {}
@@ -90,23 +120,3 @@ void bt_interface_init(void) {}
 void USART1_IRQHandler(void) {}
 void uart5_init(void) {}
 void UART5_IRQHandler(void) {}
-
-/* Sound and voice recording */
-uint8_t InitSound(uint32_t n, uint8_t unused)
-{
-    (void)n;
-    (void)unused;
-    return 1;
-}
-uint8_t InitSpeech(uint16_t n)
-{
-    (void)n;
-    return 1;
-}
-int32_t PlaySpeech(uint16_t clip)
-{
-    (void)clip;
-    return 1;
-}
-void TIM7_IRQHandler(void) {}
-void DMA2_Channel4_5_IRQHandler(void) {}
