@@ -75,8 +75,8 @@ int voice_recoder_packet_ready(void) { return 0; }
 static void speaker_dma_init(const uint16_t *buffer, uint16_t count, uint32_t mode)
 {
     DMA_InitTypeDef init;
-    init.DMA_PeripheralBaseAddr = DAC_CH2_DATA_REGISTER;
-    init.DMA_MemoryBaseAddr = (uint32_t)(uintptr_t)buffer;
+    init.DMA_PeripheralBaseAddr = (uintptr_t)PERIPH_MAP(DAC_CH2_DATA_REGISTER);
+    init.DMA_MemoryBaseAddr = (uintptr_t)buffer;
     init.DMA_DIR = DMA_DIR_PeripheralDST;
     init.DMA_BufferSize = count;
     init.DMA_PeripheralInc = DMA_PeripheralInc_Disable;

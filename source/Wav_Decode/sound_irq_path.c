@@ -43,8 +43,8 @@ static void dma_setup(const void *buffer, uint16_t count, uint32_t mode)
 {
     DMA_InitTypeDef init;
     DMA_StructInit(&init);
-    init.DMA_PeripheralBaseAddr = byte_samples() ? DAC_CH2_DATA8_REGISTER : DAC_CH2_DATA_REGISTER;
-    init.DMA_MemoryBaseAddr = (uint32_t)(uintptr_t)buffer;
+    init.DMA_PeripheralBaseAddr = (uintptr_t)PERIPH_MAP(byte_samples() ? DAC_CH2_DATA8_REGISTER : DAC_CH2_DATA_REGISTER);
+    init.DMA_MemoryBaseAddr = (uintptr_t)buffer;
     init.DMA_DIR = DMA_DIR_PeripheralDST;
     init.DMA_BufferSize = count;
     init.DMA_MemoryInc = DMA_MemoryInc_Enable;
