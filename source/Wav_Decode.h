@@ -62,7 +62,6 @@ uint8_t voice_recoder(uint8_t stop, uint8_t port);
 uint8_t get_voice_recoder_process_value(void);
 uint8_t voice_record_echo(uint8_t stop);
 uint8_t get_voice_echo_process_value(void);
-void voice_space_clr(void);
 
 #ifdef __cplusplus
 }

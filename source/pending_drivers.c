@@ -36,23 +36,6 @@ void LCD_FastDramHline(uint8_t x, uint8_t y, uint8_t count, uint8_t value)
     (void)value;
 }
 
-/* SPI flash: reads as erased, takes no writes. */
-void sFLASH_Init(void) {}
-void sFLASH_ReadBuffer(uint8_t *buffer, uint32_t address, uint16_t count)
-{
-    (void)address;
-    memset(buffer, 0xFF, count);
-}
-void sFLASH_WriteBuffer(const uint8_t *data, uint32_t address, uint16_t count)
-{
-    (void)data;
-    (void)address;
-    (void)count;
-}
-void sFLASH_EraseSector(uint32_t address) { (void)address; }
-void SPI_SetFlashAddress(uint32_t address) { (void)address; }
-void SPI_ReadnByteFromFlash(uint8_t *buffer, uint16_t count) { memset(buffer, 0xFF, count); }
-
 /* USB device */
 void Set_USBClock(void) {}
 void USB_Interrupts_Config(void) {}

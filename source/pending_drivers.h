@@ -11,13 +11,6 @@
 extern "C" {
 #endif
 
-/* SPI flash */
-void sFLASH_ReadBuffer(uint8_t *buffer, uint32_t address, uint16_t count);
-void sFLASH_WriteBuffer(const uint8_t *data, uint32_t address, uint16_t count);
-void sFLASH_EraseSector(uint32_t address);
-void SPI_SetFlashAddress(uint32_t address);
-void SPI_ReadnByteFromFlash(uint8_t *buffer, uint16_t count);
-
 /* LCD */
 void LCD_Clear(uint8_t fill);
 void LCD_PutString(uint8_t x, uint8_t line, const char *text, uint8_t inverse);

@@ -29,6 +29,7 @@ set(PERIPH_SOURCES_HOST
     ${PERIPH_DIR}/host/sim_rcc.c
     ${PERIPH_DIR}/host/sim_serial.c
     ${PERIPH_DIR}/host/sim_space.c
+    ${PERIPH_DIR}/host/sim_spi_nor.c
     ${PERIPH_DIR}/host/sim_timer.c
 )
 

@@ -5,10 +5,13 @@
 #include "Wav_Decode.h"
 #include "board_pins.h"
 #include "builtin_clip.h"
-#include "pending_drivers.h"
+#include "flash_map.h"
 #include "sound_bank.h"
 #include "sound_irq_path.h"
 #include "sound_player.h"
+#include "spi_flash.h"
+
+#define SOUND_BANK_BYTES (FLASH_SOUND_BANK_SECTORS * sFLASH_SECTOR_SIZE)
 
 enum {
     kPlaySpeechIdle = 0,
@@ -53,11 +56,14 @@ void dac_sample_rate_config(TIM_TypeDef *timer, uint16_t rate)
 
 void pcm_sample_rate_config(uint16_t rate) { dac_sample_rate_config(TIM7, rate); }
 
+/* The streaming address is shared: held from setting it to the last read. */
 static void read_flash_bank(void *context, uint32_t offset, uint8_t *out, uint16_t count)
 {
     (void)context;
-    SPI_SetFlashAddress(SOUND_BANK_FLASH_ADDRESS + offset);
+    sFLASH_Lock();
+    SPI_SetFlashAddress(FLASH_SOUND_BANK_BASE + offset);
     SPI_ReadnByteFromFlash(out, count);
+    sFLASH_Unlock();
 }
 
 static void read_builtin(void *context, uint32_t offset, uint8_t *out, uint16_t count)
@@ -76,13 +82,13 @@ static void keep_clip(const SoundClip *clip)
 uint8_t InitSpeech(uint16_t n)
 {
     SoundClip clip;
-    if (!sound_bank_find_clip(read_flash_bank, NULL, SOUND_BANK_FLASH_BYTES, n, &clip)) {
+    if (!sound_bank_find_clip(read_flash_bank, NULL, SOUND_BANK_BYTES, n, &clip)) {
         return 1;
     }
     keep_clip(&clip);
     pcm_sample_rate_config((uint16_t)clip.rate);
     SP_ON();
-    sound_player_run(kSoundFromFlash, SOUND_BANK_FLASH_ADDRESS + clip.data_offset, Length);
+    sound_player_run(kSoundFromFlash, FLASH_SOUND_BANK_BASE + clip.data_offset, Length);
     return 1;
 }
 

@@ -18,9 +18,6 @@ enum {
     kWavDataSizeOffset = 40,
 };
 
-#define SOUND_BANK_FLASH_ADDRESS 0x330000u
-#define SOUND_BANK_FLASH_BYTES (180u * 4096u)
-
 typedef struct {
     uint8_t header[kWavHeaderBytes];
     uint32_t data_offset; /* from the start of the bank */

@@ -8,8 +8,8 @@
 #include "bsp.h"
 #include "gpio_setup.h"
 #include "interrupts.h"
-#include "pending_drivers.h"
 #include "sound_irq_path.h"
+#include "spi_flash.h"
 
 #define DAC_CH2_DATA8_REGISTER 0x4000741Cu
 

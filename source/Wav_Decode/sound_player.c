@@ -7,8 +7,8 @@
 
 #include "Wav_Decode.h"
 #include "bsp.h"
-#include "pending_drivers.h"
 #include "sound_player.h"
+#include "spi_flash.h"
 
 enum {
     kIdle = 0,

@@ -7,9 +7,9 @@
 #include "board_pins.h"
 #include "bsp.h"
 #include "interrupts.h"
+#include "flash_map.h"
 #include "pending_drivers.h"
-
-#define VOICE_AREA_ADDRESS 0x300000u
+#include "spi_flash.h"
 
 enum {
     kIdle = 0,
@@ -17,8 +17,6 @@ enum {
     kWaiting = 2,
     kPlaying = 3,
     kFinished = 5,
-    kVoiceAreaSectors = 48,
-    kSectorBytes = 4096,
     kRecordBlocks = 128,
     kEchoLastPage = 2 * kRecordBlocks, /* the page counter counts 256 bytes */
     kPageBytes = 256,
@@ -41,13 +39,6 @@ static volatile uint8_t s_chSampleFlag;
 /* Echo */
 static uint8_t s_echo_state = kIdle;
 static uint16_t s_hwPageIndex;
-
-void voice_space_clr(void)
-{
-    for (uint32_t sector = 0; sector < kVoiceAreaSectors; ++sector) {
-        sFLASH_EraseSector(VOICE_AREA_ADDRESS + sector * kSectorBytes);
-    }
-}
 
 /* A loud input would otherwise exceed 12 bits and wrap at the DAC. */
 static uint16_t scaled_sample(uint16_t conversion)
@@ -107,7 +98,7 @@ static uint8_t store_full_buffer(void)
         stop_sampling();
         schStopSampleFlag = 0;
     }
-    sFLASH_WriteBuffer((const uint8_t *)full, VOICE_AREA_ADDRESS + kSoundBufferBytes * (uint32_t)(s_buffer_index - 1u),
+    sFLASH_WriteBuffer((const uint8_t *)full, FLASH_VOICE_BASE + kSoundBufferBytes * (uint32_t)(s_buffer_index - 1u),
                        kSoundBufferBytes);
     if (s_buffer_index >= kRecordBlocks) {
         s_record_state = kIdle;
@@ -150,8 +141,8 @@ uint8_t get_voice_recoder_process_value(void) { return (uint8_t)(s_buffer_index 
 static void echo_start(void)
 {
     voice_echo_interface_init();
-    sFLASH_ReadBuffer((uint8_t *)hwBuff1, VOICE_AREA_ADDRESS, kSoundBufferBytes);
-    sFLASH_ReadBuffer((uint8_t *)hwBuff2, VOICE_AREA_ADDRESS + kSoundBufferBytes, kSoundBufferBytes);
+    sFLASH_ReadBuffer((uint8_t *)hwBuff1, FLASH_VOICE_BASE, kSoundBufferBytes);
+    sFLASH_ReadBuffer((uint8_t *)hwBuff2, FLASH_VOICE_BASE + kSoundBufferBytes, kSoundBufferBytes);
     pcm_sample_rate_config(kSoundSampleRate);
     SP_ON();
     voice_dac_dma_init(hwBuff1, kSoundSamplesPerBuffer);
@@ -169,7 +160,7 @@ static void echo_next_block(void)
     uint16_t *playing = (s_hwPageIndex % 4u == 2u) ? hwBuff1 : hwBuff2;
     uint16_t *other = playing == hwBuff1 ? hwBuff2 : hwBuff1;
     voice_dac_dma_init(playing, kSoundSamplesPerBuffer);
-    sFLASH_ReadBuffer((uint8_t *)other, VOICE_AREA_ADDRESS + kPageBytes * (uint32_t)s_hwPageIndex, kSoundBufferBytes);
+    sFLASH_ReadBuffer((uint8_t *)other, FLASH_VOICE_BASE + kPageBytes * (uint32_t)s_hwPageIndex, kSoundBufferBytes);
 }
 
 uint8_t voice_record_echo(uint8_t stop)

@@ -86,6 +86,41 @@ void periph_sim_uart_deliver(void);
 typedef uint8_t (*PeriphSimSpiHook)(void *context, int spi, uint8_t out);
 void periph_sim_set_spi_hook(int spi, PeriphSimSpiHook hook, void *context);
 
+/* ---- SPI NOR flash: the board's 4 MiB chip on SPI2, chip select PB12 ----
+ * Attached at every reset, erased (0xFF). Like the chip it takes a command at
+ * each select, acts on program and erase commands when deselected, and keeps
+ * write-in-progress set for a few status reads afterwards. */
+#define PERIPH_SIM_NOR_SIZE 0x400000u
+#define PERIPH_SIM_NOR_JEDEC_ID 0x5A4016u /* capacity code 0x16: 2^22 bytes */
+
+/* One transaction, select to deselect, in the order they ended. */
+typedef struct {
+    uint8_t command;
+    uint32_t address; /* commands with an address; 0 otherwise */
+    uint32_t length;  /* bytes after the command and its address */
+    bool ignored;     /* not acted on: unknown, busy chip, no write enable */
+} PeriphSimNorCommand;
+size_t periph_sim_nor_command_count(void);
+PeriphSimNorCommand periph_sim_nor_command(size_t index); /* past the end: all zero */
+void periph_sim_nor_clear_commands(void);
+
+/* What a careful driver never does; each is counted. */
+typedef struct {
+    unsigned not_write_enabled; /* program or erase without a write enable first */
+    unsigned while_busy;        /* a command other than the status read while busy */
+    unsigned interleaved;       /* selected again while selected: two transactions mixed */
+    unsigned deselected_bytes;  /* bytes clocked with the chip not selected */
+    unsigned page_wraps;        /* a page program ran past its page's end and wrapped */
+    unsigned unerased_writes;   /* a page program over bytes that were not erased */
+} PeriphSimNorFaults;
+PeriphSimNorFaults periph_sim_nor_faults(void);
+
+/* The chip's contents, outside the command rules (0 outside the chip). */
+int periph_sim_nor_read(uint32_t address, void *out, size_t count);
+int periph_sim_nor_load(uint32_t address, const void *data, size_t count);
+/* Takes the chip off its bus (or puts it back); off, the bus reads 0xFF. */
+void periph_sim_nor_attach(bool attached);
+
 /* ---- Timers ---- */
 uint16_t periph_sim_timer_compare(int timer, int channel); /* channel 1..4 */
 uint16_t periph_sim_timer_counter(int timer);

@@ -268,6 +268,7 @@ void periph_sim_reset(void)
     sim_flash_reset();
     sim_iwdg_reset();
     sim_core_reset();
+    sim_spi_nor_reset();
 }
 
 /* Runs before any test so that the registers start at their reset values. */
