@@ -39,7 +39,7 @@ void stm32_rcc_config(void);
 void stm32_gpio_config(void);
 
 /* Device drivers that the bring-up starts, in their own areas. */
-void lcd12864_init(void);
+uint8_t lcd12864_init(void);
 void sFLASH_Init(void);
 void Set_USBClock(void);
 void USB_Interrupts_Config(void);

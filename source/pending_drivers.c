@@ -4,45 +4,27 @@
  * lands. None of them does the real work.
  */
 #include <stdint.h>
-#include <string.h>
 
 #include "FreeRTOS.h"
 #include "task.h"
 
 #include "bsp.h"
 #include "GUI.h"
-#include "pending_drivers.h"
 #include "interrupts.h"
+#include "tick.h"
 #include "vantrel.h"
 
 enum { kScreenIdleTicks = 1000 };
-
-/* LCD */
-void lcd12864_init(void) {}
-void Printf(const char *format, ...) { (void)format; }
-void LCD_Clear(uint8_t fill) { (void)fill; }
-void LCD_PutString(uint8_t x, uint8_t line, const char *text, uint8_t inverse)
-{
-    (void)x;
-    (void)line;
-    (void)text;
-    (void)inverse;
-}
-void LCD_FastDramHline(uint8_t x, uint8_t y, uint8_t count, uint8_t value)
-{
-    (void)x;
-    (void)y;
-    (void)count;
-    (void)value;
-}
 
 /* USB device */
 void Set_USBClock(void) {}
 void USB_Interrupts_Config(void) {}
 void USB_Init(void) {}
 
-/* Analog ports */
+/* Analog ports. The battery reads as charged, so the tick never switches off. */
+enum { kChargedBatteryReading = 2600 };
 void adc_init(void) {}
+int32_t get_battery(void) { return kChargedBatteryReading; }
 int32_t KT_AI(int32_t port)
 {
     (void)port;
@@ -65,11 +47,19 @@ void set_motor(int32_t motor, int32_t speed)
     (void)motor;
     (void)speed;
 }
+void set_motor_new(int32_t motor, int32_t duty)
+{
+    (void)motor;
+    (void)duty;
+}
 
-/* Servo bus and motion player */
+/* Servo bus */
+volatile uint16_t hwServoRxTimeout;
 void rs485_init(void) {}
+
+/* Servo control */
 void servo_connection_scan(void) {}
-int32_t play_page_action(void) { return 0; }
+void servo_disable_torque(int32_t id) { (void)id; }
 int32_t servo_ctrl(int32_t id, int32_t speed, int32_t position, int32_t mode)
 {
     (void)id;
@@ -78,6 +68,12 @@ int32_t servo_ctrl(int32_t id, int32_t speed, int32_t position, int32_t mode)
     (void)mode;
     return -1;
 }
+
+/* Motion player */
+volatile uint8_t s_chMotionRunningFlag;
+volatile uint16_t v_hwPlayPageInterval;
+int32_t play_page_action(void) { return 0; }
+uint8_t get_motion_file_running_state(void) { return s_chMotionRunningFlag; }
 
 /* LED matrices: the screen task waits as it does with no animation. */
 void ScreenDisplay_API(void) { vTaskDelay(kScreenIdleTicks); }

@@ -26,6 +26,7 @@ set(PERIPH_SOURCES_HOST
     ${PERIPH_DIR}/host/sim_dac.c
     ${PERIPH_DIR}/host/sim_flash.c
     ${PERIPH_DIR}/host/sim_gpio.c
+    ${PERIPH_DIR}/host/sim_lcd.c
     ${PERIPH_DIR}/host/sim_rcc.c
     ${PERIPH_DIR}/host/sim_serial.c
     ${PERIPH_DIR}/host/sim_space.c

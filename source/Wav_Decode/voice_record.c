@@ -8,7 +8,7 @@
 #include "bsp.h"
 #include "interrupts.h"
 #include "flash_map.h"
-#include "pending_drivers.h"
+#include "lcd.h"
 #include "spi_flash.h"
 
 enum {

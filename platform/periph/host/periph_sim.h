@@ -178,6 +178,22 @@ void periph_sim_set_extbus_hook(PeriphSimBusWrite on_write, PeriphSimBusRead on_
 /* Accesses made while the controller's clock or the bank was off (a bus fault on the chip). */
 unsigned periph_sim_extbus_faults(void);
 
+/* ---- LCD module: the bus's device while no bus hook is set ---- */
+/* Command bytes in the order written (contrast values included). */
+size_t periph_sim_lcd_command_count(void);
+uint8_t periph_sim_lcd_command(size_t index);
+size_t periph_sim_lcd_data_writes(void);
+void periph_sim_lcd_clear_log(void);
+uint8_t periph_sim_lcd_ram(int page, int column); /* the controller's memory */
+int periph_sim_lcd_display_on(void);
+/* The picture as seen on the screen: x 0-127 from the left, y 0-63 from the top. */
+int periph_sim_lcd_pixel(int x, int y);
+/* 64 lines of 128 '#' (lit) or '.' each ending in a line feed, NUL-terminated
+ * into out; returns the size needed (and writes nothing when size is smaller). */
+size_t periph_sim_lcd_ascii(char *out, size_t size);
+/* The picture as a plain PBM image; 0 when the file cannot be written. */
+int periph_sim_lcd_write_pbm(const char *path);
+
 /* ---- Watchdog ---- */
 typedef struct {
     int started;
@@ -201,6 +217,21 @@ int periph_sim_systick_running(void);
 uint32_t periph_sim_systick_reload(void);
 uint32_t periph_sim_vector_table(void);
 uint32_t periph_sim_primask(void);
+
+/* What became of the core. It stops for good on a reset request, when the
+ * software parks it in an endless loop (starving the watchdog or reloading
+ * it), or when it jumps to another image; from then on no handler runs, while
+ * the kernel's clock still advances so that a run reaches its end. */
+typedef enum {
+    PERIPH_SIM_CORE_RUNNING,
+    PERIPH_SIM_CORE_RESET,
+    PERIPH_SIM_CORE_PARKED,
+    PERIPH_SIM_CORE_PARKED_FEEDING,
+    PERIPH_SIM_CORE_JUMPED,
+} PeriphSimCoreState;
+PeriphSimCoreState periph_sim_core_state(void);
+/* Vector table the core jumped to (PERIPH_SIM_CORE_JUMPED). */
+uint32_t periph_sim_core_jump_target(void);
 
 #ifdef __cplusplus
 }

@@ -34,6 +34,10 @@ void sim_log(const char *format, ...) __attribute__((format(printf, 1, 2)));
 bool sim_irq_enabled(int irq);
 bool sim_irq_masked(void);
 void sim_irq_raise(int irq);
+/* The core stopped for good (reset, parked, jumped away): no handler runs. */
+bool sim_core_stopped(void);
+/* The kernel's tick alone, for the milliseconds after the core stopped. */
+void sim_core_stopped_tick(void);
 
 /* Per-area register hooks: write applies the side effects, read returns
  * the value the hardware would give. */
@@ -90,6 +94,11 @@ void sim_flash_mem_write(uint32_t offset, uint32_t value, unsigned width);
 void sim_extbus_write(uint32_t offset, uint32_t value, unsigned width);
 uint32_t sim_extbus_read(uint32_t offset, unsigned width);
 void sim_flash_reset(void);
+
+/* The LCD module, the external bus's device unless a test hook replaces it. */
+void sim_lcd_write(uint32_t offset, uint32_t value);
+uint32_t sim_lcd_read(uint32_t offset);
+void sim_lcd_reset(void);
 
 void sim_iwdg_write(volatile uint32_t *reg, uint32_t value);
 void sim_iwdg_reset(void);

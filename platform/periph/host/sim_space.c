@@ -266,6 +266,7 @@ void periph_sim_reset(void)
     sim_timer_reset();
     sim_analog_reset();
     sim_flash_reset();
+    sim_lcd_reset();
     sim_iwdg_reset();
     sim_core_reset();
     sim_spi_nor_reset();

@@ -193,7 +193,13 @@ void sim_iwdg_write(volatile uint32_t *reg, uint32_t value)
 
 void sim_iwdg_advance_ms(void)
 {
-    if (!s_iwdg.started) {
+    const PeriphSimCoreState core = periph_sim_core_state();
+    if (!s_iwdg.started || core == PERIPH_SIM_CORE_RESET || core == PERIPH_SIM_CORE_JUMPED) {
+        return; /* the next program owns the chip */
+    }
+    if (core == PERIPH_SIM_CORE_PARKED_FEEDING) {
+        s_iwdg.lsi_cycles = 0;
+        ++s_iwdg.kicks;
         return;
     }
     s_iwdg.lsi_cycles += kLsiHz / 1000u;
@@ -224,7 +230,9 @@ void periph_sim_tick(void)
 {
     sim_uart_service();
     sim_timer_advance_ms();
-    if ((SysTick->CTRL & (SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk)) ==
+    if (sim_core_stopped()) {
+        sim_core_stopped_tick();
+    } else if ((SysTick->CTRL & (SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk)) ==
         (SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk)) {
         SysTick->CTRL |= SysTick_CTRL_COUNTFLAG_Msk;
         sim_irq_raise(SysTick_IRQn);

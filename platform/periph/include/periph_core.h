@@ -23,6 +23,11 @@ uint32_t periph_host_get_primask(void);
 void periph_host_set_faultmask(uint32_t value);
 void periph_host_set_msp(uint32_t value);
 uint32_t periph_host_get_msp(void);
+/* The software's ways of leaving for good, which the simulation records and
+ * returns from: an endless loop (reloading the watchdog or not) and a jump
+ * into the image whose vector table is at `vector_table`. */
+void periph_host_park(uint32_t reloads_watchdog);
+void periph_host_jump(uint32_t vector_table);
 
 static inline void __enable_irq(void) { periph_host_set_primask(0); }
 static inline void __disable_irq(void) { periph_host_set_primask(1); }

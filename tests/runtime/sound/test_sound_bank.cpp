@@ -31,8 +31,8 @@ protected:
     static std::vector<uint32_t> clipsLookedUp(uint32_t count)
     {
         std::vector<uint32_t> out;
-        for (const FlashAccess &r : g_flash.reads) {
-            if (r.address > kBankAddress && r.address < kBankAddress + 4 + 4 * count && r.count == 4) {
+        for (const PeriphSimNorCommand &r : flashReads()) {
+            if (r.address > kBankAddress && r.address < kBankAddress + 4 + 4 * count && r.length == 4) {
                 out.push_back((r.address - kBankAddress) / 4);
             }
         }
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(BankTest, ClipBeyondTheCountPlaysNothingAndLeavesTheSpeaker)
 {
-    g_flash.load(kBankAddress, makeBank(smallClips(3)));
+    loadFlash(kBankAddress, makeBank(smallClips(3)));
     for (bool speakerWasOn : {false, true}) {
         if (speakerWasOn) {
             GPIO_SetBits(GPIOF, GPIO_Pin_5);
@@ -79,17 +79,16 @@ TEST_F(BankTest, CorruptOrErasedBankPlaysNothing)
     };
     for (const Corruption &c : cases) {
         SCOPED_TRACE(c.what);
-        resetFakeDevices();
         periph_sim_dac_clear();
         auto bank = good;
         putLe32(bank, c.at, c.value);
-        g_flash.load(kBankAddress, bank);
+        loadFlash(kBankAddress, bank);
         EXPECT_EQ(PlaySpeech(2), 1);
         EXPECT_TRUE(chunks().empty());
         EXPECT_FALSE(speakerOn());
     }
 
-    resetFakeDevices(); // erased: every byte 0xFF
+    loadFlash(kBankAddress, std::vector<uint8_t>(good.size(), 0xFF)); // erased
     EXPECT_EQ(PlaySpeech(1), 1);
     EXPECT_EQ(PlaySpeech(47), 1);
     EXPECT_TRUE(chunks().empty());
@@ -101,11 +100,11 @@ TEST_F(BankTest, ClipFillingTheBankToItsLastByteStillPlays)
     big.samples.assign((kBankBytes - 4 - 4 - 44) / 2, 100);
     const auto bank = makeBank({big});
     ASSERT_EQ(bank.size(), kBankBytes);
-    g_flash.load(kBankAddress, bank);
+    loadFlash(kBankAddress, bank);
     EXPECT_EQ(PlaySpeech(1), 1);
     EXPECT_EQ(chunks().size(), 1440u); // 1439 whole chunks and a last one of 460 bytes
     EXPECT_EQ(chunks().back(), 230u);
-    EXPECT_EQ(g_flash.reads.back().address + g_flash.reads.back().count, kBankAddress + kBankBytes);
+    EXPECT_EQ(flashReads().back().address + flashReads().back().length, kBankAddress + kBankBytes);
 }
 
 TEST_F(BankTest, HeaderRateDoesNotChangeThePlaybackRate)
@@ -113,7 +112,7 @@ TEST_F(BankTest, HeaderRateDoesNotChangeThePlaybackRate)
     auto clips = smallClips(1);
     clips[0].rate = 16000;
     clips[0].samples.resize(1024);
-    g_flash.load(kBankAddress, makeBank(clips));
+    loadFlash(kBankAddress, makeBank(clips));
     EXPECT_EQ(PlaySpeech(1), 1);
     ASSERT_EQ(chunks(), (std::vector<uint32_t>(4, 256)));
     for (size_t i = 0; i < periph_sim_dac_transfer_count(); ++i) {
@@ -124,7 +123,7 @@ TEST_F(BankTest, HeaderRateDoesNotChangeThePlaybackRate)
 
 TEST_F(BankTest, NumbersAreSpokenDigitByDigit)
 {
-    g_flash.load(kBankAddress, makeBank(smallClips(47)));
+    loadFlash(kBankAddress, makeBank(smallClips(47)));
     const struct {
         uint16_t value;
         std::vector<uint32_t> clips;
@@ -136,7 +135,7 @@ TEST_F(BankTest, NumbersAreSpokenDigitByDigit)
         {65535, {47, 41, 40, 40, 38, 40}},
     };
     for (const auto &c : cases) {
-        g_flash.reads.clear();
+        periph_sim_nor_clear_commands();
         PlaySensorNum(c.value);
         EXPECT_EQ(clipsLookedUp(47), c.clips) << c.value;
     }
@@ -171,7 +170,7 @@ TEST_F(BankTest, SynthesisedBankPlaysEachClipSampleForSample)
     ASSERT_GT(bank.size(), 1000u);
     ASSERT_LE(bank.size(), kBankBytes);
     ASSERT_GE(le32(bank, 0), 47u);
-    g_flash.load(kBankAddress, bank);
+    loadFlash(kBankAddress, bank);
 
     const std::string wavPath = ::testing::TempDir() + "played_clip.wav";
     for (uint16_t n : {1u, 19u, 26u, 35u, 42u, 47u}) {

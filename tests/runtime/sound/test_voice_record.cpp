@@ -1,7 +1,6 @@
 // Voice recording from a sensor port into the flash's voice area and its echo
-// through the DAC, with the LCD texts and the progress bar.
+// through the DAC, with the LCD texts and the progress bar on the display model.
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "sound_fixture.h"
@@ -14,31 +13,35 @@ constexpr int kSamples = kBlocks * 256;
 
 class RecordTest : public SoundTest {
 protected:
-    static std::vector<LcdCall> callsOf(const char *what)
+    static bool lcdUntouched() { return periph_sim_lcd_command_count() == 0 && periph_sim_lcd_data_writes() == 0; }
+
+    // Lit pixels of rows y0..y1 in columns x0..x1.
+    static int litIn(int x0, int x1, int y0, int y1)
     {
-        std::vector<LcdCall> out;
-        for (const LcdCall &c : g_lcd) {
-            if (c.what == what) {
-                out.push_back(c);
+        int lit = 0;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                lit += periph_sim_lcd_pixel(x, y);
             }
         }
-        return out;
+        return lit;
     }
 
-    static void expectBarWithinItsColumns(int last)
+    // The text on line 4 from x 40, the full bar in columns 13-112 of rows
+    // 40-47, and nothing else on the screen.
+    static void expectProgressScreen(int textColumns)
     {
-        const auto bars = callsOf("hline");
-        ASSERT_FALSE(bars.empty());
-        int previous = 0;
-        for (const LcdCall &bar : bars) {
-            EXPECT_EQ(bar.x, 13);
-            EXPECT_EQ(bar.y, 40);
-            EXPECT_EQ(bar.value, 0xFF);
-            EXPECT_GT(bar.count, previous) << "drawn only when the value grows";
-            EXPECT_LE(bar.x + bar.count, 113);
-            previous = bar.count;
-        }
-        EXPECT_EQ(previous, last);
+        EXPECT_GT(litIn(40, 40 + textColumns - 1, 32, 39), 0) << "text on line 4 from x 40";
+        EXPECT_EQ(litIn(13, 112, 40, 47), 100 * 8) << "bar full";
+        const int lit = litIn(0, 127, 0, 63);
+        EXPECT_EQ(lit, litIn(40, 40 + textColumns - 1, 32, 39) + litIn(13, 112, 40, 47))
+            << "nothing outside the text and the bar's columns";
+    }
+
+    static uint16_t voiceSample(int index)
+    {
+        const auto bytes = flashBytes(kVoiceArea + 2 * index, 2);
+        return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
     }
 };
 
@@ -57,9 +60,8 @@ TEST_F(RecordTest, PortsOutsideOneToTwelveDoNothing)
             record_voice(port, record);
         }
     }
-    EXPECT_TRUE(g_lcd.empty());
-    EXPECT_TRUE(g_flash.erases.empty());
-    EXPECT_TRUE(g_flash.reads.empty());
+    EXPECT_TRUE(lcdUntouched());
+    EXPECT_EQ(periph_sim_nor_command_count(), 0u);
     EXPECT_TRUE(chunks().empty());
 }
 
@@ -71,35 +73,30 @@ TEST_F(RecordTest, RecordingFillsOneHundredTwentyEightBlocksAndStops)
     record_voice(2, 1);
 
     EXPECT_FALSE(speakerOn());
-    ASSERT_EQ(g_flash.erases.size(), 48u);
-    for (size_t i = 0; i < 48; ++i) {
-        EXPECT_EQ(g_flash.erases[i], kVoiceArea + 4096 * i);
+    const auto erases = flashCommands(sFLASH_CMD_SE);
+    ASSERT_EQ(erases.size(), 48u);
+    for (size_t i = 0; i < erases.size(); ++i) {
+        EXPECT_EQ(erases[i].address, kVoiceArea + 4096 * i);
     }
-    ASSERT_EQ(g_flash.writes.size(), static_cast<size_t>(kBlocks));
-    for (int b = 0; b < kBlocks; ++b) {
-        EXPECT_EQ(g_flash.writes[b].address, kVoiceArea + 512u * b);
-        EXPECT_EQ(g_flash.writes[b].count, 512u);
+    const auto programs = flashCommands(sFLASH_CMD_WRITE);
+    ASSERT_EQ(programs.size(), 2u * kBlocks) << "each 512-byte block is two page programs";
+    for (size_t i = 0; i < programs.size(); ++i) {
+        EXPECT_EQ(programs[i].address, kVoiceArea + 256u * i);
+        EXPECT_EQ(programs[i].length, 256u);
     }
-    EXPECT_EQ(g_flash.writes.back().address, 0x30FE00u);
+    EXPECT_EQ(programs[2 * kBlocks - 2].address, 0x30FE00u) << "the last block";
     EXPECT_EQ(get_voice_recoder_process_value(), 100);
     EXPECT_TRUE(std::all_of(conversions.begin(), conversions.end(), [](int ch) { return ch == 4; }))
         << "port 2 is ADC channel 4";
 
     bool clamped = false;
     for (int i = 0; i < kSamples; ++i) {
-        const uint16_t sample = g_flash.bytes[kVoiceArea + 2 * i] | g_flash.bytes[kVoiceArea + 2 * i + 1] << 8;
+        const uint16_t sample = voiceSample(i);
         ASSERT_LE(sample, 0x0FFF) << "sample " << i;
         clamped = clamped || sample == 0x0FFF;
     }
     EXPECT_TRUE(clamped);
-
-    const auto texts = callsOf("text");
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, "Recording...");
-    EXPECT_EQ(texts[0].x, 40);
-    EXPECT_EQ(texts[0].y, 4);
-    EXPECT_EQ(g_lcd.front().what, "clear");
-    expectBarWithinItsColumns(100);
+    expectProgressScreen(12 * 6); // "Recording..."
 
     // Done means done: no sampling timer, no interrupt, no buffer writes.
     EXPECT_FALSE(periph_sim_timer_running(7));
@@ -110,7 +107,7 @@ TEST_F(RecordTest, RecordingFillsOneHundredTwentyEightBlocksAndStops)
     std::vector<uint16_t> after(hwBuff1, hwBuff1 + 256);
     after.insert(after.end(), hwBuff2, hwBuff2 + 256);
     EXPECT_EQ(before, after);
-    EXPECT_EQ(g_flash.writes.size(), static_cast<size_t>(kBlocks));
+    EXPECT_EQ(flashCommands(sFLASH_CMD_WRITE).size(), 2u * kBlocks);
 }
 
 TEST_F(RecordTest, SamplesAreScaledAndClampedToTwelveBits)
@@ -120,11 +117,9 @@ TEST_F(RecordTest, SamplesAreScaledAndClampedToTwelveBits)
         uint16_t stored;
     } cases[] = {{0, 0}, {25, 33}, {1000, 1320}, {3102, 4094}, {3103, 4095}, {4095, 4095}};
     for (const auto &c : cases) {
-        resetFakeDevices();
         periph_sim_adc_set(3, c.conversion);
         record_voice(1, 1);
-        const uint16_t last = g_flash.bytes[0x30FFFE] | g_flash.bytes[0x30FFFF] << 8;
-        EXPECT_EQ(last, c.stored) << c.conversion;
+        EXPECT_EQ(voiceSample(kSamples - 1), c.stored) << c.conversion;
     }
 }
 
@@ -137,7 +132,7 @@ TEST_F(RecordTest, StopRequestEndsTheRecordingAtOnce)
     EXPECT_FALSE(periph_sim_timer_running(7));
     EXPECT_FALSE(periph_sim_irq_enabled(TIM7_IRQn));
     periph_sim_advance_ms(100);
-    EXPECT_TRUE(g_flash.writes.empty());
+    EXPECT_TRUE(flashCommands(sFLASH_CMD_WRITE).empty());
 }
 
 TEST_F(RecordTest, EchoPlaysExactlyTheRecordedBlocks)
@@ -148,7 +143,7 @@ TEST_F(RecordTest, EchoPlaysExactlyTheRecordedBlocks)
         area[2 * i] = static_cast<uint8_t>(sample);
         area[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
     }
-    g_flash.load(kVoiceArea, area);
+    loadFlash(kVoiceArea, area);
     record_voice(12, 0);
 
     EXPECT_EQ(chunks(), std::vector<uint32_t>(kBlocks, 256));
@@ -157,14 +152,10 @@ TEST_F(RecordTest, EchoPlaysExactlyTheRecordedBlocks)
     for (int i = 0; i < kSamples; ++i) {
         ASSERT_EQ(out[i], (i * 7) & 0x0FFF) << "sample " << i;
     }
-    EXPECT_EQ(g_flash.reads.back().address, 0x310000u) << "reads one block ahead";
+    EXPECT_EQ(flashReads().back().address, 0x310000u) << "reads one block ahead";
     EXPECT_FALSE(speakerOn());
     EXPECT_EQ(get_voice_echo_process_value(), 100);
-
-    const auto texts = callsOf("text");
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, "Playing...");
-    expectBarWithinItsColumns(100);
+    expectProgressScreen(10 * 6); // "Playing..."
 }
 
 } // namespace
