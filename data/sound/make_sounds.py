@@ -2,6 +2,7 @@
 """Makes the controller's sound assets, all synthesised here:
 
   builtin OUT.c   the firmware's built-in sound table (one short 8-bit beep)
+  check FILE.c    fails when FILE.c differs from what `builtin` makes
   bank OUT.bin    a sound bank for tests: tones, and spoken greetings and
                   digits from espeak-ng resampled to 8 kHz
 
@@ -136,9 +137,13 @@ def builtin_source():
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in ("builtin", "bank"):
+    if len(sys.argv) != 3 or sys.argv[1] not in ("builtin", "check", "bank"):
         sys.exit(__doc__)
-    if sys.argv[1] == "builtin":
+    if sys.argv[1] == "check":
+        with open(sys.argv[2]) as f:
+            if f.read() != builtin_source():
+                sys.exit("%s is not what make_sounds.py builtin makes" % sys.argv[2])
+    elif sys.argv[1] == "builtin":
         with open(sys.argv[2], "w") as f:
             f.write(builtin_source())
     else:

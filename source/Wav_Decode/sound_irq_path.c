@@ -6,7 +6,6 @@
 #include "Wav_Decode.h"
 #include "board_pins.h"
 #include "bsp.h"
-#include "gpio_setup.h"
 #include "interrupts.h"
 #include "sound_irq_path.h"
 #include "spi_flash.h"
@@ -57,25 +56,11 @@ static void dma_setup(const void *buffer, uint16_t count, uint32_t mode)
 
 void audio_output_interface_init(void)
 {
-    RCC_AHBPeriphClockCmd(RCC_AHBPeriph_DMA2, ENABLE);
-    RCC_APB2PeriphClockCmd(RCC_APB2Periph_GPIOA, ENABLE);
-    RCC_APB1PeriphClockCmd(RCC_APB1Periph_DAC | RCC_APB1Periph_TIM7, ENABLE);
-    gpio_setup(SPEAKER_DAC_PORT, SPEAKER_DAC_PIN, GPIO_Mode_AIN, GPIO_Speed_2MHz);
-    TIM_SelectOutputTrigger(TIM7, TIM_TRGOSource_Update);
-
-    DAC_InitTypeDef dac;
-    dac.DAC_Trigger = DAC_Trigger_T7_TRGO;
-    dac.DAC_WaveGeneration = DAC_WaveGeneration_None;
-    dac.DAC_LFSRUnmask_TriangleAmplitude = 0;
-    dac.DAC_OutputBuffer = DAC_OutputBuffer_Disable;
-    DAC_Init(DAC_Channel_2, &dac);
+    speaker_dac_init();
     dma_setup(0, 0, DMA_Mode_Circular);
-
     NVIC_InitTypeDef nvic = {DMA2_Channel4_5_IRQn, 1, 0, ENABLE};
     NVIC_Init(&nvic);
-    DAC_Cmd(DAC_Channel_2, ENABLE);
-    DAC_DMACmd(DAC_Channel_2, ENABLE);
-    TIM_Cmd(TIM7, ENABLE);
+    speaker_dac_start();
 }
 
 void dac_dma_init(const void *buffer, uint16_t count)
