@@ -23,6 +23,7 @@ set(PERIPH_SOURCES_TARGET "")
 set(PERIPH_SOURCES_HOST
     ${PERIPH_DIR}/host/sim_analog.c
     ${PERIPH_DIR}/host/sim_core.c
+    ${PERIPH_DIR}/host/sim_dac.c
     ${PERIPH_DIR}/host/sim_flash.c
     ${PERIPH_DIR}/host/sim_gpio.c
     ${PERIPH_DIR}/host/sim_i2c.c

@@ -1,6 +1,11 @@
 #include "board.h"
 
+#include "interrupts.h"
 #include "stm32f10x.h"
+
+/* The simulation knows the runtime's tick handler only weakly; naming it here
+ * links it into every simulated controller, as the vector table does on the chip. */
+void (*const board_host_tick_handler)(void) = SysTick_Handler;
 
 /* The simulation ends when its time is up; nothing to stop here. */
 void board_halt(void) {}

@@ -129,6 +129,7 @@ void periph_sim_timer_set_counter(int timer, uint16_t value); /* e.g. encoder pu
 int periph_sim_timer_running(int timer);
 /* Update events per second from the prescaler, reload and bus clock; 0 when stopped. */
 double periph_sim_timer_update_hz(int timer);
+uint32_t periph_sim_timer_reload(int timer); /* auto-reload register */
 
 /* ---- DC motors (the board's four, on TIM2/TIM8 PWM and TIM5/4/3/1 encoders) ---- */
 /* Each motor follows the drive its bridge gets (compare values, forward minus
@@ -161,10 +162,38 @@ void periph_sim_servo_clear_frames(void);
 
 /* ---- Analog ---- */
 void periph_sim_adc_set(int channel, uint16_t value); /* 0..17, shared by all ADCs */
-/* DAC samples written while the channel is on (by software or DMA). */
+/* A test signal: gives the value of each conversion started on `channel`
+ * (software-started conversions); NULL returns to the values set above. */
+typedef uint16_t (*PeriphSimAdcSignal)(void *context, int channel);
+void periph_sim_set_adc_signal(PeriphSimAdcSignal signal, void *context);
+
+/* DAC output, 12-bit, as put out while the channel is on. A channel triggered
+ * by a timer outputs one DMA item per update event of that timer (the timer's
+ * trigger output must be its update); an untriggered channel outputs software
+ * writes at once and a DMA transfer whole when it starts. */
 size_t periph_sim_dac_sample_count(int channel); /* channel 1..2 */
 uint16_t periph_sim_dac_sample(int channel, size_t index);
+/* Clears the samples and the transfer log. */
 void periph_sim_dac_clear(void);
+/* Writes the channel's samples as a 16-bit mono WAV file (12-bit offset
+ * binary shifted back to signed 16-bit); 0 when the file cannot be written. */
+int periph_sim_dac_write_wav(int channel, const char *path, uint32_t rate_hz);
+
+/* Every DMA transfer into the DAC, logged when its channel is enabled. */
+typedef struct {
+    int controller;     /* DMA 1 or 2 */
+    int dma_channel;    /* 1..7 */
+    int dac_channel;    /* 1..2 */
+    uintptr_t memory;   /* first memory item */
+    uint32_t items;     /* transfer count */
+    unsigned item_bits; /* memory item width: 8, 16 or 32 */
+    int trigger_timer;  /* timer pacing the DAC channel; 0: played at once */
+    uint32_t timer_reload;
+    int timer_running;
+    double rate_hz;     /* the trigger timer's update rate; 0 when stopped */
+} PeriphSimDacTransfer;
+size_t periph_sim_dac_transfer_count(void);
+PeriphSimDacTransfer periph_sim_dac_transfer(size_t index); /* zeroes past the end */
 
 /* ---- Two-wire (I2C) buses on GPIO pins ---- */
 enum { PERIPH_SIM_I2C_BUSES = 10, PERIPH_SIM_I2C_MAX_BYTES = 72 };

@@ -85,7 +85,18 @@ uint32_t sim_adc_read(int adc, const volatile uint32_t *reg);
 void sim_dma_write(int controller, volatile uint32_t *reg, uint32_t value);
 void sim_dac_write(volatile uint32_t *reg, uint32_t value);
 void sim_dma_refresh_adc(void);
+/* One DMA request from a peripheral: the channel moves one item. */
+void sim_dma_request(int controller, int number);
 void sim_analog_reset(void);
+
+/* DAC model: output and capture, trigger pacing, the transfer log. */
+int sim_dac_channel_of(uintptr_t peripheral);
+int sim_dac_trigger_timer(int channel); /* timer number, 0 when no timer triggers it */
+void sim_dac_output(int channel, uintptr_t reg, uint32_t value);
+void sim_dac_timer_update(int timer);
+void sim_dac_log_transfer(int controller, int dma_channel, int dac_channel, uintptr_t memory, uint32_t items,
+                          unsigned item_bits);
+void sim_dac_reset(void);
 
 void sim_flash_reg_write(volatile uint32_t *reg, uint32_t value);
 void sim_flash_mem_write(uint32_t offset, uint32_t value, unsigned width);

@@ -74,10 +74,14 @@ void sim_timer_advance_ms(void)
             updates = kMaxUpdatesPerMs;
         }
         for (uint64_t u = 0; u < updates; ++u) {
-            if (t->CR1 & TIM_CR1_UDIS) {
+            /* An interrupt handler may have stopped the timer at the last update. */
+            if ((t->CR1 & TIM_CR1_UDIS) || !(t->CR1 & TIM_CR1_CEN)) {
                 break;
             }
             t->SR |= TIM_SR_UIF;
+            if ((t->CR2 & TIM_CR2_MMS) == TIM_TRGOSource_Update) {
+                sim_dac_timer_update(i + 1);
+            }
             if (t->DIER & TIM_DIER_UIE) {
                 sim_irq_raise(kTimerIrq[i]);
             }
@@ -116,6 +120,12 @@ void periph_sim_timer_set_counter(int timer, uint16_t value)
     if (t != NULL) {
         t->CNT = value;
     }
+}
+
+uint32_t periph_sim_timer_reload(int timer)
+{
+    TIM_TypeDef *t = timer_of(timer);
+    return t == NULL ? 0 : t->ARR;
 }
 
 int periph_sim_timer_running(int timer)
