@@ -12,34 +12,25 @@
 #include "GUI.h"
 #include "Wav_Decode.h"
 #include "interrupts.h"
+#include "pending_drivers.h"
 #include "vantrel.h"
-
-enum { kScreenIdleTicks = 1000 };
 
 /* LCD */
 void lcd12864_init(void) {}
 void Printf(const char *format, ...) { (void)format; }
-
-/* SPI flash */
-void sFLASH_Init(void) {}
+void LCD_Clear(uint8_t fill) { (void)fill; }
+void LCD_PutString(uint8_t x, uint8_t line, const char *text, uint8_t inverse)
+{
+    (void)x;
+    (void)line;
+    (void)text;
+    (void)inverse;
+}
 
 /* USB device */
 void Set_USBClock(void) {}
 void USB_Interrupts_Config(void) {}
 void USB_Init(void) {}
-
-/* Analog ports */
-void adc_init(void) {}
-int32_t KT_AI(int32_t port)
-{
-    (void)port;
-    return 0;
-}
-int32_t switch_state(int32_t port)
-{
-    (void)port;
-    return 0;
-}
 
 /* Motors */
 void pwm_init(void) {}
@@ -64,25 +55,6 @@ int32_t servo_ctrl(int32_t id, int32_t speed, int32_t position, int32_t mode)
     (void)position;
     (void)mode;
     return -1;
-}
-
-/* LED matrices: the screen task waits as it does with no animation. */
-void ScreenDisplay_API(void) { vTaskDelay(kScreenIdleTicks); }
-void disp_symble(uint8_t port, uint8_t code)
-{
-    (void)port;
-    (void)code;
-}
-void disp_emoji(uint8_t left_port, uint8_t right_port, uint8_t id)
-{
-    (void)left_port;
-    (void)right_port;
-    (void)id;
-}
-void disp_custom(uint8_t port, LedMaritx pattern)
-{
-    (void)port;
-    (void)pattern;
 }
 
 /* Bluetooth and gray-sensor bar */

@@ -8,7 +8,6 @@ set(VANTREL_COMMON_SOURCES
     ${VANTREL_SOURCE_DIR}/bsp_lcd.c
     ${VANTREL_SOURCE_DIR}/bsp_unused.c
     ${VANTREL_SOURCE_DIR}/bsp_voice.c
-    ${VANTREL_SOURCE_DIR}/i2c_bus.c
     ${VANTREL_SOURCE_DIR}/maths.c
     ${VANTREL_SOURCE_DIR}/tick.c
     ${VANTREL_SOURCE_DIR}/system_init.c

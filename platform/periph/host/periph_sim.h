@@ -86,6 +86,42 @@ void periph_sim_uart_deliver(void);
 typedef uint8_t (*PeriphSimSpiHook)(void *context, int spi, uint8_t out);
 void periph_sim_set_spi_hook(int spi, PeriphSimSpiHook hook, void *context);
 
+/* ---- SPI NOR flash: the board's 4 MiB chip on SPI2, chip select PB12 ----
+ * Attached at every reset, erased (0xFF), as SPI2's hook (a test's own hook
+ * on SPI2 replaces it until the next reset). Like the chip it takes a command at
+ * each select, acts on program and erase commands when deselected, and keeps
+ * write-in-progress set for a few status reads afterwards. */
+#define PERIPH_SIM_NOR_SIZE 0x400000u
+#define PERIPH_SIM_NOR_JEDEC_ID 0x5A4016u /* capacity code 0x16: 2^22 bytes */
+
+/* One transaction, select to deselect, in the order they ended. */
+typedef struct {
+    uint8_t command;
+    uint32_t address; /* commands with an address; 0 otherwise */
+    uint32_t length;  /* bytes after the command and its address */
+    bool ignored;     /* not acted on: unknown, busy chip, no write enable */
+} PeriphSimNorCommand;
+size_t periph_sim_nor_command_count(void);
+PeriphSimNorCommand periph_sim_nor_command(size_t index); /* past the end: all zero */
+void periph_sim_nor_clear_commands(void);
+
+/* What a careful driver never does; each is counted. */
+typedef struct {
+    unsigned not_write_enabled; /* program or erase without a write enable first */
+    unsigned while_busy;        /* a command other than the status read while busy */
+    unsigned interleaved;       /* selected again while selected: two transactions mixed */
+    unsigned deselected_bytes;  /* bytes clocked with the chip not selected */
+    unsigned page_wraps;        /* a page program ran past its page's end and wrapped */
+    unsigned unerased_writes;   /* a page program over bytes that were not erased */
+} PeriphSimNorFaults;
+PeriphSimNorFaults periph_sim_nor_faults(void);
+
+/* The chip's contents, outside the command rules (0 outside the chip). */
+int periph_sim_nor_read(uint32_t address, void *out, size_t count);
+int periph_sim_nor_load(uint32_t address, const void *data, size_t count);
+/* Takes the chip off its bus (or puts it back); off, the bus reads 0xFF. */
+void periph_sim_nor_attach(bool attached);
+
 /* ---- Timers ---- */
 uint16_t periph_sim_timer_compare(int timer, int channel); /* channel 1..4 */
 uint16_t periph_sim_timer_counter(int timer);
@@ -100,6 +136,59 @@ void periph_sim_adc_set(int channel, uint16_t value); /* 0..17, shared by all AD
 size_t periph_sim_dac_sample_count(int channel); /* channel 1..2 */
 uint16_t periph_sim_dac_sample(int channel, size_t index);
 void periph_sim_dac_clear(void);
+
+/* ---- Two-wire (I2C) buses on GPIO pins ---- */
+enum { PERIPH_SIM_I2C_BUSES = 10, PERIPH_SIM_I2C_MAX_BYTES = 72 };
+
+/* Puts a bus model on two pins, with pull-ups: each line reads high unless a
+ * side pulls it low. The model follows start, address, data, acknowledge and
+ * stop from the line levels. Returns the bus number, or -1 when all are used. */
+int periph_sim_i2c_attach(char sda_port, int sda_pin, char scl_port, int scl_pin);
+/* A register device at a 7-bit address: it acknowledges its address and each
+ * byte written; the first byte written selects a register, further bytes fill
+ * registers from there on; a read sends registers from the selected one on.
+ * Returns 0 when the bus is not attached or the address is taken. */
+int periph_sim_i2c_add_device(int bus, uint8_t address);
+/* An 8x8 LED matrix module (address 0x51): a register device that also keeps
+ * every 8-byte write to register 2 as a frame. */
+int periph_sim_i2c_add_led_matrix(int bus);
+/* The device's 256 registers, to preset or inspect; NULL when there is none. */
+uint8_t *periph_sim_i2c_registers(int bus, uint8_t address);
+/* Called as a register is about to be sent; may change it (a value that
+ * becomes ready later). */
+typedef void (*PeriphSimI2cReadHook)(void *context, int bus, uint8_t address, uint8_t reg, uint8_t *value);
+void periph_sim_i2c_set_read_hook(PeriphSimI2cReadHook hook, void *context);
+
+/* One transfer: a start (or repeated start), an address, the bytes after it. */
+typedef struct {
+    int bus;
+    uint8_t address; /* 7-bit */
+    bool read;
+    bool acked;   /* a device answered the address */
+    bool stopped; /* ended by a stop rather than a repeated start */
+    uint32_t time_ms;
+    size_t count; /* bytes transferred after the address (the first ones kept) */
+    uint8_t bytes[PERIPH_SIM_I2C_MAX_BYTES];
+} PeriphSimI2cTransfer;
+size_t periph_sim_i2c_transfer_count(void);
+const PeriphSimI2cTransfer *periph_sim_i2c_transfer(size_t index);
+/* SDA changes while SCL was high in the middle of a byte or an acknowledge:
+ * a start or stop where none belongs. */
+unsigned periph_sim_i2c_violations(int bus);
+
+/* Frames the LED matrix modules received, in order. */
+typedef struct {
+    int bus;
+    uint32_t time_ms;
+    uint8_t rows[8]; /* row 0 the top, bit 7 the leftmost LED */
+} PeriphSimLedFrame;
+size_t periph_sim_led_frame_count(void);
+const PeriphSimLedFrame *periph_sim_led_frame(size_t index);
+/* Forgets the logged transfers and frames; devices stay. */
+void periph_sim_i2c_clear_log(void);
+
+/* Simulated milliseconds since the reset (periph_sim_tick counts them). */
+uint32_t periph_sim_now_ms(void);
 
 /* ---- On-chip flash ---- */
 int periph_sim_flash_read(uint32_t address, void *out, size_t count);         /* 0 outside the flash */

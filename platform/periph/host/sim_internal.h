@@ -42,6 +42,11 @@ void sim_rcc_reset(void);
 uint32_t sim_timer_clock_hz(int timer);
 
 void sim_gpio_write(int port, volatile uint32_t *reg, uint32_t value);
+/* Device models that follow a line the controller drives (a chip select):
+ * told of every write that drives the pin, even to the level it has, with its
+ * output bit. Port 0 is GPIOA. Cleared by the reset. */
+typedef void (*SimPinWatcher)(void *context, int port, int pin, int level);
+void sim_gpio_watch(SimPinWatcher watcher, void *context);
 uint32_t sim_gpio_read(int port, const volatile uint32_t *reg);
 void sim_afio_write(volatile uint32_t *reg, uint32_t value);
 void sim_gpio_reset(void);
@@ -55,10 +60,16 @@ void sim_uart_service(void);
 void sim_spi_write(int spi, volatile uint32_t *reg, uint32_t value);
 uint32_t sim_spi_read(int spi, const volatile uint32_t *reg);
 void sim_spi_reset(void);
+/* The board's SPI NOR flash, erased and attached to its bus; after the GPIO and SPI resets. */
+void sim_spi_nor_reset(void);
 
 void sim_timer_write(int timer, volatile uint32_t *reg, uint32_t value);
 void sim_timer_reset(void);
 void sim_timer_advance_ms(void);
+
+/* Two-wire bus models: told of every level change of a pin. */
+void sim_i2c_pin_changed(char port, int pin);
+void sim_i2c_reset(void);
 
 void sim_adc_write(int adc, volatile uint32_t *reg, uint32_t value);
 uint32_t sim_adc_read(int adc, const volatile uint32_t *reg);

@@ -261,6 +261,7 @@ void periph_sim_reset(void)
     sim_block_reset_values();
     sim_rcc_reset();
     sim_gpio_reset();
+    sim_i2c_reset();
     sim_uart_reset();
     sim_spi_reset();
     sim_timer_reset();
@@ -268,6 +269,7 @@ void periph_sim_reset(void)
     sim_flash_reset();
     sim_iwdg_reset();
     sim_core_reset();
+    sim_spi_nor_reset();
 }
 
 /* Runs before any test so that the registers start at their reset values. */

@@ -15,8 +15,14 @@ static uint64_t s_cycles[kSimTimers];
 
 static TIM_TypeDef *timer_of(int timer) { return (timer >= 1 && timer <= kSimTimers) ? kTimers[timer - 1] : NULL; }
 
+/* Milliseconds simulated since the reset. */
+static uint32_t s_now_ms;
+
+uint32_t periph_sim_now_ms(void) { return s_now_ms; }
+
 void sim_timer_reset(void)
 {
+    s_now_ms = 0;
     memset(s_cycles, 0, sizeof s_cycles);
     for (int i = 0; i < kSimTimers; ++i) {
         kTimers[i]->ARR = 0xFFFF;
@@ -212,6 +218,7 @@ PeriphSimWatchdog periph_sim_watchdog(void)
 
 void periph_sim_tick(void)
 {
+    s_now_ms++;
     sim_uart_service();
     sim_timer_advance_ms();
     if ((SysTick->CTRL & (SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk)) ==

@@ -261,13 +261,7 @@ TEST_F(CoreTest, SpiExchangesBytesThroughTheHook)
             return static_cast<uint8_t>(byte ^ 0xFF);
         },
         nullptr);
-    SPI_InitTypeDef spi;
-    SPI_StructInit(&spi);
-    spi.SPI_Mode = SPI_Mode_Master;
-    spi.SPI_CPOL = SPI_CPOL_High;
-    spi.SPI_CPHA = SPI_CPHA_2Edge;
-    spi.SPI_NSS = SPI_NSS_Soft;
-    SPI_Init(SPI2, &spi);
+    spi2Mode3Master(false);
     SPI_I2S_SendData(SPI2, 0x9F); // disabled: nothing moves
     EXPECT_TRUE(out.empty());
     SPI_Cmd(SPI2, ENABLE);
