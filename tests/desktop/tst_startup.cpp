@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QUndoStack>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
@@ -159,9 +158,13 @@ private slots:
         QCOMPARE(QApplication::font().pointSize(), pointSize);
 
         QCOMPARE(QCoreApplication::translate("KTToolBar", "程序名:"), programName);
-        QUndoStack stack;
-        std::unique_ptr<QAction> undoAction(stack.createUndoAction(nullptr));
-        QCOMPARE(undoAction->text(), undo);
+        // The canvas's context menu offers undo in the chosen language.
+        resetProgramGlobals();
+        KTProgramView view;
+        QStringList actionTexts;
+        for (const QAction* action : view.findChildren<QAction*>())
+            actionTexts << action->text();
+        QVERIFY2(actionTexts.contains(undo), qPrintable(actionTexts.join(", ")));
         QMessageBox box;
         box.setStandardButtons(QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);

@@ -81,6 +81,16 @@ QPushButton* KTToolBar::createButton()
     return button;
 }
 
+QPushButton* KTToolBar::createStripButton(const QString& toolTip, const QString& pictureStem,
+                                          const char* slot, const QString& normalSuffix)
+{
+    QPushButton* button = createButton();
+    button->setToolTip(toolTip);
+    button->setStyleSheet(toolButtonStyle(pictureStem, normalSuffix));
+    connect(button, SIGNAL(clicked()), this, slot);
+    return button;
+}
+
 void KTToolBar::initUi()
 {
     auto* layout = new QHBoxLayout(this);
@@ -92,31 +102,15 @@ void KTToolBar::initUi()
     buildFileMenu();
     layout->addWidget(m_fileButton);
 
-    m_zoomInButton = createButton();
-    m_zoomInButton->setToolTip(tr("放大"));
+    m_zoomInButton = createStripButton(tr("放大"), QStringLiteral("fangda"), SLOT(OnZoomIn()));
     m_zoomInButton->setShortcut(QKeySequence::ZoomIn);
-    m_zoomInButton->setStyleSheet(toolButtonStyle(QStringLiteral("fangda")));
-    connect(m_zoomInButton, SIGNAL(clicked()), this, SLOT(OnZoomIn()));
-    layout->addWidget(m_zoomInButton);
-
-    m_resetZoomButton = createButton();
-    m_resetZoomButton->setToolTip(tr("重置缩放"));
-    m_resetZoomButton->setStyleSheet(toolButtonStyle(QStringLiteral("normal_scale"), QString()));
-    connect(m_resetZoomButton, SIGNAL(clicked()), this, SLOT(OnZoomNormal()));
-    layout->addWidget(m_resetZoomButton);
-
-    m_zoomOutButton = createButton();
-    m_zoomOutButton->setToolTip(tr("缩小"));
+    m_resetZoomButton = createStripButton(tr("重置缩放"), QStringLiteral("normal_scale"),
+                                          SLOT(OnZoomNormal()), QString());
+    m_zoomOutButton = createStripButton(tr("缩小"), QStringLiteral("suoxiao"), SLOT(OnZoomOut()));
     m_zoomOutButton->setShortcut(QKeySequence::ZoomOut);
-    m_zoomOutButton->setStyleSheet(toolButtonStyle(QStringLiteral("suoxiao")));
-    connect(m_zoomOutButton, SIGNAL(clicked()), this, SLOT(OnZoomOut()));
-    layout->addWidget(m_zoomOutButton);
-
-    m_downloadButton = createButton();
-    m_downloadButton->setToolTip(tr("下载"));
-    m_downloadButton->setStyleSheet(toolButtonStyle(QStringLiteral("xiazai")));
-    connect(m_downloadButton, SIGNAL(clicked()), this, SLOT(OnDownload()));
-    layout->addWidget(m_downloadButton);
+    m_downloadButton = createStripButton(tr("下载"), QStringLiteral("xiazai"), SLOT(OnDownload()));
+    for (QPushButton* button : {m_zoomInButton, m_resetZoomButton, m_zoomOutButton, m_downloadButton})
+        layout->addWidget(button);
 
     buildNameField();
     layout->addWidget(&m_nameLabel);

@@ -101,6 +101,10 @@ protected:
 
 private:
     void initUi();
+    // A strip button showing the stem's "-nol", "-hover" and "-pre" pictures.
+    QPushButton* createStripButton(const QString& toolTip, const QString& pictureStem,
+                                   const char* slot,
+                                   const QString& normalSuffix = QStringLiteral("-nol"));
     void buildFileMenu();
     void buildNameField();
     void buildMoreMenu();

@@ -326,6 +326,8 @@ void MainWindow::OnShowCode(int codeType)
     m_codeBrowser->setPlainText(m_programView->programCode(codeType));
     const bool same = m_codeType == codeType;
     m_codeBrowser->setVisible(!same);
+    if (!same)
+        m_splitter->setSizes({qMax(0, m_splitter->width() - CodePanelWidth), CodePanelWidth});
     m_codeType = same ? -1 : codeType;
 }
 

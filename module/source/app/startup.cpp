@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDebug>
-#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMetaType>
 #include <QSysInfo>
@@ -113,8 +113,9 @@ bool startProgram(const QStringList& arguments, RunningProgram& program, int* ex
 
     program.window = std::make_unique<MainWindow>();
     program.window->showMaximized();
+    // Absolute, so the recent-files list still finds it from another folder.
     if (!command.projectPath.isEmpty())
-        program.window->openFileByPath(command.projectPath);
+        program.window->openFileByPath(QFileInfo(command.projectPath).absoluteFilePath());
     *exitCode = 0;
     return true;
 }
