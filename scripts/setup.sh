@@ -10,7 +10,7 @@ libgtest-dev libgmock-dev libbenchmark-dev
 gcc-arm-none-eabi libnewlib-arm-none-eabi binutils-arm-none-eabi
 qemu-system-arm
 clang libclang-rt-14-dev
-fonts-wqy-microhei
+fonts-wqy-microhei qttranslations5-l10n
 xvfb xauth
 python3 espeak-ng
 "

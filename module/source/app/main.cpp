@@ -1,19 +1,16 @@
-#include "canvaswindow.h"
-#include "modulesid.h"
+#include "startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMetaType>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
+    std::srand(secondsSinceMidnight());
     QApplication app(argc, argv);
-    qRegisterMetaType<modulesId>("modulesId");
-
-    // Until the main window exists, the canvas and the palette share a plain one.
-    QMainWindow window;
-    setUpCanvasWindow(&window);
-    window.showMaximized();
-
-    return app.exec();
+    RunningProgram program;
+    int exitCode = 0;
+    if (!startProgram(QApplication::arguments(), program, &exitCode))
+        return exitCode;
+    return QApplication::exec();
 }

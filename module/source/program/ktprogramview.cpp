@@ -8,6 +8,7 @@
 #include "graphicsitem_param.h"
 #include "ktprogramscene.h"
 #include "mainmodule.h"
+#include "menustyle.h"
 #include "modulefactory.h"
 #include "moduleundocommand.h"
 #include "paletteblocks.h"
@@ -155,6 +156,7 @@ void KTProgramView::init()
     connect(m_undoCopyAction, SIGNAL(triggered()), this, SLOT(OnUndoCopy()));
     m_deleteAction = new QAction(tr("删除"), this);
     connect(m_deleteAction, SIGNAL(triggered()), this, SLOT(OnDelItem()));
+    m_menu.setStyleSheet(menuStyleSheet);
     m_menu.addAction(m_copyAction);
     m_menu.addAction(m_pasteAction);
     m_menu.addAction(m_copyPasteAction);
@@ -807,8 +809,8 @@ void KTProgramView::dropEvent(QDropEvent* event)
     const QString project = firstProjectFilePath(event->mimeData()->urls());
     if (project.isEmpty())
         return;
-    // Opening a project is the main window's; without one the drop does nothing.
-    qInfo() << "project dropped on the canvas, no main window to open it:" << project;
+    event->acceptProposedAction();
+    emit projectFileDropped(project);
 }
 
 void KTProgramView::dropDraggedModule()

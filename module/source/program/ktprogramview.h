@@ -130,6 +130,8 @@ signals:
     void showVoiceSignal(int n);
     void showExpressionSignal(int n);
     void showPanelSignal(int p_panelType, int p_paramId);
+    // A project file was dropped on the canvas; the main window opens it.
+    void projectFileDropped(const QString& path);
 
 public slots:
     void OnNewSub();
@@ -146,6 +148,8 @@ public slots:
     void OnPaste();
     void OnCopyAndPaste();
     void OnClipboardChanged(QClipboard::Mode mode);
+    // Builds the program under the name and sends it to the controller.
+    void OnDownload(const QString& programName);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

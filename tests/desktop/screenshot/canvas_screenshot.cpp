@@ -3,8 +3,9 @@
 // captions render as Chinese text. Exit status 0 when they do.
 
 #include "canvasevents.h"
-#include "canvaswindow.h"
+#include "textpixels.h"
 #include "ktprogramview.h"
+#include "mainwindow.h"
 #include "modulefactory.h"
 #include "modulesid.h"
 #include "supermodule.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QImage>
-#include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -31,45 +31,6 @@ int fail(const char* what)
     return 1;
 }
 
-// Whether the text's characters render as distinct glyphs in the font:
-// without a font for them every character becomes the same empty box.
-bool rendersDistinctGlyphs(const QFont& font, const QString& text)
-{
-    QList<QImage> glyphs;
-    for (const QChar c : text)
-    {
-        QImage image(64, 64, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        QFont big(font);
-        big.setPixelSize(40);
-        painter.setFont(big);
-        painter.setPen(Qt::black);
-        painter.drawText(image.rect(), Qt::AlignCenter, QString(c));
-        painter.end();
-        if (glyphs.contains(image) || image == QImage(64, 64, QImage::Format_ARGB32))
-            return false;
-        glyphs.append(image);
-    }
-    return true;
-}
-
-// Dark pixels inside a rectangle of a light picture: the text drawn there.
-int darkPixels(const QImage& picture, const QRect& area)
-{
-    int dark = 0;
-    const QRect inside = area.intersected(picture.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-    {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-        {
-            if (qGray(picture.pixel(x, y)) < 128)
-                ++dark;
-        }
-    }
-    return dark;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -78,8 +39,7 @@ int main(int argc, char* argv[])
     qRegisterMetaType<modulesId>("modulesId");
     const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("canvas.png");
 
-    QMainWindow window;
-    const CanvasWindowParts parts = setUpCanvasWindow(&window);
+    MainWindow window;
     // No window manager maximises it on a bare X server.
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.showMaximized();
@@ -87,7 +47,7 @@ int main(int argc, char* argv[])
         return fail("the window was never shown");
     QTest::qWait(200);
 
-    KTProgramView& view = *parts.view;
+    KTProgramView& view = *window.programView();
     supermodule* start = view.mainStartModule();
     view.centerOn(start->scenePos() + QPointF(500, 100));
 

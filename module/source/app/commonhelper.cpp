@@ -1,0 +1,111 @@
+#include "commonhelper.h"
+
+#include "logger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QStandardPaths>
+
+namespace
+{
+const QString LogFileName = QStringLiteral("app-log.txt");
+const QString DefaultLogLevel = QStringLiteral("info");
+} // namespace
+
+CommonHelper* CommonHelper::instance()
+{
+    static CommonHelper* helper = new CommonHelper;
+    return helper;
+}
+
+QString CommonHelper::usableFolder(const QString& preferred, const QString& fallback)
+{
+    for (const QString& folder : {preferred, fallback})
+    {
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            continue;
+        if (QFileInfo(folder).isWritable())
+            return QDir::cleanPath(folder);
+    }
+    return QString();
+}
+
+QString CommonHelper::logFolder()
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/log");
+    const QString perUser =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/stavlo/log");
+    return usableFolder(program, perUser);
+}
+
+void CommonHelper::initLog(const QString& level)
+{
+    initLog(level, logFolder());
+}
+
+void CommonHelper::initLog(const QString& level, const QString& logFolder)
+{
+    Logger& logger = Logger::instance();
+    logger.reset();
+    const LogLevel fileLevel = logLevelFromName(level.isEmpty() ? DefaultLogLevel : level);
+    if (!logFolder.isEmpty() && QDir().mkpath(logFolder))
+    {
+        const QString path = QDir(logFolder).filePath(LogFileName);
+        QFile::remove(path);
+        logger.addAppender(std::make_unique<FileAppender>(path, fileLevel));
+    }
+    logger.addAppender(std::make_unique<ConsoleAppender>());
+}
+
+int CommonHelper::compareVersions(const QString& a, const QString& b)
+{
+    if (a.compare(b, Qt::CaseInsensitive) == 0)
+        return 0;
+    const QStringList left = a.split(QLatin1Char('.'));
+    const QStringList right = b.split(QLatin1Char('.'));
+    const int common = qMin(left.size(), right.size());
+    for (int i = 0; i < common; ++i)
+    {
+        const int l = left.at(i).toInt();
+        const int r = right.at(i).toInt();
+        if (l != r)
+            return l > r ? 1 : -1;
+    }
+    return left.size() >= right.size() ? 1 : -1;
+}
+
+QJsonObject CommonHelper::readJsonFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void CommonHelper::writeJsonFile(const QJsonObject& object, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+QStringList CommonHelper::jsonArrayToStringList(const QJsonArray& array)
+{
+    QStringList list;
+    for (const QJsonValue& value : array)
+        list << value.toString();
+    return list;
+}
+
+QString CommonHelper::buttonStyle(const QString& normalImage, const QString& hoverImage,
+                                  const QString& pressedImage, const QString& textColor)
+{
+    return QStringLiteral("QPushButton {color:%2;border-image:url(%1);}").arg(normalImage, textColor) +
+           QStringLiteral("QPushButton:hover {border-image:url(%1);}").arg(hoverImage) +
+           QStringLiteral("QPushButton:pressed {border-image:url(%1);}").arg(pressedImage);
+}

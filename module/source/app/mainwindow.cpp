@@ -1,0 +1,369 @@
+#include "mainwindow.h"
+
+#include "ktblockwidget.h"
+#include "ktlabel.h"
+#include "ktprogramview.h"
+#include "kttoolbar.h"
+#include "motiondata.h"
+#include "namedids.h"
+#include "programstate.h"
+#include "projectfile.h"
+#include "recentfiles.h"
+#include "ui_mainwindow.h"
+#include "variablekinds.h"
+#include "version.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+MainWindow* mainWindowInstance = nullptr;
+
+namespace
+{
+constexpr int ToolBarHeight = 34;
+constexpr int CodePanelWidth = 400;
+constexpr int CodeFontPixels = 12;
+constexpr int PaletteMinHeight = 100;
+constexpr int PaletteMaxHeight = 236;
+constexpr int UpgradeCheckDelayMs = 100;
+const QString UntitledPath = QStringLiteral("untitled");
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), m_ui(new Ui::MainWindow), m_prompts(std::make_unique<MainWindowPrompts>())
+{
+    initUi();
+}
+
+MainWindow::~MainWindow()
+{
+    m_autoSaveTimer.stop();
+    projectfile::programNameAccess = {};
+    if (mainWindowInstance == this)
+        mainWindowInstance = nullptr;
+    delete m_ui;
+}
+
+void MainWindow::initUi()
+{
+    initVariableKinds();
+    m_ui->setupUi(this);
+    statusBar()->hide();
+    mainWindowInstance = this;
+    updateWindowTitle(UntitledPath);
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_toolBar = new KTToolBar(this);
+    m_toolBar->setFixedHeight(ToolBarHeight);
+    layout->addWidget(m_toolBar);
+
+    m_codeBrowser = new QTextBrowser;
+    QFont codeFont = m_codeBrowser->font();
+    codeFont.setPixelSize(CodeFontPixels);
+    m_codeBrowser->setFont(codeFont);
+    m_codeBrowser->resize(CodePanelWidth, m_codeBrowser->height());
+    m_codeBrowser->hide();
+
+    // The palette's category buttons stand on the central widget, so the
+    // splitters must not hold them: the palette goes in as one pane.
+    auto* vertical = new QSplitter(Qt::Vertical, central);
+    vertical->setHandleWidth(0);
+    m_splitter = new QSplitter(Qt::Horizontal, vertical);
+    m_programView = new KTProgramView(m_splitter);
+    m_splitter->addWidget(m_programView);
+    m_splitter->addWidget(m_codeBrowser);
+    m_splitter->setStretchFactor(0, 1);
+    vertical->addWidget(m_splitter);
+
+    m_blockWidget = new KTBlockWidget(this);
+    m_blockWidget->setMinimumHeight(PaletteMinHeight);
+    m_blockWidget->setMaximumHeight(PaletteMaxHeight);
+    m_blockWidget->resize(m_blockWidget->width(), PaletteMaxHeight);
+    vertical->addWidget(m_blockWidget);
+    vertical->setCollapsible(0, false);
+    vertical->setCollapsible(1, false);
+    vertical->setStretchFactor(0, 1);
+    layout->addWidget(vertical);
+
+    connectParts();
+
+    setAcceptDrops(true);
+    m_toolBar->OnUpdateRecentMenuSignal();
+    projectfile::programNameAccess.read = [this] { return m_toolBar->programName(); };
+    projectfile::programNameAccess.write = [this](const QString& name)
+    { m_toolBar->setProgramName(name); };
+
+    fillNamedIds();
+    connect(&m_autoSaveTimer, SIGNAL(timeout()), this, SLOT(OnAutoSaveFile()));
+    QTimer::singleShot(UpgradeCheckDelayMs, Qt::VeryCoarseTimer, this,
+                       &MainWindow::startUpgradeCheck);
+}
+
+void MainWindow::connectParts()
+{
+    KTToolBar* bar = m_toolBar;
+    KTProgramView* view = m_programView;
+    KTBlockWidget* palette = m_blockWidget;
+
+    connect(bar, SIGNAL(zoomSceneSignal(int)), view, SLOT(zoomView(int)));
+    connect(bar, SIGNAL(newSubSignal()), view, SLOT(OnNewSub()));
+    connect(bar, SIGNAL(delSubSignal()), view, SLOT(OnDelSub()));
+    connect(bar, SIGNAL(switchSubProgram(modulesId)), view, SLOT(OnSwitchProgram(modulesId)));
+    connect(bar, SIGNAL(downloadSignal(QString)), this, SLOT(onDownLoad(QString)));
+    connect(bar, SIGNAL(saveSignal()), this, SLOT(OnSaveFile()));
+    connect(bar, SIGNAL(openFileSignal()), this, SLOT(OnOpenFile()));
+    connect(bar, SIGNAL(newFileSignal()), this, SLOT(OnNewFile()));
+    connect(bar, SIGNAL(saveAsSignal()), this, SLOT(OnSaveAsFile()));
+    connect(bar, SIGNAL(showCodeSignal(int)), this, SLOT(OnShowCode(int)));
+    connect(bar, SIGNAL(chgToCodeSignal()), this, SLOT(OnEditCode()));
+    connect(bar, SIGNAL(chgToPyhtonSignal()), this, SLOT(OnEditPython()));
+    connect(bar, SIGNAL(chgToEditActionsSignal()), this, SLOT(OnEditActions()));
+    connect(bar, SIGNAL(appUpgradeSignal()), this, SLOT(onAppUpgrade()));
+    connect(bar, SIGNAL(openRecentFileSignal(QString)), this, SLOT(OnOpenRecentFileSignal(QString)));
+
+    connect(palette, SIGNAL(NewProgramSignal()), view, SLOT(OnNewSub()));
+    connect(palette, SIGNAL(NewTaskSignal()), view, SLOT(OnNewTask()));
+    connect(palette, SIGNAL(SelectNumberSignal(int)), view, SLOT(OnSelectNumberSignal(int)));
+    connect(palette, SIGNAL(editParamSignal(int, int)), view, SLOT(onEditParamSignal(int, int)));
+    connect(palette, &KTBlockWidget::canvasRepaintWanted, view,
+            [view] { view->viewport()->update(); });
+
+    connect(view, SIGNAL(mouseSignal(int)), palette, SLOT(OnProgramMouse(int)));
+    connect(view, SIGNAL(moduleUpdateSignal()), this, SLOT(OnUpdateCode()));
+    connect(view, SIGNAL(updateRecentMenuSignal()), bar, SLOT(OnUpdateRecentMenuSignal()));
+    connect(view, SIGNAL(showNumKeyboardSignal(uint32_t)), palette,
+            SLOT(OnShowNumKeyboardSignal(uint32_t)));
+    connect(view, SIGNAL(showVoiceSignal(int)), palette, SLOT(OnShowVoiceSignal(int)));
+    connect(view, SIGNAL(showExpressionSignal(int)), palette, SLOT(OnShowExpressionSignal(int)));
+    connect(view, SIGNAL(showPanelSignal(int, int)), palette, SLOT(onShowPanelSignal(int, int)));
+    connect(view, &KTProgramView::projectFileDropped, this, &MainWindow::openFileByPath);
+
+    // The title's modified mark follows every change of the program.
+    connect(view, &KTProgramView::moduleUpdateSignal, this, &MainWindow::refreshModifiedMark);
+    connect(view->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::refreshModifiedMark);
+}
+
+void MainWindow::setPrompts(std::unique_ptr<MainWindowPrompts> prompts)
+{
+    m_prompts = std::move(prompts);
+}
+
+MotionData& MainWindow::motionData()
+{
+    if (!m_motionData)
+        m_motionData = std::make_unique<MotionData>();
+    return *m_motionData;
+}
+
+void MainWindow::updateWindowTitle(const QString& path)
+{
+    setWindowTitle(QObject::tr("塔维克拼块编程") + QStringLiteral(" v") + softwareVersion +
+                   QLatin1Char(' ') + buildDate + QStringLiteral(":  ") + path +
+                   QStringLiteral("[*]"));
+}
+
+void MainWindow::refreshModifiedMark()
+{
+    setWindowModified(projectModified);
+}
+
+// --- file commands -------------------------------------------------------------
+
+bool MainWindow::settleUnsavedChanges(bool closing)
+{
+    if (!projectModified)
+        return true;
+    switch (m_prompts->askSaveChanges(this, closing))
+    {
+    case MainWindowPrompts::SaveChanges::Yes: return OnSaveFile() == 0;
+    case MainWindowPrompts::SaveChanges::No: return true;
+    case MainWindowPrompts::SaveChanges::Cancel: break;
+    }
+    return false;
+}
+
+bool MainWindow::writeProject(const QString& path)
+{
+    MotionData& motion = motionData();
+    if (!m_programView->saveFile(path, motion.bytes()))
+    {
+        m_prompts->inform(this, tr("保存文件"), tr("文件保存失败"));
+        return false;
+    }
+    motion.setModified(false);
+    return true;
+}
+
+int MainWindow::OnSaveFile()
+{
+    QString path = m_filePath;
+    if (path.isEmpty())
+        path = withProjectSuffix(m_prompts->askSavePath(this, tr("保存文件")));
+    if (path.isEmpty() || !writeProject(path))
+        return 1;
+    m_filePath = path;
+    projectModified = false;
+    updateWindowTitle(m_filePath);
+    refreshModifiedMark();
+    return 0;
+}
+
+void MainWindow::OnSaveAsFile()
+{
+    const QString path = withProjectSuffix(m_prompts->askSavePath(this, tr("Save File")));
+    if (path.isEmpty() || !writeProject(path))
+        return;
+    m_filePath = path;
+    projectModified = false;
+    updateWindowTitle(m_filePath);
+    refreshModifiedMark();
+}
+
+void MainWindow::openProject(const QString& path)
+{
+    switch (m_programView->loadFile(path))
+    {
+    case 0:
+        m_filePath = path;
+        projectModified = false;
+        motionData().load(path);
+        updateWindowTitle(path);
+        break;
+    case 1: m_prompts->inform(this, tr("打开文件"), tr("文件打开失败")); break;
+    case 2: m_prompts->inform(this, tr("打开文件"), tr("文件校验错误")); break;
+    default: break; // the canvas asked about the missing file itself
+    }
+}
+
+void MainWindow::OnOpenFile()
+{
+    if (settleUnsavedChanges(false))
+    {
+        const QString path = m_prompts->askOpenPath(this);
+        if (!path.isEmpty())
+            openProject(path);
+    }
+    refreshModifiedMark();
+}
+
+void MainWindow::openFileByPath(const QString& path)
+{
+    if (path.endsWith(ProjectSuffix))
+    {
+        if (settleUnsavedChanges(false))
+            openProject(path);
+        refreshModifiedMark();
+    }
+    else if (path.endsWith(QLatin1String("tvc")))
+    {
+        OnEditCode();
+    }
+    else if (path.endsWith(QLatin1String("tvpy")))
+    {
+        OnEditPython();
+    }
+}
+
+void MainWindow::OnOpenRecentFileSignal(const QString& path)
+{
+    openFileByPath(path);
+}
+
+void MainWindow::OnNewFile()
+{
+    // Cancelling the question, or a save that did not happen, leaves the
+    // project as it was.
+    if (!settleUnsavedChanges(false))
+    {
+        refreshModifiedMark();
+        return;
+    }
+    m_programView->resetProgram();
+    m_programView->clearScene();
+    projectModified = false;
+    m_filePath.clear();
+    if (m_motionData)
+        m_motionData->reset();
+    updateWindowTitle(UntitledPath);
+    refreshModifiedMark();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (settleUnsavedChanges(true))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+}
+
+void MainWindow::OnAutoSaveFile()
+{
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                         recentfiles::AutosaveFileName;
+    m_programView->saveAutosave(path, motionData().bytes());
+}
+
+// --- code panel ----------------------------------------------------------------
+
+void MainWindow::OnShowCode(int codeType)
+{
+    // Plain text: C code holds "<" and "&", which rich text would eat.
+    m_codeBrowser->setPlainText(m_programView->programCode(codeType));
+    const bool same = m_codeType == codeType;
+    m_codeBrowser->setVisible(!same);
+    if (!same)
+        m_splitter->setSizes({qMax(0, m_splitter->width() - CodePanelWidth), CodePanelWidth});
+    m_codeType = same ? -1 : codeType;
+}
+
+void MainWindow::OnUpdateCode()
+{
+    if (m_codeBrowser->isVisible())
+        m_codeBrowser->setPlainText(m_programView->programCode(m_codeType));
+}
+
+void MainWindow::OnEditCode() {}
+
+void MainWindow::OnEditPython() {}
+
+void MainWindow::OnEditActions()
+{
+    // The motion editor window comes later; its data is ready.
+    motionData();
+}
+
+// --- download and updates --------------------------------------------------------
+
+void MainWindow::onDownLoad(const QString&)
+{
+    motionData();
+    m_programView->OnDownload(m_toolBar->programName());
+}
+
+void MainWindow::appendMotionData(const QString& imagePath)
+{
+    // The image trailer follows with the build dialog's work.
+    motionData().appendTo(imagePath);
+}
+
+void MainWindow::startUpgradeCheck()
+{
+    // The update dialog is not built yet: nothing to check.
+}
+
+void MainWindow::onAppUpgrade() {}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "mainwindowprompts.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+class KTBlockWidget;
+class KTProgramView;
+class KTToolBar;
+class MotionData;
+class QSplitter;
+class QTextBrowser;
+
+namespace Ui
+{
+class MainWindow;
+}
+
+// The program's one top-level window: the toolbar above, the canvas with the
+// hidden code panel beside it, the palette below. It wires the three
+// together, runs the file commands and keeps the title.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Opens a ".stvx" path (asking about unsaved changes first); other paths
+    // are ignored.
+    void openFileByPath(const QString& path);
+    // Appends the motion data to a freshly built program image.
+    void appendMotionData(const QString& imagePath);
+    void updateWindowTitle(const QString& path);
+    void startUpgradeCheck();
+
+    // The motion data the motion editor will edit; made on first need.
+    MotionData& motionData();
+    bool hasMotionData() const { return static_cast<bool>(m_motionData); }
+
+    // Replaces the dialogs of the file commands (tests answer through it).
+    void setPrompts(std::unique_ptr<MainWindowPrompts> prompts);
+
+    QString filePath() const { return m_filePath; }
+    int codeType() const { return m_codeType; }
+    KTToolBar* toolBar() const { return m_toolBar; }
+    KTBlockWidget* blockWidget() const { return m_blockWidget; }
+    KTProgramView* programView() const { return m_programView; }
+    QTextBrowser* codeBrowser() const { return m_codeBrowser; }
+
+public slots:
+    void onDownLoad(const QString& unused = QString());
+    int OnSaveFile();
+    void OnOpenFile();
+    void OnNewFile();
+    void OnSaveAsFile();
+    void OnShowCode(int codeType);
+    void OnUpdateCode();
+    void OnEditCode();
+    void OnEditPython();
+    void OnEditActions();
+    void OnOpenRecentFileSignal(const QString& path);
+    void OnAutoSaveFile();
+    void onAppUpgrade();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void initUi();
+    void connectParts();
+    // False when the command must stop: the user cancelled, or chose to
+    // save and the save did not happen.
+    bool settleUnsavedChanges(bool closing);
+    // Writes the project with its motion data; tells the user when it fails.
+    bool writeProject(const QString& path);
+    void openProject(const QString& path);
+    void refreshModifiedMark();
+
+    Ui::MainWindow* m_ui;
+    KTToolBar* m_toolBar = nullptr;          // child
+    KTBlockWidget* m_blockWidget = nullptr;  // child
+    KTProgramView* m_programView = nullptr;  // child (in the splitter)
+    QTextBrowser* m_codeBrowser = nullptr;   // child (in the splitter)
+    QSplitter* m_splitter = nullptr;         // child
+    std::unique_ptr<MotionData> m_motionData;
+    std::unique_ptr<MainWindowPrompts> m_prompts;
+    QString m_filePath;
+    int m_codeType = -1;
+    QTimer m_autoSaveTimer;
+};
+
+extern MainWindow* mainWindowInstance;

@@ -1,0 +1,364 @@
+// The main window's file commands with the unsaved-changes question, the
+// saved file's shape, the title, the code panel and drops of project files.
+// The dialogs are answered through the prompts seam.
+
+#include "canvasevents.h"
+#include "ktprogramview.h"
+#include "kttoolbar.h"
+#include "mainwindow.h"
+#include "modulesid.h"
+#include "motion_file.h"
+#include "motiondata.h"
+#include "programcanvas.h"
+#include "programstate.h"
+#include "projectfile.h"
+#include "supermodule.h"
+
+#include <QAbstractButton>
+#include <QDropEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QtTest>
+
+namespace
+{
+using SaveChanges = MainWindowPrompts::SaveChanges;
+
+// Answers in place of the user and records what was asked.
+class ScriptedPrompts : public MainWindowPrompts
+{
+public:
+    QList<SaveChanges> answers;
+    QStringList savePaths;
+    QStringList openPaths;
+    QList<bool> questionsClosing;
+    QStringList notices;
+
+    SaveChanges askSaveChanges(QWidget*, bool closing) override
+    {
+        questionsClosing << closing;
+        return answers.isEmpty() ? SaveChanges::Cancel : answers.takeFirst();
+    }
+    QString askOpenPath(QWidget*) override
+    {
+        return openPaths.isEmpty() ? QString() : openPaths.takeFirst();
+    }
+    QString askSavePath(QWidget*, const QString&) override
+    {
+        return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+    }
+    void inform(QWidget*, const QString& title, const QString& text) override
+    {
+        notices << title + ": " + text;
+    }
+};
+
+enum class Answer
+{
+    Yes,
+    No,
+    Cancel,
+    YesButSaveFails,
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Answer)
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+    ScriptedPrompts* m_prompts = nullptr; // owned by m_window
+
+    KTProgramView& view() { return *m_window->programView(); }
+
+    // A project on disk with two blocks behind the start block.
+    QString otherProject()
+    {
+        const QString path = m_dir.filePath("other.stvx");
+        if (!QFile::exists(path))
+        {
+            MainWindow writer;
+            supermodule* start = writer.programView()->mainStartModule();
+            chainBlocks(start, {addLibraryBlock(*writer.programView(), 104),
+                                addLibraryBlock(*writer.programView(), 105)});
+            writer.programView()->saveFile(path);
+        }
+        return path;
+    }
+
+    void modifyProject()
+    {
+        chainBlocks(view().mainStartModule(), {addLibraryBlock(view(), 104)});
+        projectModified = true;
+        // As the canvas tells of every change.
+        emit view().moduleUpdateSignal();
+    }
+
+    QString chain() { return chainShape(view().mainStartModule()); }
+
+private slots:
+    void init()
+    {
+        resetProgramGlobals();
+        otherProject();
+        resetProgramGlobals();
+        m_window = std::make_unique<MainWindow>();
+        auto prompts = std::make_unique<ScriptedPrompts>();
+        m_prompts = prompts.get();
+        m_window->setPrompts(std::move(prompts));
+        m_window->show();
+        QFile::remove(m_dir.filePath("saved.stvx"));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        projectModified = false;
+    }
+
+    void unsavedChangesQuestion_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("goesOn");
+
+        for (const QString command : {"open", "new", "close"})
+        {
+            QTest::addRow("%s, yes", qPrintable(command)) << command << Answer::Yes << true << true;
+            QTest::addRow("%s, no", qPrintable(command)) << command << Answer::No << false << true;
+            QTest::addRow("%s, cancel", qPrintable(command))
+                << command << Answer::Cancel << false << false;
+            QTest::addRow("%s, failed save", qPrintable(command))
+                << command << Answer::YesButSaveFails << false << false;
+        }
+    }
+
+    void unsavedChangesQuestion()
+    {
+        QFETCH(QString, command);
+        QFETCH(Answer, answer);
+        QFETCH(bool, saved);
+        QFETCH(bool, goesOn);
+
+        modifyProject();
+        const QString before = chain();
+        m_prompts->answers << (answer == Answer::No       ? SaveChanges::No
+                               : answer == Answer::Cancel ? SaveChanges::Cancel
+                                                          : SaveChanges::Yes);
+        // The save dialog gets a name without the suffix, or a folder that
+        // does not exist.
+        m_prompts->savePaths << (answer == Answer::YesButSaveFails
+                                     ? m_dir.filePath("no/such/folder/x.stvx")
+                                     : m_dir.filePath("saved"));
+        m_prompts->openPaths << otherProject();
+
+        bool closed = false;
+        if (command == "open")
+            m_window->OnOpenFile();
+        else if (command == "new")
+            m_window->OnNewFile();
+        else
+            closed = m_window->close();
+
+        QCOMPARE(m_prompts->questionsClosing, QList<bool>{command == "close"});
+        QCOMPARE(QFile::exists(m_dir.filePath("saved.stvx")), saved);
+        QCOMPARE(m_prompts->notices.size(), answer == Answer::YesButSaveFails ? 1 : 0);
+        if (answer == Answer::YesButSaveFails)
+            QCOMPARE(m_prompts->notices.first(), QString("保存文件: 文件保存失败"));
+
+        if (!goesOn)
+        {
+            // Nothing of the command happened and the changes are still marked.
+            QCOMPARE(chain(), before);
+            QVERIFY(projectModified);
+            QVERIFY(m_window->isWindowModified());
+            QCOMPARE(m_window->filePath(), QString());
+            QCOMPARE(m_prompts->openPaths.size(), 1);
+            QVERIFY(!closed);
+            return;
+        }
+        if (command == "close")
+        {
+            QVERIFY(closed);
+            return;
+        }
+        QVERIFY(!projectModified);
+        QVERIFY(!m_window->isWindowModified());
+        if (command == "open")
+        {
+            QCOMPARE(m_window->filePath(), otherProject());
+            QCOMPARE(chain(), QString("0 104 105"));
+        }
+        else
+        {
+            QCOMPARE(m_window->filePath(), QString());
+            QCOMPARE(chain(), QString("0"));
+            QVERIFY(m_window->windowTitle().endsWith("untitled[*]"));
+        }
+    }
+
+    void unmodifiedProjectAsksNothing()
+    {
+        m_prompts->openPaths << otherProject();
+        m_window->OnOpenFile();
+        m_window->OnNewFile();
+        QVERIFY(m_window->close());
+        QVERIFY(m_prompts->questionsClosing.isEmpty());
+    }
+
+    void saveTwiceGivesTheXmlAndOneMotionBlock()
+    {
+        modifyProject();
+        m_prompts->savePaths << m_dir.filePath("twice.stvx");
+        QCOMPARE(m_window->OnSaveFile(), 0);
+        QFile file(m_dir.filePath("twice.stvx"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray first = file.readAll();
+        file.close();
+
+        QCOMPARE(m_window->OnSaveFile(), 0); // to the same path, no dialog
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray second = file.readAll();
+        QCOMPARE(second, first);
+
+        const QByteArray xml = second.left(second.size() - MOTION_FILE_SIZE);
+        QVERIFY(xml.trimmed().endsWith("</vantrel>"));
+        QCOMPARE(xml.count("</vantrel>"), 1);
+        QCOMPARE(second.mid(xml.size()), m_window->motionData().bytes());
+        QDomDocument doc;
+        QString error;
+        QCOMPARE(projectfile::parseProject(second, &doc, &error), projectfile::ParseResult::Ok);
+        QCOMPARE(doc.documentElement().attribute("downname"), QString("RunA"));
+    }
+
+    void cancelledSaveChangesNothing()
+    {
+        modifyProject();
+        const QString title = m_window->windowTitle();
+        QCOMPARE(m_window->OnSaveFile(), 1);
+        QCOMPARE(m_window->windowTitle(), title);
+        QVERIFY(m_window->isWindowModified());
+    }
+
+    void saveAsRetitles()
+    {
+        modifyProject();
+        m_window->setWindowModified(true);
+        m_prompts->savePaths << m_dir.filePath("as");
+        m_window->OnSaveAsFile();
+        const QString path = m_dir.filePath("as.stvx");
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(m_window->filePath(), path);
+        QCOMPARE(m_window->windowTitle(),
+                 QString("塔维克拼块编程 v1.1.2 2020-12-17:  %1[*]").arg(path));
+        QVERIFY(!m_window->isWindowModified());
+    }
+
+    void openFailuresAreReported_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("not a project") << QByteArray("<broken") << "打开文件: 文件打开失败";
+        QTest::newRow("wrong check value")
+            << QByteArray("<!DOCTYPE vantrel>\n<vantrel><tagCheck value=\"1\"/></vantrel>\n")
+            << "打开文件: 文件校验错误";
+    }
+
+    void openFailuresAreReported()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, notice);
+        const QString path = m_dir.filePath("bad.stvx");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        modifyProject();
+        projectModified = false;
+        const QString before = chain();
+
+        m_window->openFileByPath(path);
+        QCOMPARE(m_prompts->notices, QStringList{notice});
+        QCOMPARE(chain(), before);
+        QCOMPARE(m_window->filePath(), QString());
+    }
+
+    void onlyProjectSuffixesOpen()
+    {
+        const QString upper = m_dir.filePath("OTHER.STVX");
+        QFile::copy(otherProject(), upper);
+        for (const QString& path : {upper, m_dir.filePath("x.tvc"), m_dir.filePath("x.tvpy")})
+            m_window->openFileByPath(path);
+        QCOMPARE(m_window->filePath(), QString());
+        QVERIFY(m_prompts->notices.isEmpty());
+        m_window->openFileByPath(otherProject());
+        QCOMPARE(m_window->filePath(), otherProject());
+    }
+
+    void droppedProjectFileOpens()
+    {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(m_dir.filePath("notes.txt")),
+                      QUrl::fromLocalFile(otherProject())});
+        dragAndDrop(view(), &mime, QPoint(50, 50));
+        QCOMPARE(m_window->filePath(), otherProject());
+        QCOMPARE(chain(), QString("0 104 105"));
+    }
+
+    void codePanelShowsSwitchesAndHides()
+    {
+        modifyProject();
+        QTextBrowser* panel = m_window->codeBrowser();
+        QVERIFY(!panel->isVisible());
+        m_window->OnShowCode(1);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(m_window->codeType(), 1);
+        QVERIFY(panel->toPlainText().contains("void user_main()"));
+        QVERIFY(panel->toPlainText().contains("#include"));
+        m_window->OnShowCode(2);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->toPlainText(), QString("import Vantrel\n"));
+        m_window->OnShowCode(2);
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(m_window->codeType(), -1);
+    }
+
+    void questionBoxButtonsAndEscape_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("open or new") << false;
+        QTest::newRow("closing") << true;
+    }
+
+    void questionBoxButtonsAndEscape()
+    {
+        QFETCH(bool, closing);
+        const auto box = MainWindowPrompts::saveChangesQuestion(m_window.get(), closing);
+        QCOMPARE(box->windowTitle(), QString("保存"));
+        QCOMPARE(box->text(), QString("文件已修改，是否保存"));
+        QStringList texts;
+        for (QAbstractButton* button : box->buttons())
+            texts << button->text();
+        QCOMPARE(texts, (QStringList{"是", "否", "取消"}));
+        QCOMPARE(static_cast<QAbstractButton*>(box->defaultButton()), box->buttons().first());
+
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QTest::keyClick(box.get(), Qt::Key_Escape);
+        QCOMPARE(box->clickedButton(), closing ? box->buttons().last() : nullptr);
+        QCOMPARE(box->isVisible(), !closing);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

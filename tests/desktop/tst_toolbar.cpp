@@ -1,0 +1,258 @@
+// The toolbar: the program-name field, what its controls and shortcuts
+// emit, Ctrl+Q through the window's close handling, the recent-files menu,
+// the firmware notice and the "more" menu.
+
+#include "config.h"
+#include "kttoolbar.h"
+#include "mainwindow.h"
+#include "programcanvas.h"
+#include "programstate.h"
+#include "projectfile.h"
+#include "recentfiles.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+// Answers every unsaved-changes question the same way.
+class FixedAnswer : public MainWindowPrompts
+{
+public:
+    explicit FixedAnswer(SaveChanges answer) : m_answer(answer) {}
+    int asked = 0;
+    SaveChanges askSaveChanges(QWidget*, bool) override
+    {
+        ++asked;
+        return m_answer;
+    }
+
+private:
+    SaveChanges m_answer;
+};
+
+QStringList actionTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << (action->isSeparator() ? QString("-") : action->text());
+    return texts;
+}
+} // namespace
+
+class TestToolBar : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<MainWindow> m_window;
+    KTToolBar* bar() { return m_window->toolBar(); }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
+        Config::init();
+    }
+
+    void init()
+    {
+        Config::clear();
+        resetProgramGlobals();
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(1200, 700);
+        m_window->show();
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        projectModified = false;
+        m_window.reset();
+    }
+
+    void programNameStartsAsRunA() { QCOMPARE(bar()->programName(), QString("RunA")); }
+
+    void setProgramName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("letters") << "RunB" << true;
+        QTest::newRow("six letters and digits") << "abc123" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("seven") << "ABCDEFG" << false;
+        QTest::newRow("make expansion") << "$(x)" << false;
+        QTest::newRow("blank") << "a b" << false;
+        QTest::newRow("path") << "../a" << false;
+        QTest::newRow("Chinese") << "程序" << false;
+        QTest::newRow("trailing line feed") << "abc\n" << false;
+    }
+
+    void setProgramName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, taken);
+        bar()->setProgramName(name);
+        QCOMPARE(bar()->programName(), taken ? name : QString("RunA"));
+        // A project file's stored name goes the same way.
+        bar()->setProgramName("Prev");
+        projectfile::programNameAccess.write(name);
+        QCOMPARE(bar()->programName(), taken ? name : QString("Prev"));
+    }
+
+    void typingIsFiltered()
+    {
+        QLineEdit* edit = bar()->nameEdit();
+        edit->clear();
+        QTest::keyClicks(edit, "Ab1$- xyz9");
+        QCOMPARE(edit->text(), QString("Ab1xyz"));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(bar()->programName(), QString());
+    }
+
+    void buttonsAndShortcutsEmit()
+    {
+        QSignalSpy zoom(bar(), &KTToolBar::zoomSceneSignal);
+        QSignalSpy download(bar(), &KTToolBar::downloadSignal);
+        QTest::mouseClick(bar()->zoomInButton(), Qt::LeftButton);
+        QTest::mouseClick(bar()->resetZoomButton(), Qt::LeftButton);
+        QTest::mouseClick(bar()->zoomOutButton(), Qt::LeftButton);
+        QList<int> scales;
+        for (const QList<QVariant>& call : zoom)
+            scales << call.first().toInt();
+        QCOMPARE(scales, (QList<int>{1, 0, -1}));
+        // A button's shortcut presses it; the click follows on a timer.
+        QTest::keySequence(m_window.get(), QKeySequence::ZoomIn);
+        QVERIFY(bar()->zoomInButton()->isDown());
+        QTest::keySequence(m_window.get(), QKeySequence::ZoomOut);
+        QVERIFY(bar()->zoomOutButton()->isDown());
+
+        bar()->setProgramName("Bot1");
+        QTest::mouseClick(bar()->downloadButton(), Qt::LeftButton);
+        QCOMPARE(download.size(), 1);
+        QCOMPARE(download.first().first().toString(), QString("Bot1"));
+    }
+
+    // The file menu is closed; its shortcuts still work.
+    void fileShortcutsWorkWithTheMenuClosed_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("new") << QKeySequence("Ctrl+N") << QByteArray(SIGNAL(newFileSignal()));
+        QTest::newRow("open") << QKeySequence("Ctrl+O") << QByteArray(SIGNAL(openFileSignal()));
+        QTest::newRow("save") << QKeySequence("Ctrl+S") << QByteArray(SIGNAL(saveSignal()));
+        QTest::newRow("save as") << QKeySequence("Ctrl+A") << QByteArray(SIGNAL(saveAsSignal()));
+    }
+
+    void fileShortcutsWorkWithTheMenuClosed()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QByteArray, signal);
+        QSignalSpy spy(bar(), signal.constData());
+        // Disconnect the window so no real dialog opens.
+        disconnect(bar(), signal.constData(), m_window.get(), nullptr);
+        QVERIFY(!bar()->fileMenu()->isVisible());
+        QTest::keySequence(m_window.get(), keys);
+        QCOMPARE(spy.size(), 1);
+    }
+
+    void quitAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("cancel keeps the window") << int(MainWindowPrompts::SaveChanges::Cancel)
+                                                 << false;
+        QTest::newRow("no closes it") << int(MainWindowPrompts::SaveChanges::No) << true;
+    }
+
+    void quitAsksAboutUnsavedChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        auto prompts = std::make_unique<FixedAnswer>(MainWindowPrompts::SaveChanges(answer));
+        FixedAnswer* asked = prompts.get();
+        m_window->setPrompts(std::move(prompts));
+        projectModified = true;
+        QTest::keySequence(m_window.get(), QKeySequence("Ctrl+Q"));
+        QCOMPARE(asked->asked, 1);
+        QCOMPARE(m_window->isVisible(), !closes);
+    }
+
+    void recentMenuShowsElevenFileNames()
+    {
+        const QStringList saved = recentFiles;
+        recentFiles.clear();
+        for (int i = 1; i <= 12; ++i)
+            recentFiles << QString("/projects/p%1/prog%1.stvx").arg(i);
+        bar()->OnUpdateRecentMenuSignal();
+        const QList<QAction*> entries = bar()->recentMenu()->actions();
+        QCOMPARE(entries.size(), 11);
+        QCOMPARE(entries.first()->text(), QString("prog1.stvx"));
+        QCOMPARE(entries.last()->text(), QString("prog11.stvx"));
+
+        QSignalSpy open(bar(), &KTToolBar::openRecentFileSignal);
+        disconnect(bar(), &KTToolBar::openRecentFileSignal, m_window.get(), nullptr);
+        entries.at(2)->trigger();
+        QCOMPARE(open.first().first().toString(), QString("/projects/p3/prog3.stvx"));
+        recentFiles = saved;
+    }
+
+    void firmwareNoticeShowsOnItsDayOnly_data()
+    {
+        const QDateTime now(QDate(2026, 12, 14), QTime(9, 0));
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("notices");
+        QTest::newRow("today") << now.addSecs(-3600).toString(Qt::TextDate) << 1;
+        QTest::newRow("yesterday") << now.addDays(-1).toString(Qt::TextDate) << 0;
+        QTest::newRow("missing") << QString() << 0;
+        QTest::newRow("not a date") << QString("soon") << 1;
+    }
+
+    void firmwareNoticeShowsOnItsDayOnly()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, notices);
+        Config::setString(configkeys::FirmwareUpdateTime, stored);
+        KTToolBar fresh;
+        fresh.removeInfo();
+        fresh.checkFirmwareReminder(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        QCOMPARE(fresh.infoLayout()->count(), notices);
+    }
+
+    void firmwareNoticeIsStoredAndReplaced()
+    {
+        const QDateTime now(QDate(2026, 12, 14), QTime(9, 0));
+        bar()->showFirmwareReminder(now);
+        bar()->showFirmwareReminder(now);
+        QCOMPARE(bar()->infoLayout()->count(), 1);
+        QCOMPARE(Config::getString(configkeys::FirmwareUpdateTime), now.toString(Qt::TextDate));
+        Config::clear();
+        Config::load();
+        QCOMPARE(Config::getString(configkeys::FirmwareUpdateTime), now.toString(Qt::TextDate));
+    }
+
+    void moreMenuAndItsPlace()
+    {
+        QCOMPARE(actionTexts(bar()->moreMenu()),
+                 (QStringList{"选择控制器", "-", "固件升级", "检测软件更新", "-", "关于"}));
+        QVERIFY(!bar()->moreMenu()->actions().first()->isEnabled());
+        QCOMPARE(actionTexts(bar()->fileMenu()),
+                 (QStringList{"新建", "打开", "保存", "另存为", "-", "关闭"}));
+        for (int width : {900, 1400})
+        {
+            m_window->resize(width, 700);
+            QCoreApplication::processEvents();
+            QCOMPARE(bar()->moreButton()->x(), bar()->width() - 78);
+        }
+    }
+};
+
+QTEST_MAIN(TestToolBar)
+#include "tst_toolbar.moc"
