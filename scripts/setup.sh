@@ -12,6 +12,7 @@ qemu-system-arm
 clang libclang-rt-14-dev
 fonts-wqy-microhei
 xvfb xauth
+python3 espeak-ng
 "
 
 missing=""

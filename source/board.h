@@ -2,6 +2,7 @@
 #ifndef BOARD_H
 #define BOARD_H
 
+#include <stdbool.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -29,6 +30,22 @@ void SystemInit(void);
  * resets the chip once the tick no longer reloads it); in the host simulation
  * it returns so that the test regains control. */
 void board_halt(void);
+
+/* The tick handler's end after switching the power off: an endless loop,
+ * reloading the watchdog or not, until power falls or the watchdog resets the
+ * chip. The host simulation records the parked core and returns. */
+void board_park(bool reload_watchdog);
+
+/* Leaves the runtime for the image whose vector table is at `vector_table`:
+ * clears the first 32 KB of RAM (all runtime data, the kernel heap and every
+ * task stack, this caller's included), loads the main stack pointer from word
+ * 0, points the vector table there and jumps to word 1. Interrupts must be
+ * masked. The host simulation records the jump and returns. */
+void board_enter_image(uint32_t vector_table);
+
+/* Calls `entry`, the reset entry of the image at `vector_table`; should it
+ * return, loops forever. The host simulation records the jump and returns. */
+void board_jump(uint32_t vector_table, void (*entry)(void));
 
 #ifdef __cplusplus
 }

@@ -47,6 +47,13 @@
 #define SERVO_DIR_PORT GPIOD
 #define SERVO_DIR_PIN GPIO_Pin_10
 
+/* SPI NOR flash on SPI2: clock, data in, data out; chip select active low. */
+#define SFLASH_SPI SPI2
+#define SFLASH_SPI_PORT GPIOB
+#define SFLASH_SPI_PINS (GPIO_Pin_13 | GPIO_Pin_14 | GPIO_Pin_15)
+#define SFLASH_CS_PORT GPIOB
+#define SFLASH_CS_PIN GPIO_Pin_12
+
 typedef struct {
     GPIO_TypeDef *port;
     uint16_t pin;

@@ -32,6 +32,10 @@ void voice_record_interface_init(ADC_TypeDef *adc, uint8_t port);
 void voice_recoder_timer_init(TIM_TypeDef *timer, uint32_t rate);
 void voice_recoder_timer_deinit(void);
 int voice_recoder_packet_ready(void);
+/* DAC channel 2 on PA5, converting at each TIM7 update, with its clocks;
+ * then the channel, its DMA requests and TIM7 on. */
+void speaker_dac_init(void);
+void speaker_dac_start(void);
 void voice_echo_interface_init(void);
 void voice_dac_dma_init(const uint16_t *buffer, uint16_t count);
 
@@ -39,7 +43,7 @@ void stm32_rcc_config(void);
 void stm32_gpio_config(void);
 
 /* Device drivers that the bring-up starts, in their own areas. */
-void lcd12864_init(void);
+uint8_t lcd12864_init(void);
 void sFLASH_Init(void);
 void Set_USBClock(void);
 void USB_Interrupts_Config(void);

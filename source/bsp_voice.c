@@ -75,8 +75,8 @@ int voice_recoder_packet_ready(void) { return 0; }
 static void speaker_dma_init(const uint16_t *buffer, uint16_t count, uint32_t mode)
 {
     DMA_InitTypeDef init;
-    init.DMA_PeripheralBaseAddr = DAC_CH2_DATA_REGISTER;
-    init.DMA_MemoryBaseAddr = (uint32_t)(uintptr_t)buffer;
+    init.DMA_PeripheralBaseAddr = (uintptr_t)PERIPH_MAP(DAC_CH2_DATA_REGISTER);
+    init.DMA_MemoryBaseAddr = (uintptr_t)buffer;
     init.DMA_DIR = DMA_DIR_PeripheralDST;
     init.DMA_BufferSize = count;
     init.DMA_PeripheralInc = DMA_PeripheralInc_Disable;
@@ -89,14 +89,12 @@ static void speaker_dma_init(const uint16_t *buffer, uint16_t count, uint32_t mo
     DMA_Init(DMA2_Channel4, &init);
 }
 
-void voice_echo_interface_init(void)
+void speaker_dac_init(void)
 {
-    RCC_AHBPeriphClockCmd(RCC_AHBPeriph_CRC | RCC_AHBPeriph_DMA2, ENABLE);
+    RCC_AHBPeriphClockCmd(RCC_AHBPeriph_DMA2, ENABLE);
     RCC_APB2PeriphClockCmd(RCC_APB2Periph_GPIOA, ENABLE);
     RCC_APB1PeriphClockCmd(RCC_APB1Periph_DAC | RCC_APB1Periph_TIM7, ENABLE);
     gpio_setup(SPEAKER_DAC_PORT, SPEAKER_DAC_PIN, GPIO_Mode_AIN, GPIO_Speed_2MHz);
-
-    TIM_ITConfig(TIM7, TIM_IT_Update, ENABLE);
     TIM_SelectOutputTrigger(TIM7, TIM_TRGOSource_Update);
 
     DAC_InitTypeDef dac;
@@ -105,6 +103,20 @@ void voice_echo_interface_init(void)
     dac.DAC_LFSRUnmask_TriangleAmplitude = 0;
     dac.DAC_OutputBuffer = DAC_OutputBuffer_Disable;
     DAC_Init(DAC_Channel_2, &dac);
+}
+
+void speaker_dac_start(void)
+{
+    DAC_Cmd(DAC_Channel_2, ENABLE);
+    DAC_DMACmd(DAC_Channel_2, ENABLE);
+    TIM_Cmd(TIM7, ENABLE);
+}
+
+void voice_echo_interface_init(void)
+{
+    RCC_AHBPeriphClockCmd(RCC_AHBPeriph_CRC, ENABLE);
+    speaker_dac_init();
+    TIM_ITConfig(TIM7, TIM_IT_Update, ENABLE);
     DAC_SetChannel2Data(DAC_Align_12b_R, 0);
 
     /* Prepared but left off: playback programs and starts it per buffer. */
@@ -112,9 +124,7 @@ void voice_echo_interface_init(void)
     nvic_line(DMA2_Channel4_5_IRQn, 1, 0, DISABLE);
     DMA_ITConfig(DMA2_Channel4, DMA_IT_TC, DISABLE);
 
-    DAC_Cmd(DAC_Channel_2, ENABLE);
-    DAC_DMACmd(DAC_Channel_2, ENABLE);
-    TIM_Cmd(TIM7, ENABLE);
+    speaker_dac_start();
 }
 
 void voice_dac_dma_init(const uint16_t *buffer, uint16_t count)

@@ -5,12 +5,9 @@ set(VANTREL_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(VANTREL_COMMON_SOURCES
     ${VANTREL_SOURCE_DIR}/board_pins.c
     ${VANTREL_SOURCE_DIR}/bsp.c
-    ${VANTREL_SOURCE_DIR}/bsp_lcd.c
     ${VANTREL_SOURCE_DIR}/bsp_unused.c
     ${VANTREL_SOURCE_DIR}/bsp_voice.c
-    ${VANTREL_SOURCE_DIR}/i2c_bus.c
     ${VANTREL_SOURCE_DIR}/maths.c
-    ${VANTREL_SOURCE_DIR}/tick.c
     ${VANTREL_SOURCE_DIR}/system_init.c
 )
 # Stand-ins for drivers still to be written; each goes when its driver lands.
@@ -29,6 +26,7 @@ endforeach()
 
 set(VANTREL_TARGET_SOURCES
     ${VANTREL_SOURCE_DIR}/target/board_halt.c
+    ${VANTREL_SOURCE_DIR}/target/board_leave.c
 )
 set(VANTREL_HOST_SOURCES
     ${VANTREL_SOURCE_DIR}/host/board_host.c

@@ -23,11 +23,17 @@ set(PERIPH_SOURCES_TARGET "")
 set(PERIPH_SOURCES_HOST
     ${PERIPH_DIR}/host/sim_analog.c
     ${PERIPH_DIR}/host/sim_core.c
+    ${PERIPH_DIR}/host/sim_dac.c
     ${PERIPH_DIR}/host/sim_flash.c
     ${PERIPH_DIR}/host/sim_gpio.c
+    ${PERIPH_DIR}/host/sim_i2c.c
+    ${PERIPH_DIR}/host/sim_lcd.c
+    ${PERIPH_DIR}/host/sim_motor.c
     ${PERIPH_DIR}/host/sim_rcc.c
     ${PERIPH_DIR}/host/sim_serial.c
+    ${PERIPH_DIR}/host/sim_servo.c
     ${PERIPH_DIR}/host/sim_space.c
+    ${PERIPH_DIR}/host/sim_spi_nor.c
     ${PERIPH_DIR}/host/sim_timer.c
 )
 

@@ -3,6 +3,7 @@
 #include <stdint.h>
 
 #include "FreeRTOS.h"
+#include "task.h"
 #include "semihosting.h"
 
 extern uint32_t _estack;
@@ -31,7 +32,9 @@ static void Default_Handler(void)
 
 static void SysTick_Handler(void)
 {
-    xPortSysTickHandler();
+    if (xTaskGetSchedulerState() != taskSCHEDULER_NOT_STARTED) {
+        xPortSysTickHandler();
+    }
 }
 
 __attribute__((section(".isr_vector"), used)) static void (*const vectors[])(void) = {

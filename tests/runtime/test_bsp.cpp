@@ -60,7 +60,11 @@ void record(const char *driver)
 } // namespace
 
 extern "C" {
-void lcd12864_init(void) { record("lcd12864_init"); }
+uint8_t lcd12864_init(void)
+{
+    record("lcd12864_init");
+    return 0;
+}
 void sFLASH_Init(void) { record("sFLASH_Init"); }
 void Set_USBClock(void) { record("Set_USBClock"); }
 void USB_Interrupts_Config(void) { record("USB_Interrupts_Config"); }

@@ -27,21 +27,44 @@ const LedRows kLedSymbols[] = {
 };
 constexpr int kLedSymbolCount = int(sizeof(kLedSymbols) / sizeof(kLedSymbols[0]));
 
-// One still frame per eye animation, as the left eye shows it.
-const LedRows kEyeFrames[12] = {
-    {{0x00, 0x18, 0x3C, 0x3C, 0x24, 0x18, 0x00, 0x00}}, // open
-    {{0x00, 0x00, 0x00, 0x7E, 0x3C, 0x00, 0x00, 0x00}}, // blink
-    {{0x00, 0x3C, 0x42, 0x5A, 0x5A, 0x42, 0x3C, 0x00}}, // wide awake
-    {{0x00, 0x3C, 0x7E, 0x66, 0x7E, 0x3C, 0x00, 0x00}}, // looking around
-    {{0x00, 0x00, 0x3C, 0x42, 0x81, 0x00, 0x00, 0x00}}, // smiling
-    {{0x00, 0x00, 0x81, 0x42, 0x3C, 0x00, 0x00, 0x00}}, // sad
-    {{0x00, 0x66, 0xFF, 0xFF, 0x7E, 0x3C, 0x18, 0x00}}, // in love
-    {{0x00, 0x81, 0x42, 0x24, 0x42, 0x81, 0x00, 0x00}}, // dizzy
-    {{0x00, 0xE0, 0x38, 0x0E, 0x3C, 0x3C, 0x00, 0x00}}, // angry
-    {{0x00, 0x3C, 0x7E, 0x7E, 0x7E, 0x3C, 0x00, 0x00}}, // surprised
-    {{0x00, 0x7E, 0x7E, 0x06, 0x06, 0x7E, 0x7E, 0x00}}, // sleepy
-    {{0x00, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x00}}, // asleep
+// The eye animations' pictures come from the runtime's own data file; the
+// editor shows each animation by the first picture its left eye plays.
+const LedRows kEyePictures[] = {
+#define EYE_ANIMATION(id, name)
+#define EYE_FRAME(left, right)
+#define EYE_PICTURE(n, r0, r1, r2, r3, r4, r5, r6, r7) {{r0, r1, r2, r3, r4, r5, r6, r7}},
+#include "eye_animations.def"
+#undef EYE_ANIMATION
+#undef EYE_FRAME
+#undef EYE_PICTURE
 };
+
+// Per animation (id 1..12 at index id - 1): the left picture of its first frame.
+struct EyeStep {
+    bool starts;
+    int left;
+};
+const EyeStep kEyeSteps[] = {
+#define EYE_ANIMATION(id, name) {true, -1},
+#define EYE_FRAME(left, right) {false, left},
+#define EYE_PICTURE(n, ...)
+#include "eye_animations.def"
+#undef EYE_ANIMATION
+#undef EYE_FRAME
+#undef EYE_PICTURE
+};
+
+const LedRows &eyeStill(int animationIndex)
+{
+    int seen = -1;
+    for (const EyeStep &step : kEyeSteps) {
+        if (step.starts)
+            ++seen;
+        else if (seen == animationIndex)
+            return kEyePictures[step.left];
+    }
+    return kEyePictures[0];
+}
 
 const QColor kLedRed(255, 64, 64);
 const QColor kEyeBlue(60, 200, 255);
@@ -344,7 +367,7 @@ bool paintIconPicture(QPainter &p, const PictureSpec &spec)
             ledMatrix(p, QRectF(0, 0, spec.width, spec.height), kLedSymbols[spec.a].rows, kLedRed);
         return true;
     case Recipe::Eyes:
-        ledMatrix(p, QRectF(0, 0, spec.width, spec.height), kEyeFrames[qBound(0, spec.a, 11)].rows, kEyeBlue);
+        ledMatrix(p, QRectF(0, 0, spec.width, spec.height), eyeStill(qBound(0, spec.a, 11)).rows, kEyeBlue);
         return true;
     case Recipe::CategoryTab: categoryTab(p, spec.a, spec.b == Pressed); return true;
     case Recipe::Trash: trash(p, spec.a == 1); return true;

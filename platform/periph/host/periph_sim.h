@@ -86,6 +86,42 @@ void periph_sim_uart_deliver(void);
 typedef uint8_t (*PeriphSimSpiHook)(void *context, int spi, uint8_t out);
 void periph_sim_set_spi_hook(int spi, PeriphSimSpiHook hook, void *context);
 
+/* ---- SPI NOR flash: the board's 4 MiB chip on SPI2, chip select PB12 ----
+ * Attached at every reset, erased (0xFF), as SPI2's hook (a test's own hook
+ * on SPI2 replaces it until the next reset). Like the chip it takes a command at
+ * each select, acts on program and erase commands when deselected, and keeps
+ * write-in-progress set for a few status reads afterwards. */
+#define PERIPH_SIM_NOR_SIZE 0x400000u
+#define PERIPH_SIM_NOR_JEDEC_ID 0x5A4016u /* capacity code 0x16: 2^22 bytes */
+
+/* One transaction, select to deselect, in the order they ended. */
+typedef struct {
+    uint8_t command;
+    uint32_t address; /* commands with an address; 0 otherwise */
+    uint32_t length;  /* bytes after the command and its address */
+    bool ignored;     /* not acted on: unknown, busy chip, no write enable */
+} PeriphSimNorCommand;
+size_t periph_sim_nor_command_count(void);
+PeriphSimNorCommand periph_sim_nor_command(size_t index); /* past the end: all zero */
+void periph_sim_nor_clear_commands(void);
+
+/* What a careful driver never does; each is counted. */
+typedef struct {
+    unsigned not_write_enabled; /* program or erase without a write enable first */
+    unsigned while_busy;        /* a command other than the status read while busy */
+    unsigned interleaved;       /* selected again while selected: two transactions mixed */
+    unsigned deselected_bytes;  /* bytes clocked with the chip not selected */
+    unsigned page_wraps;        /* a page program ran past its page's end and wrapped */
+    unsigned unerased_writes;   /* a page program over bytes that were not erased */
+} PeriphSimNorFaults;
+PeriphSimNorFaults periph_sim_nor_faults(void);
+
+/* The chip's contents, outside the command rules (0 outside the chip). */
+int periph_sim_nor_read(uint32_t address, void *out, size_t count);
+int periph_sim_nor_load(uint32_t address, const void *data, size_t count);
+/* Takes the chip off its bus (or puts it back); off, the bus reads 0xFF. */
+void periph_sim_nor_attach(bool attached);
+
 /* ---- Timers ---- */
 uint16_t periph_sim_timer_compare(int timer, int channel); /* channel 1..4 */
 uint16_t periph_sim_timer_counter(int timer);
@@ -93,13 +129,124 @@ void periph_sim_timer_set_counter(int timer, uint16_t value); /* e.g. encoder pu
 int periph_sim_timer_running(int timer);
 /* Update events per second from the prescaler, reload and bus clock; 0 when stopped. */
 double periph_sim_timer_update_hz(int timer);
+uint32_t periph_sim_timer_reload(int timer); /* auto-reload register */
+
+/* ---- DC motors (the board's four, on TIM2/TIM8 PWM and TIM5/4/3/1 encoders) ---- */
+/* Each motor follows the drive its bridge gets (compare values, forward minus
+ * reverse channel) with a 30 ms lag, 80 counts per 10 ms at full drive, and
+ * moves its encoder counter (positive counts = the runtime's forward). */
+void periph_sim_motor_set_blocked(int motor, bool blocked); /* motor 1..4; a blocked shaft stands still */
+double periph_sim_motor_speed(int motor);                   /* counts per 10 ms */
+long long periph_sim_motor_travel(int motor);               /* counts since the reset */
+
+/* ---- Serial servos on the UART4 bus (direction line PD10 high = transmit) ---- */
+enum { PERIPH_SIM_SERVO_FRAME_MAX = 128 };
+typedef struct {
+    uint32_t ms; /* simulated milliseconds since the reset */
+    size_t length;
+    uint8_t bytes[PERIPH_SIM_SERVO_FRAME_MAX];
+} PeriphSimServoFrame;
+/* A servo with this id (1..32) answers ping, read and write a millisecond after
+ * the frame; its goal (register 30) and present position (register 36, 0..4095,
+ * four times the goal, reached at once) start at `position`. */
+void periph_sim_servo_add(uint8_t id, uint16_t position);
+void periph_sim_servo_remove(uint8_t id);
+int periph_sim_servo_register(uint8_t id, uint8_t reg, int width); /* width 1 or 2 */
+void periph_sim_servo_set_register(uint8_t id, uint8_t reg, uint8_t value);
+/* Bytes the bus delivers to the controller at the next millisecond. */
+void periph_sim_servo_reply_later(const uint8_t *bytes, size_t count);
+/* Every 0xFF 0xFF frame the controller put on the bus, in order. */
+size_t periph_sim_servo_frame_count(void);
+const PeriphSimServoFrame *periph_sim_servo_frame(size_t index);
+void periph_sim_servo_clear_frames(void);
 
 /* ---- Analog ---- */
 void periph_sim_adc_set(int channel, uint16_t value); /* 0..17, shared by all ADCs */
-/* DAC samples written while the channel is on (by software or DMA). */
+/* A test signal: gives the value of each conversion started on `channel`
+ * (software-started conversions); NULL returns to the values set above. */
+typedef uint16_t (*PeriphSimAdcSignal)(void *context, int channel);
+void periph_sim_set_adc_signal(PeriphSimAdcSignal signal, void *context);
+
+/* DAC output, 12-bit, as put out while the channel is on. A channel triggered
+ * by a timer outputs one DMA item per update event of that timer (the timer's
+ * trigger output must be its update); an untriggered channel outputs software
+ * writes at once and a DMA transfer whole when it starts. */
 size_t periph_sim_dac_sample_count(int channel); /* channel 1..2 */
 uint16_t periph_sim_dac_sample(int channel, size_t index);
+/* Clears the samples and the transfer log. */
 void periph_sim_dac_clear(void);
+/* Writes the channel's samples as a 16-bit mono WAV file (12-bit offset
+ * binary shifted back to signed 16-bit); 0 when the file cannot be written. */
+int periph_sim_dac_write_wav(int channel, const char *path, uint32_t rate_hz);
+
+/* Every DMA transfer into the DAC, logged when its channel is enabled. */
+typedef struct {
+    int controller;     /* DMA 1 or 2 */
+    int dma_channel;    /* 1..7 */
+    int dac_channel;    /* 1..2 */
+    uintptr_t memory;   /* first memory item */
+    uint32_t items;     /* transfer count */
+    unsigned item_bits; /* memory item width: 8, 16 or 32 */
+    int trigger_timer;  /* timer pacing the DAC channel; 0: played at once */
+    uint32_t timer_reload;
+    int timer_running;
+    double rate_hz;     /* the trigger timer's update rate; 0 when stopped */
+} PeriphSimDacTransfer;
+size_t periph_sim_dac_transfer_count(void);
+PeriphSimDacTransfer periph_sim_dac_transfer(size_t index); /* zeroes past the end */
+
+/* ---- Two-wire (I2C) buses on GPIO pins ---- */
+enum { PERIPH_SIM_I2C_BUSES = 10, PERIPH_SIM_I2C_MAX_BYTES = 72 };
+
+/* Puts a bus model on two pins, with pull-ups: each line reads high unless a
+ * side pulls it low. The model follows start, address, data, acknowledge and
+ * stop from the line levels. Returns the bus number, or -1 when all are used. */
+int periph_sim_i2c_attach(char sda_port, int sda_pin, char scl_port, int scl_pin);
+/* A register device at a 7-bit address: it acknowledges its address and each
+ * byte written; the first byte written selects a register, further bytes fill
+ * registers from there on; a read sends registers from the selected one on.
+ * Returns 0 when the bus is not attached or the address is taken. */
+int periph_sim_i2c_add_device(int bus, uint8_t address);
+/* An 8x8 LED matrix module (address 0x51): a register device that also keeps
+ * every 8-byte write to register 2 as a frame. */
+int periph_sim_i2c_add_led_matrix(int bus);
+/* The device's 256 registers, to preset or inspect; NULL when there is none. */
+uint8_t *periph_sim_i2c_registers(int bus, uint8_t address);
+/* Called as a register is about to be sent; may change it (a value that
+ * becomes ready later). */
+typedef void (*PeriphSimI2cReadHook)(void *context, int bus, uint8_t address, uint8_t reg, uint8_t *value);
+void periph_sim_i2c_set_read_hook(PeriphSimI2cReadHook hook, void *context);
+
+/* One transfer: a start (or repeated start), an address, the bytes after it. */
+typedef struct {
+    int bus;
+    uint8_t address; /* 7-bit */
+    bool read;
+    bool acked;   /* a device answered the address */
+    bool stopped; /* ended by a stop rather than a repeated start */
+    uint32_t time_ms;
+    size_t count; /* bytes transferred after the address (the first ones kept) */
+    uint8_t bytes[PERIPH_SIM_I2C_MAX_BYTES];
+} PeriphSimI2cTransfer;
+size_t periph_sim_i2c_transfer_count(void);
+const PeriphSimI2cTransfer *periph_sim_i2c_transfer(size_t index);
+/* SDA changes while SCL was high in the middle of a byte or an acknowledge:
+ * a start or stop where none belongs. */
+unsigned periph_sim_i2c_violations(int bus);
+
+/* Frames the LED matrix modules received, in order. */
+typedef struct {
+    int bus;
+    uint32_t time_ms;
+    uint8_t rows[8]; /* row 0 the top, bit 7 the leftmost LED */
+} PeriphSimLedFrame;
+size_t periph_sim_led_frame_count(void);
+const PeriphSimLedFrame *periph_sim_led_frame(size_t index);
+/* Forgets the logged transfers and frames; devices stay. */
+void periph_sim_i2c_clear_log(void);
+
+/* Simulated milliseconds since the reset (periph_sim_tick counts them). */
+uint32_t periph_sim_now_ms(void);
 
 /* ---- On-chip flash ---- */
 int periph_sim_flash_read(uint32_t address, void *out, size_t count);         /* 0 outside the flash */
@@ -113,6 +260,22 @@ typedef uint32_t (*PeriphSimBusRead)(void *context, uint32_t offset);
 void periph_sim_set_extbus_hook(PeriphSimBusWrite on_write, PeriphSimBusRead on_read, void *context);
 /* Accesses made while the controller's clock or the bank was off (a bus fault on the chip). */
 unsigned periph_sim_extbus_faults(void);
+
+/* ---- LCD module: the bus's device while no bus hook is set ---- */
+/* Command bytes in the order written (contrast values included). */
+size_t periph_sim_lcd_command_count(void);
+uint8_t periph_sim_lcd_command(size_t index);
+size_t periph_sim_lcd_data_writes(void);
+void periph_sim_lcd_clear_log(void);
+uint8_t periph_sim_lcd_ram(int page, int column); /* the controller's memory */
+int periph_sim_lcd_display_on(void);
+/* The picture as seen on the screen: x 0-127 from the left, y 0-63 from the top. */
+int periph_sim_lcd_pixel(int x, int y);
+/* 64 lines of 128 '#' (lit) or '.' each ending in a line feed, NUL-terminated
+ * into out; returns the size needed (and writes nothing when size is smaller). */
+size_t periph_sim_lcd_ascii(char *out, size_t size);
+/* The picture as a plain PBM image; 0 when the file cannot be written. */
+int periph_sim_lcd_write_pbm(const char *path);
 
 /* ---- Watchdog ---- */
 typedef struct {
@@ -137,6 +300,21 @@ int periph_sim_systick_running(void);
 uint32_t periph_sim_systick_reload(void);
 uint32_t periph_sim_vector_table(void);
 uint32_t periph_sim_primask(void);
+
+/* What became of the core. It stops for good on a reset request, when the
+ * software parks it in an endless loop (starving the watchdog or reloading
+ * it), or when it jumps to another image; from then on no handler runs, while
+ * the kernel's clock still advances so that a run reaches its end. */
+typedef enum {
+    PERIPH_SIM_CORE_RUNNING,
+    PERIPH_SIM_CORE_RESET,
+    PERIPH_SIM_CORE_PARKED,
+    PERIPH_SIM_CORE_PARKED_FEEDING,
+    PERIPH_SIM_CORE_JUMPED,
+} PeriphSimCoreState;
+PeriphSimCoreState periph_sim_core_state(void);
+/* Vector table the core jumped to (PERIPH_SIM_CORE_JUMPED). */
+uint32_t periph_sim_core_jump_target(void);
 
 #ifdef __cplusplus
 }

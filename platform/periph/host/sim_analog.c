@@ -1,12 +1,13 @@
-/* ADC conversions, DMA transfers and DAC output. Conversions and transfers
- * finish at once: a started conversion has its result, an enabled transfer
- * into the DAC has played, a circular ADC transfer keeps its buffer current. */
+/* ADC conversions and DMA transfers. Conversions finish at once: a started
+ * conversion has its result, a circular ADC transfer keeps its buffer current.
+ * A transfer into the DAC moves one item per trigger of the DAC channel when a
+ * timer triggers it, else plays its whole buffer when the channel starts. */
 #include <string.h>
 
 #include "periph_sim.h"
 #include "sim_internal.h"
 
-enum { kDma1Channels = 7, kDma2Channels = 5, kDacCapacity = 1 << 18, kMaxNesting = 4 };
+enum { kDma1Channels = 7, kDma2Channels = 5, kMaxNesting = 4 };
 
 static ADC_TypeDef *const kAdcs[3] = {ADC1, ADC2, ADC3};
 static uint16_t s_channel_value[kSimAdcChannels];
@@ -16,21 +17,25 @@ static bool s_converting[3];
 typedef struct {
     uintptr_t peripheral;
     uintptr_t memory;
+    uint32_t next;        /* items moved since the channel started (paced transfers) */
+    uint32_t start_count; /* the count it started with, for circular reloads */
 } Binding;
 
 static Binding s_bindings[2][kDma1Channels];
 
-static uint16_t s_dac[2][kDacCapacity];
-static size_t s_dac_count[2];
 static int s_nesting;
+static PeriphSimAdcSignal s_signal;
+static void *s_signal_context;
 
 void sim_analog_reset(void)
 {
     memset(s_channel_value, 0, sizeof s_channel_value);
     memset(s_converting, 0, sizeof s_converting);
     memset(s_bindings, 0, sizeof s_bindings);
-    memset(s_dac_count, 0, sizeof s_dac_count);
     s_nesting = 0;
+    s_signal = NULL;
+    s_signal_context = NULL;
+    sim_dac_reset();
 }
 
 /* ---- ADC ---- */
@@ -54,7 +59,11 @@ static void convert(int adc_number)
 {
     ADC_TypeDef *adc = kAdcs[adc_number - 1];
     unsigned last = (adc->CR1 & ADC_CR1_SCAN) ? sequence_length(adc) - 1u : 0u;
-    adc->DR = converted(adc, regular_channel(adc, last));
+    unsigned channel = regular_channel(adc, last);
+    if (s_signal != NULL) {
+        s_channel_value[channel] = s_signal(s_signal_context, (int)channel);
+    }
+    adc->DR = converted(adc, channel);
     adc->SR |= ADC_SR_EOC | ADC_SR_STRT;
     s_converting[adc_number - 1] = true;
     sim_dma_refresh_adc();
@@ -107,6 +116,12 @@ void periph_sim_adc_set(int channel, uint16_t value)
     }
 }
 
+void periph_sim_set_adc_signal(PeriphSimAdcSignal signal, void *context)
+{
+    s_signal = signal;
+    s_signal_context = context;
+}
+
 /* ---- DMA ---- */
 
 static DMA_Channel_TypeDef *channel_regs(int controller, int number)
@@ -157,17 +172,6 @@ static void write_item(uintptr_t address, unsigned size, uint32_t value)
     }
 }
 
-static int dac_channel_of(uintptr_t peripheral)
-{
-    if (peripheral == (uintptr_t)&DAC->DHR12R1 || peripheral == (uintptr_t)&DAC->DHR12L1 || peripheral == (uintptr_t)&DAC->DHR8R1) {
-        return 1;
-    }
-    if (peripheral == (uintptr_t)&DAC->DHR12R2 || peripheral == (uintptr_t)&DAC->DHR12L2 || peripheral == (uintptr_t)&DAC->DHR8R2) {
-        return 2;
-    }
-    return 0;
-}
-
 static int adc_of(uintptr_t peripheral)
 {
     for (int i = 0; i < 3; ++i) {
@@ -176,27 +180,6 @@ static int adc_of(uintptr_t peripheral)
         }
     }
     return 0;
-}
-
-static void dac_output(int channel, uintptr_t reg, uint32_t value)
-{
-    uint16_t sample;
-    if (reg == (uintptr_t)&DAC->DHR12L1 || reg == (uintptr_t)&DAC->DHR12L2) {
-        sample = (uint16_t)((value >> 4) & 0x0FFFu);
-    } else if (reg == (uintptr_t)&DAC->DHR8R1 || reg == (uintptr_t)&DAC->DHR8R2) {
-        sample = (uint16_t)((value & 0xFFu) << 4);
-    } else {
-        sample = (uint16_t)(value & 0x0FFFu);
-    }
-    if (channel == 1) {
-        DAC->DOR1 = sample;
-    } else {
-        DAC->DOR2 = sample;
-    }
-    uint32_t enable = channel == 1 ? DAC_CR_EN1 : DAC_CR_EN2;
-    if ((DAC->CR & enable) && s_dac_count[channel - 1] < kDacCapacity) {
-        s_dac[channel - 1][s_dac_count[channel - 1]++] = sample;
-    }
 }
 
 static void finish(int controller, int number)
@@ -211,7 +194,16 @@ static void finish(int controller, int number)
     }
 }
 
-/* A memory-to-DAC transfer plays its whole buffer when the channel starts. */
+static uintptr_t item_address(const DMA_Channel_TypeDef *ch, const Binding *b, uint32_t index)
+{
+    unsigned msize = (ch->CCR & DMA_CCR_MSIZE) >> 10;
+    return (ch->CCR & DMA_CCR_MINC) ? b->memory + ((uintptr_t)index << msize) : b->memory;
+}
+
+static unsigned item_bits(const DMA_Channel_TypeDef *ch) { return 8u << ((ch->CCR & DMA_CCR_MSIZE) >> 10); }
+
+/* A memory-to-DAC transfer: logged when it starts; played item by item on the
+ * DAC's timer trigger, or at once when no timer triggers the channel. */
 static void run_transfer(int controller, int number)
 {
     DMA_Channel_TypeDef *ch = channel_regs(controller, number);
@@ -220,23 +212,51 @@ static void run_transfer(int controller, int number)
     if (!(ccr & DMA_CCR_DIR) || b->memory == 0) {
         return;
     }
-    int dac = dac_channel_of(b->peripheral);
+    int dac = sim_dac_channel_of(b->peripheral);
     if (dac == 0) {
         return;
     }
+    uint32_t count = ch->CNDTR & 0xFFFFu;
+    sim_dac_log_transfer(controller, number, dac, b->memory, count, item_bits(ch));
+    b->next = 0;
+    b->start_count = count;
+    if (sim_dac_trigger_timer(dac) != 0) {
+        return;
+    }
     unsigned msize = (ccr & DMA_CCR_MSIZE) >> 10;
-    uintptr_t address = b->memory;
-    for (uint32_t i = 0; i < (ch->CNDTR & 0xFFFFu); ++i) {
-        dac_output(dac, b->peripheral, read_item(address, msize));
-        if (ccr & DMA_CCR_MINC) {
-            address += (uintptr_t)1u << msize;
-        }
+    for (uint32_t i = 0; i < count; ++i) {
+        sim_dac_output(dac, b->peripheral, read_item(item_address(ch, b, i), msize));
     }
     if (!(DAC->CR & (dac == 1 ? DAC_CR_DMAEN1 : DAC_CR_DMAEN2))) {
         return;
     }
     if (!(ccr & DMA_CCR_CIRC)) {
         ch->CNDTR = 0;
+    }
+    finish(controller, number);
+}
+
+void sim_dma_request(int controller, int number)
+{
+    DMA_Channel_TypeDef *ch = channel_regs(controller, number);
+    Binding *b = &s_bindings[controller - 1][number - 1];
+    uint32_t ccr = ch->CCR;
+    if (!(ccr & DMA_CCR_EN) || !(ccr & DMA_CCR_DIR) || b->memory == 0 || (ch->CNDTR & 0xFFFFu) == 0) {
+        return;
+    }
+    int dac = sim_dac_channel_of(b->peripheral);
+    if (dac == 0) {
+        return;
+    }
+    sim_dac_output(dac, b->peripheral, read_item(item_address(ch, b, b->next), (ccr & DMA_CCR_MSIZE) >> 10));
+    ++b->next;
+    ch->CNDTR = (ch->CNDTR & 0xFFFFu) - 1u;
+    if (ch->CNDTR != 0) {
+        return;
+    }
+    if (ccr & DMA_CCR_CIRC) {
+        ch->CNDTR = b->start_count;
+        b->next = 0;
     }
     finish(controller, number);
 }
@@ -312,29 +332,3 @@ void periph_host_dma_bind(const volatile void *channel, uintptr_t peripheral, ui
         }
     }
 }
-
-/* ---- DAC ---- */
-
-void sim_dac_write(volatile uint32_t *reg, uint32_t value)
-{
-    if (reg == &DAC->DOR1 || reg == &DAC->DOR2) {
-        return; /* read-only */
-    }
-    *reg = value;
-    int channel = dac_channel_of((uintptr_t)reg);
-    if (channel != 0) {
-        dac_output(channel, (uintptr_t)reg, value);
-    }
-}
-
-size_t periph_sim_dac_sample_count(int channel) { return (channel == 1 || channel == 2) ? s_dac_count[channel - 1] : 0; }
-
-uint16_t periph_sim_dac_sample(int channel, size_t index)
-{
-    if ((channel != 1 && channel != 2) || index >= s_dac_count[channel - 1]) {
-        return 0;
-    }
-    return s_dac[channel - 1][index];
-}
-
-void periph_sim_dac_clear(void) { memset(s_dac_count, 0, sizeof s_dac_count); }

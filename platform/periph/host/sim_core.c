@@ -66,6 +66,9 @@ typedef struct {
     unsigned reset_requests;
     void (*reset_hook)(void);
     bool tick_installed;
+    uint32_t active_exception; /* what IPSR reads: 0 in thread mode */
+    PeriphSimCoreState state;
+    uint32_t jump_target;
 } Core;
 
 static Core s_core;
@@ -99,17 +102,24 @@ bool sim_irq_enabled(int irq)
 
 bool sim_irq_masked(void) { return s_core.primask != 0 || s_core.faultmask != 0; }
 
+bool sim_core_stopped(void) { return s_core.state != PERIPH_SIM_CORE_RUNNING; }
+
 void sim_irq_raise(int irq)
 {
-    if (!sim_irq_enabled(irq) || sim_irq_masked()) {
+    if (sim_core_stopped() || !sim_irq_enabled(irq) || sim_irq_masked()) {
         return;
     }
     Handler *slot = override_slot(irq);
     Handler handler = (slot != NULL && *slot != NULL) ? *slot : default_handler(irq);
     if (handler != NULL) {
+        const uint32_t interrupted = s_core.active_exception;
+        s_core.active_exception = (uint32_t)(irq + 16); /* exception numbers start above the core's 16 */
         handler();
+        s_core.active_exception = interrupted;
     }
 }
+
+uint32_t periph_host_get_ipsr(void) { return s_core.active_exception; }
 
 static void install_tick(void)
 {
@@ -152,6 +162,9 @@ void sim_core_write(volatile void *reg, uint32_t value, unsigned width)
         if (value & SCB_AIRCR_SYSRESETREQ_Msk) {
             ++s_core.reset_requests;
             sim_log("reset request");
+            if (s_core.state == PERIPH_SIM_CORE_RUNNING) {
+                s_core.state = PERIPH_SIM_CORE_RESET;
+            }
             if (s_core.reset_hook != NULL) {
                 s_core.reset_hook();
             }
@@ -223,6 +236,40 @@ void periph_sim_set_irq_handler(int irq, void (*handler)(void))
 
 unsigned periph_sim_reset_requests(void) { return s_core.reset_requests; }
 void periph_sim_set_reset_hook(void (*hook)(void)) { s_core.reset_hook = hook; }
+/* The software parked or left the core: from here on none of its handlers runs, but the
+ * kernel's clock keeps going so that a simulation run still reaches its end. */
+static void stop_core(PeriphSimCoreState state, const char *what)
+{
+    if (s_core.state == PERIPH_SIM_CORE_RUNNING) {
+        s_core.state = state;
+        sim_log("%s", what);
+    }
+}
+
+void periph_host_park(uint32_t reloads_watchdog)
+{
+    stop_core(reloads_watchdog ? PERIPH_SIM_CORE_PARKED_FEEDING : PERIPH_SIM_CORE_PARKED,
+              reloads_watchdog ? "core parked, watchdog fed" : "core parked");
+}
+
+void periph_host_jump(uint32_t vector_table)
+{
+    if (s_core.state == PERIPH_SIM_CORE_RUNNING) {
+        s_core.jump_target = vector_table;
+    }
+    stop_core(PERIPH_SIM_CORE_JUMPED, "core jumped");
+}
+
+void sim_core_stopped_tick(void)
+{
+    if (xPortSysTickHandler != NULL) {
+        xPortSysTickHandler();
+    }
+}
+
+PeriphSimCoreState periph_sim_core_state(void) { return s_core.state; }
+uint32_t periph_sim_core_jump_target(void) { return s_core.jump_target; }
+
 int periph_sim_systick_running(void) { return (SysTick->CTRL & SysTick_CTRL_ENABLE_Msk) != 0; }
 uint32_t periph_sim_systick_reload(void) { return SysTick->LOAD; }
 uint32_t periph_sim_vector_table(void) { return SCB->VTOR; }

@@ -152,6 +152,8 @@ void sim_extbus_write(uint32_t offset, uint32_t value, unsigned width)
     sim_store(periph_host_extbus + offset, value, width);
     if (s_bus_write != NULL) {
         s_bus_write(s_bus_context, offset, value);
+    } else {
+        sim_lcd_write(offset, value);
     }
 }
 
@@ -164,7 +166,8 @@ uint32_t sim_extbus_read(uint32_t offset, unsigned width)
     if (s_bus_read != NULL) {
         return s_bus_read(s_bus_context, offset);
     }
-    return sim_load(periph_host_extbus + offset, width);
+    (void)width;
+    return sim_lcd_read(offset);
 }
 
 void periph_sim_set_extbus_hook(PeriphSimBusWrite on_write, PeriphSimBusRead on_read, void *context)

@@ -10,6 +10,13 @@ static PeriphSimPinHook s_hook;
 static void *s_hook_context;
 static uint32_t s_swj_cfg;
 
+enum { kMaxWatchers = 4 };
+typedef struct {
+    SimPinWatcher watcher;
+    void *context;
+} Watch;
+static Watch s_watchers[kMaxWatchers];
+
 void sim_gpio_reset(void)
 {
     for (int p = 0; p < kSimGpioPorts; ++p) {
@@ -20,6 +27,31 @@ void sim_gpio_reset(void)
     s_hook = NULL;
     s_hook_context = NULL;
     s_swj_cfg = 0;
+    for (int i = 0; i < kMaxWatchers; ++i) {
+        s_watchers[i].watcher = NULL;
+    }
+}
+
+void sim_gpio_watch(SimPinWatcher watcher, void *context)
+{
+    for (int i = 0; i < kMaxWatchers; ++i) {
+        if (s_watchers[i].watcher == NULL) {
+            s_watchers[i].watcher = watcher;
+            s_watchers[i].context = context;
+            return;
+        }
+    }
+}
+
+static void tell_watchers(int port, uint16_t written, uint32_t odr)
+{
+    for (int i = 0; i < kMaxWatchers && s_watchers[i].watcher != NULL; ++i) {
+        for (int pin = 0; pin < 16; ++pin) {
+            if ((written >> pin) & 1u) {
+                s_watchers[i].watcher(s_watchers[i].context, port, pin, (int)((odr >> pin) & 1u));
+            }
+        }
+    }
 }
 
 static int port_index(char port)
@@ -100,12 +132,17 @@ void sim_gpio_write(int port, volatile uint32_t *reg, uint32_t value)
 {
     GPIO_TypeDef *gpio = kPorts[port];
     uint16_t before = port_levels(port);
+    uint32_t odr_before = gpio->ODR;
+    uint16_t written = 0;
     if (reg == &gpio->BSRR) {
         gpio->ODR = (gpio->ODR | (value & 0xFFFFu)) & ~(value >> 16);
+        written = (uint16_t)(value | value >> 16);
     } else if (reg == &gpio->BRR) {
         gpio->ODR &= ~(value & 0xFFFFu);
+        written = (uint16_t)value;
     } else if (reg == &gpio->ODR) {
         gpio->ODR = value & 0xFFFFu;
+        written = (uint16_t)(odr_before ^ gpio->ODR);
     } else if (reg == &gpio->CRL || reg == &gpio->CRH) {
         uint32_t old = *reg;
         *reg = value;
@@ -115,10 +152,14 @@ void sim_gpio_write(int port, volatile uint32_t *reg, uint32_t value)
     } else {
         *reg = value;
     }
+    if (written != 0) {
+        tell_watchers(port, written, gpio->ODR);
+    }
     uint16_t after = port_levels(port);
-    if (s_hook != NULL && before != after) {
-        for (int pin = 0; pin < 16; ++pin) {
-            if (((before ^ after) >> pin) & 1u) {
+    for (int pin = 0; pin < 16 && before != after; ++pin) {
+        if (((before ^ after) >> pin) & 1u) {
+            sim_i2c_pin_changed((char)('A' + port), pin);
+            if (s_hook != NULL) {
                 s_hook(s_hook_context, (char)('A' + port), pin, (after >> pin) & 1);
             }
         }

@@ -34,6 +34,10 @@ void sim_log(const char *format, ...) __attribute__((format(printf, 1, 2)));
 bool sim_irq_enabled(int irq);
 bool sim_irq_masked(void);
 void sim_irq_raise(int irq);
+/* The core stopped for good (reset, parked, jumped away): no handler runs. */
+bool sim_core_stopped(void);
+/* The kernel's tick alone, for the milliseconds after the core stopped. */
+void sim_core_stopped_tick(void);
 
 /* Per-area register hooks: write applies the side effects, read returns
  * the value the hardware would give. */
@@ -42,6 +46,11 @@ void sim_rcc_reset(void);
 uint32_t sim_timer_clock_hz(int timer);
 
 void sim_gpio_write(int port, volatile uint32_t *reg, uint32_t value);
+/* Device models that follow a line the controller drives (a chip select):
+ * told of every write that drives the pin, even to the level it has, with its
+ * output bit. Port 0 is GPIOA. Cleared by the reset. */
+typedef void (*SimPinWatcher)(void *context, int port, int pin, int level);
+void sim_gpio_watch(SimPinWatcher watcher, void *context);
 uint32_t sim_gpio_read(int port, const volatile uint32_t *reg);
 void sim_afio_write(volatile uint32_t *reg, uint32_t value);
 void sim_gpio_reset(void);
@@ -55,23 +64,50 @@ void sim_uart_service(void);
 void sim_spi_write(int spi, volatile uint32_t *reg, uint32_t value);
 uint32_t sim_spi_read(int spi, const volatile uint32_t *reg);
 void sim_spi_reset(void);
+/* The board's SPI NOR flash, erased and attached to its bus; after the GPIO and SPI resets. */
+void sim_spi_nor_reset(void);
 
 void sim_timer_write(int timer, volatile uint32_t *reg, uint32_t value);
 void sim_timer_reset(void);
 void sim_timer_advance_ms(void);
+
+/* Two-wire bus models: told of every level change of a pin. */
+void sim_i2c_pin_changed(char port, int pin);
+void sim_i2c_reset(void);
+void sim_motor_reset(void);
+void sim_motor_advance_ms(void);
+void sim_servo_reset(void);
+void sim_servo_advance_ms(void);
+void sim_servo_byte(uint8_t byte);
 
 void sim_adc_write(int adc, volatile uint32_t *reg, uint32_t value);
 uint32_t sim_adc_read(int adc, const volatile uint32_t *reg);
 void sim_dma_write(int controller, volatile uint32_t *reg, uint32_t value);
 void sim_dac_write(volatile uint32_t *reg, uint32_t value);
 void sim_dma_refresh_adc(void);
+/* One DMA request from a peripheral: the channel moves one item. */
+void sim_dma_request(int controller, int number);
 void sim_analog_reset(void);
+
+/* DAC model: output and capture, trigger pacing, the transfer log. */
+int sim_dac_channel_of(uintptr_t peripheral);
+int sim_dac_trigger_timer(int channel); /* timer number, 0 when no timer triggers it */
+void sim_dac_output(int channel, uintptr_t reg, uint32_t value);
+void sim_dac_timer_update(int timer);
+void sim_dac_log_transfer(int controller, int dma_channel, int dac_channel, uintptr_t memory, uint32_t items,
+                          unsigned item_bits);
+void sim_dac_reset(void);
 
 void sim_flash_reg_write(volatile uint32_t *reg, uint32_t value);
 void sim_flash_mem_write(uint32_t offset, uint32_t value, unsigned width);
 void sim_extbus_write(uint32_t offset, uint32_t value, unsigned width);
 uint32_t sim_extbus_read(uint32_t offset, unsigned width);
 void sim_flash_reset(void);
+
+/* The LCD module, the external bus's device unless a test hook replaces it. */
+void sim_lcd_write(uint32_t offset, uint32_t value);
+uint32_t sim_lcd_read(uint32_t offset);
+void sim_lcd_reset(void);
 
 void sim_iwdg_write(volatile uint32_t *reg, uint32_t value);
 void sim_iwdg_reset(void);

@@ -90,6 +90,9 @@ void sim_uart_write(int line, volatile uint32_t *reg, uint32_t value)
         if (l->hook != NULL) {
             l->hook(l->hook_context, line, byte);
         }
+        if (line == 4) {
+            sim_servo_byte(byte);
+        }
         return;
     }
     uint32_t before = *reg;

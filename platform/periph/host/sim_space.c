@@ -261,13 +261,18 @@ void periph_sim_reset(void)
     sim_block_reset_values();
     sim_rcc_reset();
     sim_gpio_reset();
+    sim_i2c_reset();
     sim_uart_reset();
+    sim_servo_reset();
+    sim_motor_reset();
     sim_spi_reset();
     sim_timer_reset();
     sim_analog_reset();
     sim_flash_reset();
+    sim_lcd_reset();
     sim_iwdg_reset();
     sim_core_reset();
+    sim_spi_nor_reset();
 }
 
 /* Runs before any test so that the registers start at their reset values. */

@@ -15,8 +15,14 @@ static uint64_t s_cycles[kSimTimers];
 
 static TIM_TypeDef *timer_of(int timer) { return (timer >= 1 && timer <= kSimTimers) ? kTimers[timer - 1] : NULL; }
 
+/* Milliseconds simulated since the reset. */
+static uint32_t s_now_ms;
+
+uint32_t periph_sim_now_ms(void) { return s_now_ms; }
+
 void sim_timer_reset(void)
 {
+    s_now_ms = 0;
     memset(s_cycles, 0, sizeof s_cycles);
     for (int i = 0; i < kSimTimers; ++i) {
         kTimers[i]->ARR = 0xFFFF;
@@ -68,10 +74,14 @@ void sim_timer_advance_ms(void)
             updates = kMaxUpdatesPerMs;
         }
         for (uint64_t u = 0; u < updates; ++u) {
-            if (t->CR1 & TIM_CR1_UDIS) {
+            /* An interrupt handler may have stopped the timer at the last update. */
+            if ((t->CR1 & TIM_CR1_UDIS) || !(t->CR1 & TIM_CR1_CEN)) {
                 break;
             }
             t->SR |= TIM_SR_UIF;
+            if ((t->CR2 & TIM_CR2_MMS) == TIM_TRGOSource_Update) {
+                sim_dac_timer_update(i + 1);
+            }
             if (t->DIER & TIM_DIER_UIE) {
                 sim_irq_raise(kTimerIrq[i]);
             }
@@ -110,6 +120,12 @@ void periph_sim_timer_set_counter(int timer, uint16_t value)
     if (t != NULL) {
         t->CNT = value;
     }
+}
+
+uint32_t periph_sim_timer_reload(int timer)
+{
+    TIM_TypeDef *t = timer_of(timer);
+    return t == NULL ? 0 : t->ARR;
 }
 
 int periph_sim_timer_running(int timer)
@@ -183,7 +199,13 @@ void sim_iwdg_write(volatile uint32_t *reg, uint32_t value)
 
 void sim_iwdg_advance_ms(void)
 {
-    if (!s_iwdg.started) {
+    const PeriphSimCoreState core = periph_sim_core_state();
+    if (!s_iwdg.started || core == PERIPH_SIM_CORE_RESET || core == PERIPH_SIM_CORE_JUMPED) {
+        return; /* the next program owns the chip */
+    }
+    if (core == PERIPH_SIM_CORE_PARKED_FEEDING) {
+        s_iwdg.lsi_cycles = 0;
+        ++s_iwdg.kicks;
         return;
     }
     s_iwdg.lsi_cycles += kLsiHz / 1000u;
@@ -212,9 +234,14 @@ PeriphSimWatchdog periph_sim_watchdog(void)
 
 void periph_sim_tick(void)
 {
+    s_now_ms++;
     sim_uart_service();
+    sim_servo_advance_ms();
+    sim_motor_advance_ms();
     sim_timer_advance_ms();
-    if ((SysTick->CTRL & (SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk)) ==
+    if (sim_core_stopped()) {
+        sim_core_stopped_tick();
+    } else if ((SysTick->CTRL & (SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk)) ==
         (SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk)) {
         SysTick->CTRL |= SysTick_CTRL_COUNTFLAG_Msk;
         sim_irq_raise(SysTick_IRQn);

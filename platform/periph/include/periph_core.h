@@ -23,6 +23,12 @@ uint32_t periph_host_get_primask(void);
 void periph_host_set_faultmask(uint32_t value);
 void periph_host_set_msp(uint32_t value);
 uint32_t periph_host_get_msp(void);
+uint32_t periph_host_get_ipsr(void);
+/* The software's ways of leaving for good, which the simulation records and
+ * returns from: an endless loop (reloading the watchdog or not) and a jump
+ * into the image whose vector table is at `vector_table`. */
+void periph_host_park(uint32_t reloads_watchdog);
+void periph_host_jump(uint32_t vector_table);
 
 static inline void __enable_irq(void) { periph_host_set_primask(0); }
 static inline void __disable_irq(void) { periph_host_set_primask(1); }
@@ -31,6 +37,8 @@ static inline uint32_t __get_PRIMASK(void) { return periph_host_get_primask(); }
 static inline void __set_FAULTMASK(uint32_t value) { periph_host_set_faultmask(value); }
 static inline void __set_MSP(uint32_t value) { periph_host_set_msp(value); }
 static inline uint32_t __get_MSP(void) { return periph_host_get_msp(); }
+/* The active exception number; 0 in thread mode (a task). */
+static inline uint32_t __get_IPSR(void) { return periph_host_get_ipsr(); }
 static inline void __NOP(void) {}
 static inline void __DSB(void) {}
 static inline void __ISB(void) {}
@@ -53,6 +61,12 @@ static inline uint32_t __get_MSP(void)
 {
     uint32_t value;
     __asm volatile("mrs %0, msp" : "=r"(value));
+    return value;
+}
+static inline uint32_t __get_IPSR(void)
+{
+    uint32_t value;
+    __asm volatile("mrs %0, ipsr" : "=r"(value));
     return value;
 }
 static inline void __NOP(void) { __asm volatile("nop"); }

@@ -11,6 +11,21 @@ protected:
     void SetUp() override { periph_sim_reset(); }
     void TearDown() override { periph_sim_reset(); }
 
+    // SPI2 as the flash chip wants it: master, mode 3, software select.
+    static void spi2Mode3Master(bool enable = true)
+    {
+        SPI_InitTypeDef spi;
+        SPI_StructInit(&spi);
+        spi.SPI_Mode = SPI_Mode_Master;
+        spi.SPI_CPOL = SPI_CPOL_High;
+        spi.SPI_CPHA = SPI_CPHA_2Edge;
+        spi.SPI_NSS = SPI_NSS_Soft;
+        SPI_Init(SPI2, &spi);
+        if (enable) {
+            SPI_Cmd(SPI2, ENABLE);
+        }
+    }
+
     // The board's clock tree: 8 MHz crystal x 9, APB1 at half speed.
     static void clocks72MHz()
     {

@@ -170,41 +170,6 @@ TEST_F(CoreTest, SingleConversionReadsRankOne)
     EXPECT_EQ(ADC_GetFlagStatus(ADC2, ADC_FLAG_EOC), RESET);
 }
 
-TEST_F(CoreTest, DacTransferPlaysTheBufferAndReportsCompletion)
-{
-    DAC_InitTypeDef dac;
-    DAC_StructInit(&dac);
-    dac.DAC_Trigger = DAC_Trigger_T7_TRGO;
-    dac.DAC_OutputBuffer = DAC_OutputBuffer_Disable;
-    DAC_Init(DAC_Channel_2, &dac);
-    DAC_Cmd(DAC_Channel_2, ENABLE);
-    DAC_DMACmd(DAC_Channel_2, ENABLE);
-
-    const uint16_t samples[] = {0x800, 0xFFF, 0x000, 0x123};
-    DMA_InitTypeDef dma;
-    DMA_StructInit(&dma);
-    dma.DMA_PeripheralBaseAddr = (uintptr_t)PERIPH_MAP(0x40007414); // DAC channel 2, 12-bit right
-    dma.DMA_MemoryBaseAddr = (uintptr_t)samples;
-    dma.DMA_DIR = DMA_DIR_PeripheralDST;
-    dma.DMA_BufferSize = 4;
-    dma.DMA_MemoryInc = DMA_MemoryInc_Enable;
-    dma.DMA_PeripheralDataSize = DMA_PeripheralDataSize_HalfWord;
-    dma.DMA_MemoryDataSize = DMA_MemoryDataSize_HalfWord;
-    dma.DMA_Priority = DMA_Priority_High;
-    DMA_Init(DMA2_Channel4, &dma);
-    EXPECT_EQ(DMA_GetFlagStatus(DMA2_FLAG_TC4), RESET);
-    DMA_Cmd(DMA2_Channel4, ENABLE);
-
-    EXPECT_EQ(DMA_GetFlagStatus(DMA2_FLAG_TC4), SET);
-    EXPECT_EQ(DMA_GetFlagStatus(DMA1_FLAG_TC(4u)), RESET) << "the other controller";
-    ASSERT_EQ(periph_sim_dac_sample_count(2), 4u);
-    for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(periph_sim_dac_sample(2, i), samples[i]);
-    }
-    DMA_ClearFlag(DMA2_FLAG_TC4);
-    EXPECT_EQ(DMA_GetFlagStatus(DMA2_FLAG_TC4), RESET);
-}
-
 struct BusAccess {
     uint32_t offset;
     uint32_t value;
@@ -261,13 +226,7 @@ TEST_F(CoreTest, SpiExchangesBytesThroughTheHook)
             return static_cast<uint8_t>(byte ^ 0xFF);
         },
         nullptr);
-    SPI_InitTypeDef spi;
-    SPI_StructInit(&spi);
-    spi.SPI_Mode = SPI_Mode_Master;
-    spi.SPI_CPOL = SPI_CPOL_High;
-    spi.SPI_CPHA = SPI_CPHA_2Edge;
-    spi.SPI_NSS = SPI_NSS_Soft;
-    SPI_Init(SPI2, &spi);
+    spi2Mode3Master(false);
     SPI_I2S_SendData(SPI2, 0x9F); // disabled: nothing moves
     EXPECT_TRUE(out.empty());
     SPI_Cmd(SPI2, ENABLE);

@@ -7,16 +7,7 @@
 
 #define SCB_VTOR (*(volatile uint32_t *)0xE000ED08UL)
 #define SCB_SHPR3 (*(volatile uint32_t *)0xE000ED20UL)
-#define SYST_CSR (*(volatile uint32_t *)0xE000E010UL)
-#define SYST_RVR (*(volatile uint32_t *)0xE000E014UL)
-#define SYST_CVR (*(volatile uint32_t *)0xE000E018UL)
-
-#define SYST_CSR_ENABLE (1UL << 0)
-#define SYST_CSR_TICKINT (1UL << 1)
-#define SYST_CSR_CLKSOURCE_CPU (1UL << 2)
-
 #define SHPR3_PENDSV_SHIFT 16
-#define SHPR3_SYSTICK_SHIFT 24
 
 #define STRINGIFY_(x) #x
 #define STRINGIFY(x) STRINGIFY_(x)
@@ -156,14 +147,10 @@ static void start_first_task(void)
 
 BaseType_t xPortStartScheduler(void)
 {
-    /* PendSV and SysTick at the lowest priority: a switch never preempts another interrupt. */
-    SCB_SHPR3 |= ((uint32_t)configKERNEL_INTERRUPT_PRIORITY << SHPR3_PENDSV_SHIFT) |
-                 ((uint32_t)configKERNEL_INTERRUPT_PRIORITY << SHPR3_SYSTICK_SHIFT);
-
-    SYST_CSR = 0;
-    SYST_RVR = (configCPU_CLOCK_HZ / configTICK_RATE_HZ) - 1UL;
-    SYST_CVR = 0;
-    SYST_CSR = SYST_CSR_CLKSOURCE_CPU | SYST_CSR_TICKINT | SYST_CSR_ENABLE;
+    /* PendSV at the lowest priority: a switch never preempts another interrupt. The tick
+     * belongs to the application: it programs SysTick for the clock it really runs at and
+     * calls xPortSysTickHandler from its own handler, which may already run before this. */
+    SCB_SHPR3 |= (uint32_t)configKERNEL_INTERRUPT_PRIORITY << SHPR3_PENDSV_SHIFT;
 
     criticalNesting = 0;
     start_first_task();

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Makes the controller's sound assets, all synthesised here:
+
+  builtin OUT.c   the firmware's built-in sound table (one short 8-bit beep)
+  check FILE.c    fails when FILE.c differs from what `builtin` makes
+  bank OUT.bin    a sound bank for tests: tones, and spoken greetings and
+                  digits from espeak-ng resampled to 8 kHz
+
+Both use the sound bank layout: a u32 clip count, a u32 offset per clip, then
+per clip a 44-byte RIFF/WAVE header and its samples, all little endian.
+"""
+import io
+import math
+import shutil
+import struct
+import subprocess
+import sys
+import wave
+
+RATE = 8000
+BANK_BYTES = 180 * 4096
+BEEP_SAMPLES = 991  # 8-bit samples of the built-in beep
+TONE_SECONDS = 0.2
+
+# Clip numbers the runtime and the sound blocks rely on: 35-44 the digits
+# 0-9, 47 said before a number.
+GREETINGS = {26: "hello", 27: "good morning", 28: "good afternoon", 29: "good evening",
+             30: "good night", 31: "goodbye", 32: "welcome", 33: "thank you", 34: "see you"}
+DIGITS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
+WORDS = {45: "point", 46: "minus", 47: "number"}
+
+
+def wav_header(rate, block_align, data_bytes):
+    bits = 8 * block_align
+    return (b"RIFF" + struct.pack("<I", 36 + data_bytes) + b"WAVE" + b"fmt " +
+            struct.pack("<IHHIIHH", 16, 1, 1, rate, rate * block_align, block_align, bits) +
+            b"data" + struct.pack("<I", data_bytes))
+
+
+def bank(clips, reserved_words=0):
+    """clips: list of (block_align, data bytes); clip n is clips[n - 1]."""
+    table_bytes = 4 + 4 * len(clips) + 4 * reserved_words
+    offsets, body = [], b""
+    for block_align, data in clips:
+        offsets.append(table_bytes + len(body))
+        body += wav_header(RATE, block_align, len(data)) + data
+        if len(body) % 2:
+            body += b"\0"  # RIFF pads odd data to an even length
+    table = struct.pack("<I", len(clips)) + b"".join(struct.pack("<I", o) for o in offsets)
+    return table + b"\0" * (4 * reserved_words) + body
+
+
+def fade(i, n, edge):
+    return min(1.0, i / edge, (n - 1 - i) / edge)
+
+
+def beep():
+    n, edge = BEEP_SAMPLES, 80
+    return bytes(128 + round(100 * fade(i, n, edge) * math.sin(2 * math.pi * 880 * i / RATE)) for i in range(n))
+
+
+def tone(frequency, seconds=TONE_SECONDS, amplitude=12000):
+    n = int(RATE * seconds)
+    edge = RATE // 100
+    return b"".join(struct.pack("<h", round(amplitude * fade(i, n, edge) *
+                                            math.sin(2 * math.pi * frequency * i / RATE))) for i in range(n))
+
+
+def lowpass_taps(cutoff, rate, count=31):
+    taps = []
+    for k in range(count):
+        x = k - (count - 1) / 2
+        sinc = 2 * cutoff / rate if x == 0 else math.sin(2 * math.pi * cutoff * x / rate) / (math.pi * x)
+        window = 0.54 - 0.46 * math.cos(2 * math.pi * k / (count - 1))
+        taps.append(sinc * window)
+    total = sum(taps)
+    return [t / total for t in taps]
+
+
+def resample(samples, rate):
+    """Low-pass below 8 kHz's Nyquist, then linear interpolation to 8 kHz."""
+    taps = lowpass_taps(3600, rate)
+    half = len(taps) // 2
+    padded = [0] * half + samples + [0] * half
+    filtered = [sum(t * padded[i + k] for k, t in enumerate(taps)) for i in range(len(samples))]
+    out = []
+    step = rate / RATE
+    position = 0.0
+    while position < len(filtered) - 1:
+        i = int(position)
+        frac = position - i
+        out.append(filtered[i] * (1 - frac) + filtered[i + 1] * frac)
+        position += step
+    return out
+
+
+def speak(text):
+    if shutil.which("espeak-ng") is None:
+        sys.exit("espeak-ng not found: run scripts/setup.sh")
+    raw = subprocess.run(["espeak-ng", "-v", "en", "-s", "150", "--stdout", text],
+                         check=True, capture_output=True).stdout
+    with wave.open(io.BytesIO(raw)) as w:
+        if w.getsampwidth() != 2 or w.getnchannels() != 1:
+            sys.exit("espeak-ng gave an unexpected format")
+        rate = w.getframerate()
+        frames = w.readframes(w.getnframes())
+    samples = list(struct.unpack("<%dh" % (len(frames) // 2), frames))
+    return b"".join(struct.pack("<h", max(-32768, min(32767, round(s)))) for s in resample(samples, rate))
+
+
+def test_bank():
+    clips = {}
+    # Clips 1-25: a rising scale of tones from C5, two octaves and more.
+    for n in range(1, 26):
+        clips[n] = tone(523.25 * 2 ** ((n - 1) / 12))
+    for n, text in GREETINGS.items():
+        clips[n] = speak(text)
+    for d, text in enumerate(DIGITS):
+        clips[35 + d] = speak(text)
+    for n, text in WORDS.items():
+        clips[n] = speak(text)
+    data = bank([(2, clips[n]) for n in range(1, max(clips) + 1)])
+    if len(data) > BANK_BYTES:
+        sys.exit("test bank of %d bytes does not fit the %d-byte bank area" % (len(data), BANK_BYTES))
+    return data
+
+
+def builtin_source():
+    data = bank([(1, beep())], reserved_words=1)  # clip 1 at offset 12, as the firmware's table has it
+    lines = ["/* Generated by data/sound/make_sounds.py: a short 880 Hz beep, 8-bit, 8000 per second. */",
+             '#include "builtin_clip.h"', "",
+             "const uint8_t DiVoice[%d] = {" % len(data)]
+    for i in range(0, len(data), 16):
+        lines.append("    " + ", ".join("0x%02X" % b for b in data[i:i + 16]) + ",")
+    lines += ["};", "const uint32_t DiVoiceBytes = sizeof DiVoice;", ""]
+    return "\n".join(lines)
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[1] not in ("builtin", "check", "bank"):
+        sys.exit(__doc__)
+    if sys.argv[1] == "check":
+        with open(sys.argv[2]) as f:
+            if f.read() != builtin_source():
+                sys.exit("%s is not what make_sounds.py builtin makes" % sys.argv[2])
+    elif sys.argv[1] == "builtin":
+        with open(sys.argv[2], "w") as f:
+            f.write(builtin_source())
+    else:
+        with open(sys.argv[2], "wb") as f:
+            f.write(test_bank())
+
+
+if __name__ == "__main__":
+    main()
