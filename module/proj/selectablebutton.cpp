@@ -48,16 +48,21 @@ void SelectableButton::onPressed()
 
 bool SelectableButton::acceptsKey(int key) const
 {
+    return acceptsKey(m_numberOption, key);
+}
+
+bool SelectableButton::acceptsKey(int numberOption, int key)
+{
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return m_numberOption & NumberOptionDigits;
+        return numberOption & NumberOptionDigits;
     switch (key)
     {
     case Qt::Key_Period:
-        return m_numberOption & NumberOptionPoint;
+        return numberOption & NumberOptionPoint;
     case Qt::Key_Minus:
-        return m_numberOption & NumberOptionMinus;
+        return numberOption & NumberOptionMinus;
     case Qt::Key_Backspace:
-        return m_numberOption & NumberOptionDelete;
+        return numberOption & NumberOptionDelete;
     default:
         return false;
     }
@@ -94,6 +99,12 @@ void SelectableButton::inputKey(int key)
         setSelected(false);
 
     QString value = text();
+    if (editText(value, key, firstKey))
+        setText(value);
+}
+
+bool SelectableButton::editText(QString& value, int key, bool firstKey)
+{
     if (key == Qt::Key_Backspace)
     {
         if (firstKey)
@@ -120,9 +131,9 @@ void SelectableButton::inputKey(int key)
     }
     else
     {
-        return;
+        return false;
     }
-    setText(value);
+    return true;
 }
 
 void SelectableButton::keyPressEvent(QKeyEvent* event)
@@ -138,13 +149,10 @@ void SelectableButton::keyPressEvent(QKeyEvent* event)
 
 void SelectableButton::paintEvent(QPaintEvent* event)
 {
+    paintButton(event);
     if (!m_selected || text().isEmpty())
-    {
-        QPushButton::paintEvent(event);
         return;
-    }
 
-    QPushButton::paintEvent(event);
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int w = metrics.horizontalAdvance(text()) + 2;
@@ -155,4 +163,9 @@ void SelectableButton::paintEvent(QPaintEvent* event)
     painter.drawRect(highlight);
     painter.setPen(Qt::white);
     painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+void SelectableButton::paintButton(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
 }

@@ -29,9 +29,13 @@ public:
     void setNumberOption(int option) { m_numberOption = option; }
 
     bool acceptsKey(int key) const;
+    static bool acceptsKey(int numberOption, int key);
     // Whether appending the character to the text keeps a valid number.
     static bool isValidInput(const QString& text, QChar character);
     void inputKey(int key);
+    // The text after one key; firstKey replaces the text. False for a key
+    // that edits nothing.
+    static bool editText(QString& text, int key, bool firstKey);
 
 public slots:
     void onPressed();
@@ -39,6 +43,8 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The button under the selection highlight.
+    virtual void paintButton(QPaintEvent* event);
 
 private:
     bool m_selected = false;

@@ -1,6 +1,10 @@
-// Saves and opens a 5,000-block project through the program view and prints
-// the median times of each (target: under 200 ms each). Not a test: run it by
-// hand on the machine whose speed matters.
+// Saves and opens a 5,000-block project through the program view, shown as
+// the program shows it, and prints the median times of saving, opening and
+// each phase of opening, beside a floor measured in the same run: the file
+// read by a stream reader and the same blocks as bare items that paint their
+// picture. Also the resident memory with the project loaded. Targets: open
+// at most 5 times the floor and under 200 ms, clearing under 50 ms, memory
+// under 80 MB. Not a test: run it by hand on the machine whose speed matters.
 
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
@@ -13,12 +17,18 @@
 #include "supermodule.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLoggingCategory>
+#include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,18 +78,77 @@ void buildProject(KTProgramView& view)
     main->relayout();
 }
 
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double elapsedMs(const std::function<void()>& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 double medianMs(const std::function<void()>& run)
 {
     std::vector<double> times;
     for (int i = 0; i < Repetitions; ++i)
+        times.push_back(elapsedMs(run));
+    return median(times);
+}
+
+// Resident memory of this process in MB (Linux).
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
     {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return -1;
+}
+
+// The floor: a block that is nothing but its picture.
+class PictureItem : public QGraphicsItem
+{
+public:
+    explicit PictureItem(const QPixmap& picture) : m_picture(picture) {}
+    QRectF boundingRect() const override { return QRectF(m_picture.rect()); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->drawPixmap(0, 0, m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+// Reads every element with its attributes and puts one painted item per
+// block into the scene, where the block stood.
+int floorOpen(const QByteArray& bytes, QGraphicsScene& scene, const QPixmap& picture)
+{
+    QXmlStreamReader reader(bytes);
+    int items = 0;
+    while (!reader.atEnd())
+    {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (reader.name() != QLatin1String("module"))
+            continue;
+        auto* item = new PictureItem(picture);
+        scene.addItem(item);
+        item->setPos(attributes.value(QLatin1String("x")).toDouble(),
+                     attributes.value(QLatin1String("y")).toDouble());
+        ++items;
+    }
+    return items;
 }
 } // namespace
 
@@ -98,15 +167,21 @@ int main(int argc, char** argv)
 
     KTProgramView view;
     view.resize(1186, 674);
+    view.show();
+    QCoreApplication::processEvents();
+    const double emptyMemory = residentMb();
     buildProject(view);
     const int blocks = moduleMap.size() - 1;
 
     const double save = medianMs([&]() { view.saveFile(path); });
     const qint64 size = QFileInfo(path).size();
+    if (argc > 1)
+        QFile::copy(path, QString::fromLocal8Bit(argv[1]));
     int result = -1;
-    // Opening ends when the work the load posted (polishing the new items and
-    // their buttons, indexing the scene) is done, as the program's event loop
-    // does right after; back-to-back loads without it would pile that work up.
+    // Opening ends when the work the load posted (polishing new items,
+    // indexing the scene, the first paint) is done, as the program's event
+    // loop does right after; back-to-back loads without it would pile that
+    // work up.
     QCoreApplication::processEvents();
     const double open = medianMs(
         [&]()
@@ -114,36 +189,64 @@ int main(int argc, char** argv)
             result = view.loadFile(path);
             QCoreApplication::processEvents();
         });
+    const int blocksRead = moduleMap.size();
+    const double loadedMemory = residentMb();
 
-    // Where opening spends its time.
+    // Where opening spends its time, phase by phase, as loadFile does it.
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
-    QDomDocument doc;
-    const double parse = medianMs(
-        [&]()
-        {
-            doc = QDomDocument();
-            projectfile::parseProject(bytes, &doc, nullptr);
-        });
-    QElapsedTimer timer;
-    timer.start();
-    view.resetProgram();
-    view.clearScene();
-    const double clear = double(timer.nsecsElapsed()) / 1e6;
-    timer.restart();
-    view.loadDocument(doc);
-    const double build = double(timer.nsecsElapsed()) / 1e6;
-    timer.restart();
-    QCoreApplication::processEvents();
-    const double settle = double(timer.nsecsElapsed()) / 1e6;
+    std::vector<double> parse, clear, build, settle;
+    for (int i = 0; i < Repetitions; ++i)
+    {
+        QDomDocument doc;
+        parse.push_back(elapsedMs([&]() { projectfile::parseProject(bytes, &doc, nullptr); }));
+        clear.push_back(elapsedMs(
+            [&]()
+            {
+                view.resetProgram();
+                view.clearScene();
+            }));
+        build.push_back(elapsedMs(
+            [&]()
+            {
+                projectfile::readProgram(doc, view.programScene(), view.mainStartModule());
+                view.OnSwitchProgram(modulesId(MainProgramId));
+            }));
+        settle.push_back(elapsedMs([]() { QCoreApplication::processEvents(); }));
+    }
+
+    // The floor, in a scene of its own shown in a view of the same size.
+    const QPixmap picture(QStringLiteral(":/move/moveForward.png"));
+    std::vector<double> floorTimes;
+    int floorItems = 0;
+    for (int i = 0; i < Repetitions; ++i)
+    {
+        QGraphicsScene scene;
+        QGraphicsView floorView(&scene);
+        floorView.resize(1186, 674);
+        floorView.show();
+        QCoreApplication::processEvents();
+        floorTimes.push_back(elapsedMs(
+            [&]()
+            {
+                floorItems = floorOpen(bytes, scene, picture);
+                QCoreApplication::processEvents();
+            }));
+    }
+    const double floor = median(floorTimes);
 
     std::printf("bench_projectfile: %d blocks, file %lld bytes\n", blocks, static_cast<long long>(size));
     std::printf("  save: %.1f ms (median of %d)\n", save, Repetitions);
     std::printf("  open: %.1f ms (median of %d), result %d, %d blocks read\n", open, Repetitions,
-                result, int(moduleMap.size()));
-    std::printf("  of which: parse and check %.1f ms, clear the canvas %.1f ms, build %.1f ms, "
-                "posted events %.1f ms\n",
-                parse, clear, build, settle);
-    return result == 0 && moduleMap.size() == blocks ? 0 : 1;
+                result, blocksRead);
+    std::printf("  phases (medians): parse and check %.1f ms, clear the canvas %.1f ms, "
+                "build %.1f ms, posted events %.1f ms\n",
+                median(parse), median(clear), median(build), median(settle));
+    std::printf("  floor: %.1f ms (%d painted items); open / floor = %.1f\n", floor, floorItems,
+                open / floor);
+    std::printf("  resident memory: %.1f MB with the project loaded (%.1f MB with an empty "
+                "canvas)\n",
+                loadedMemory, emptyMemory);
+    return result == 0 && blocksRead == blocks ? 0 : 1;
 }

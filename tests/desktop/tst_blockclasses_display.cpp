@@ -276,7 +276,7 @@ void TestDisplayBlocks::portPopupChoiceShowsAtOnce()
     scene.addItem(block);
     block->setPos(200.6, 40);
 
-    QPushButton* port = faceButtons(block)[buttonIndex];
+    FaceButton* port = faceButtons(block)[buttonIndex];
     QCOMPARE(port->text(), QStringLiteral("2"));
     port->click();
     QVERIFY(paramItem);
@@ -319,7 +319,7 @@ void TestDisplayBlocks::emojiButtonOpensSetFive()
     const auto proxies = faceProxies(block.get());
     QCOMPARE(proxies.size(), 1);
     QCOMPARE(proxies[0]->geometry(), QRectF(20, 100, 80, 40));
-    QPushButton* button = faceButtons(block.get())[0];
+    FaceButton* button = faceButtons(block.get())[0];
     QCOMPARE(button->styleSheet(), WideStyle.arg(QString()));
     QCOMPARE(button->text(), QString());
     QVERIFY(!button->icon().isNull());

@@ -10,6 +10,8 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 #include <memory>
@@ -125,6 +127,7 @@ private slots:
     void typedKeyUpdatesTheTime();
     void refusedTypedKeyChangesNothing();
     void typedKeyThroughTheViewReachesTheBlock();
+    void faceIsPaintedUntilFirstUsed();
     void speedButtonOpensTheSpeedPopup();
 };
 
@@ -157,11 +160,11 @@ void TestDriveBlocks::timeButtons()
     const auto proxies = faceProxies(block.get());
     QCOMPARE(proxies.size(), 1);
     QCOMPARE(proxies[0]->geometry(), rect);
-    auto* button = qobject_cast<SelectableButton*>(proxies[0]->widget());
+    SelectableButton* button = proxies[0]->numberEditor();
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("1"));
     QCOMPARE(button->numberOption(), 11);
-    QCOMPARE(button->styleSheet(),
+    QCOMPARE(proxies[0]->styleSheet(),
              QStringLiteral("QPushButton{border-image:url(:/select_time__nol_40x80.png);"
                             "background-color:transparent;}                             "
                             "QPushButton:pressed{border-image:url(:/select_time__pre_40x80.png);"
@@ -209,17 +212,17 @@ void TestDriveBlocks::typedKeyUpdatesTheTime()
 {
     std::unique_ptr<supermodule> block(newBlock(101));
     auto* wait = static_cast<moveWaitModule*>(block.get());
-    wait->m_button->setSelected(true);
-    QTest::keyClick(wait->m_button, Qt::Key_2);
-    QTest::keyClick(wait->m_button, Qt::Key_Period);
-    QTest::keyClick(wait->m_button, Qt::Key_5);
+    wait->m_button->numberEditor()->setSelected(true);
+    QTest::keyClick(wait->m_button->editor(), Qt::Key_2);
+    QTest::keyClick(wait->m_button->editor(), Qt::Key_Period);
+    QTest::keyClick(wait->m_button->editor(), Qt::Key_5);
     QCOMPARE(wait->m_button->text(), QStringLiteral("2.5"));
     QCOMPARE(wait->m_n, 2.5f);
     QCOMPARE(wait->getCode(), QStringLiteral("wait(2.5);\n"));
 
-    QTest::keyClick(wait->m_button, Qt::Key_Backspace);
-    QTest::keyClick(wait->m_button, Qt::Key_Backspace);
-    QTest::keyClick(wait->m_button, Qt::Key_Backspace);
+    QTest::keyClick(wait->m_button->editor(), Qt::Key_Backspace);
+    QTest::keyClick(wait->m_button->editor(), Qt::Key_Backspace);
+    QTest::keyClick(wait->m_button->editor(), Qt::Key_Backspace);
     QCOMPARE(wait->m_button->text(), QString());
     QCOMPARE(wait->getCode(), QStringLiteral("wait(0);\n"));
 }
@@ -229,9 +232,9 @@ void TestDriveBlocks::refusedTypedKeyChangesNothing()
     std::unique_ptr<supermodule> block(newBlock(104));
     auto* timed = static_cast<moveForwardTimeModule*>(block.get());
     QKeyEvent minus(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
-    QApplication::sendEvent(timed->m_button, &minus);
+    QApplication::sendEvent(timed->m_button->editor(), &minus);
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QApplication::sendEvent(timed->m_button, &letter);
+    QApplication::sendEvent(timed->m_button->editor(), &letter);
     QCOMPARE(timed->m_button->text(), QStringLiteral("1"));
     QCOMPARE(timed->m_n, 1.0f);
     // Left for the view's own shortcuts.
@@ -250,14 +253,75 @@ void TestDriveBlocks::typedKeyThroughTheViewReachesTheBlock()
 
     // A click selects the button and gives it the focus.
     const QPoint onButton =
-        view.mapFromScene(wait->m_proxy->mapToScene(wait->m_proxy->boundingRect().center()));
+        view.mapFromScene(wait->m_button->mapToScene(wait->m_button->boundingRect().center()));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onButton);
-    QVERIFY(wait->m_button->hasFocus());
+    QVERIFY(wait->m_button->editor()->hasFocus());
     QCOMPARE(currentModule, static_cast<supermodule*>(wait));
 
     QTest::keyClick(view.viewport(), Qt::Key_7);
     QCOMPARE(wait->m_button->text(), QStringLiteral("7"));
     QCOMPARE(wait->m_n, 7.0f);
+}
+
+namespace
+{
+// The wait block alone, with its button's text, painted as a picture.
+QImage renderedWait(const QString& text, bool withEditor)
+{
+    QGraphicsScene scene;
+    auto* wait = static_cast<moveWaitModule*>(newBlock(101));
+    scene.addItem(wait);
+    wait->m_button->setText(text);
+    if (withEditor)
+        wait->m_button->editor();
+    QImage image(140, 160, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(image.rect()), QRectF(0, 0, 140, 160));
+    return image;
+}
+
+int darkPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+    {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    return count;
+}
+
+int proxiesUnder(const QGraphicsItem* item)
+{
+    int count = 0;
+    for (const QGraphicsItem* child : item->childItems())
+        count += (qgraphicsitem_cast<const QGraphicsProxyWidget*>(child) ? 1 : 0) +
+                 proxiesUnder(child);
+    return count;
+}
+} // namespace
+
+void TestDriveBlocks::faceIsPaintedUntilFirstUsed()
+{
+    // A face control is a painted item until used.
+    std::unique_ptr<supermodule> block(newBlock(101));
+    auto* wait = static_cast<moveWaitModule*>(block.get());
+    QCOMPARE(proxiesUnder(wait), 0);
+    QVERIFY(!wait->m_button->hasEditor());
+    QVERIFY(wait->m_button->numberEditor());
+    QCOMPARE(proxiesUnder(wait), 1);
+    QCOMPARE(wait->m_button->editor()->text(), QStringLiteral("1"));
+
+    // Its editing button shows the same face: the same pictures, and the
+    // text in the same place (glyphs may fall half a pixel apart).
+    QCOMPARE(renderedWait(QString(), true), renderedWait(QString(), false));
+    const QRect text(20, 100, 80, 40);
+    const int painted = darkPixels(renderedWait(QStringLiteral("2.5"), false), text);
+    const int edited = darkPixels(renderedWait(QStringLiteral("2.5"), true), text);
+    const int background = darkPixels(renderedWait(QString(), false), text);
+    QVERIFY(painted - background > 20);
+    QVERIFY(qAbs(painted - edited) * 4 < painted - background);
 }
 
 void TestDriveBlocks::speedButtonOpensTheSpeedPopup()
@@ -266,7 +330,7 @@ void TestDriveBlocks::speedButtonOpensTheSpeedPopup()
     auto* speed = static_cast<speedmodule*>(newBlock(100));
     scene.addItem(speed);
     speed->setPos(100, 200);
-    QCOMPARE(speed->m_proxy->geometry(), QRectF(20, 100, 80, 40));
+    QCOMPARE(speed->m_button->geometry(), QRectF(20, 100, 80, 40));
     QCOMPARE(speed->m_button->text(), QString());
     QCOMPARE(speed->m_button->iconSize(), QSize(18, 14));
 

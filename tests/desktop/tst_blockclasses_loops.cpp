@@ -261,7 +261,7 @@ void TestLoopBlocks::countButtonTakesTheKeypad()
     std::unique_ptr<supermodule> block(newBlock(301));
     auto* loop = static_cast<forModule*>(block.get());
 
-    QCOMPARE(loop->m_proxy->geometry(), QRectF(20, 100, 80, 40));
+    QCOMPARE(loop->m_button->geometry(), QRectF(20, 100, 80, 40));
     QCOMPARE(loop->m_button->numberOption(), 9);
     QCOMPARE(loop->m_button->styleSheet(),
              QStringLiteral("QPushButton{border-image:url(:/select_time__nol_40x80.png);"
@@ -275,7 +275,7 @@ void TestLoopBlocks::countButtonTakesTheKeypad()
     QCOMPARE(keypad[0][0].value<uint32_t>(), 9u);
 
     // The keypad's answer reaches the block through the view.
-    loop->m_button->setSelected(true);
+    loop->m_button->numberEditor()->setSelected(true);
     view.OnSelectNumberSignal(Qt::Key_7);
     QCOMPARE(loop->m_n, 7);
     QCOMPARE(loop->m_button->text(), QStringLiteral("7"));
@@ -285,18 +285,18 @@ void TestLoopBlocks::typedKeyUpdatesTheCount()
 {
     std::unique_ptr<supermodule> block(newBlock(301));
     auto* loop = static_cast<forModule*>(block.get());
-    loop->m_button->setSelected(true);
-    QTest::keyClick(loop->m_button, Qt::Key_4);
-    QTest::keyClick(loop->m_button, Qt::Key_2);
+    loop->m_button->numberEditor()->setSelected(true);
+    QTest::keyClick(loop->m_button->editor(), Qt::Key_4);
+    QTest::keyClick(loop->m_button->editor(), Qt::Key_2);
     QCOMPARE(loop->m_n, 42);
     QCOMPARE(loop->getCode(), forCode(42));
 
     // Neither a point nor a minus sign is a key of the count.
-    QTest::keyClick(loop->m_button, Qt::Key_Period);
-    QTest::keyClick(loop->m_button, Qt::Key_Minus);
+    QTest::keyClick(loop->m_button->editor(), Qt::Key_Period);
+    QTest::keyClick(loop->m_button->editor(), Qt::Key_Minus);
     QCOMPARE(loop->m_button->text(), QStringLiteral("42"));
-    QTest::keyClick(loop->m_button, Qt::Key_Backspace);
-    QTest::keyClick(loop->m_button, Qt::Key_Backspace);
+    QTest::keyClick(loop->m_button->editor(), Qt::Key_Backspace);
+    QTest::keyClick(loop->m_button->editor(), Qt::Key_Backspace);
     QCOMPARE(loop->m_n, 0);
     QCOMPARE(loop->getCode(), forCode(0));
 }

@@ -178,7 +178,7 @@ void TestMotorBlocks::portPopupChoiceShowsAtOnce()
     QCOMPARE(paramItem->buttons().size(), 4);
 
     // A typed time stays as typed until the port is chosen.
-    block->m_timeButton->setSelected(true);
+    block->m_timeButton->numberEditor()->setSelected(true);
     block->OnSelectNumber('2');
     block->OnSelectNumber('.');
     QCOMPARE(block->m_timeButton->text(), QStringLiteral("2."));
@@ -193,7 +193,7 @@ void TestMotorBlocks::portPopupChoiceShowsAtOnce()
 void TestMotorBlocks::typedKeyUpdatesTheTime()
 {
     std::unique_ptr<supermodule> block(newBlock(113));
-    auto* button = qobject_cast<SelectableButton*>(faceButtons(block.get())[0]);
+    SelectableButton* button = faceButtons(block.get())[0]->numberEditor();
     QVERIFY(button);
     QCOMPARE(button->numberOption(), 11);
     button->setSelected(true);

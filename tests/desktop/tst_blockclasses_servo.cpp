@@ -121,7 +121,7 @@ void TestServoBlock::face()
     std::unique_ptr<steeringenginemodule> block(newServo());
     const auto proxies = faceProxies(block.get());
     QCOMPARE(proxies.size(), 2);
-    QCOMPARE(proxies[0]->widget(), static_cast<QWidget*>(block->m_angleButton));
+    QCOMPARE(proxies[0], block->m_angleButton);
     QCOMPARE(proxies[0]->geometry(), QRectF(0, 100, 60, 40));
     QCOMPARE(proxies[1]->geometry(), QRectF(60, 100, 60, 40));
     QCOMPARE(block->m_angleButton->text(), QStringLiteral("0") + Degree);
@@ -175,7 +175,7 @@ void TestServoBlock::angleKeys()
     QFETCH(int, angle);
     std::unique_ptr<steeringenginemodule> block(newServo());
     block->loadXml(moduleElement(servo("1", start.toLatin1().constData())));
-    block->m_angleButton->setSelected(selected);
+    block->m_angleButton->numberEditor()->setSelected(selected);
     for (int key : keys)
         block->OnSelectNumber(key);
     QCOMPARE(block->m_angleButton->text(), shown.isEmpty() ? shown : shown + Degree);
@@ -185,8 +185,8 @@ void TestServoBlock::angleKeys()
 void TestServoBlock::angleOutOfRangeIsRefusedWithTip()
 {
     std::unique_ptr<steeringenginemodule> block(newServo());
-    ToolTipSpy tips(block->m_angleButton);
-    block->m_angleButton->setSelected(true);
+    ToolTipSpy tips(block->m_angleButton->editor());
+    block->m_angleButton->numberEditor()->setSelected(true);
     block->OnSelectNumber('4');
     block->OnSelectNumber('5');
     block->OnSelectNumber('0');
@@ -201,17 +201,17 @@ void TestServoBlock::angleOutOfRangeIsRefusedWithTip()
 void TestServoBlock::typedKeysActLikeKeypadKeys()
 {
     std::unique_ptr<steeringenginemodule> block(newServo());
-    ToolTipSpy tips(block->m_angleButton);
-    block->m_angleButton->setSelected(true);
-    QTest::keyClick(block->m_angleButton, Qt::Key_9);
-    QTest::keyClick(block->m_angleButton, Qt::Key_0);
+    ToolTipSpy tips(block->m_angleButton->editor());
+    block->m_angleButton->numberEditor()->setSelected(true);
+    QTest::keyClick(block->m_angleButton->editor(), Qt::Key_9);
+    QTest::keyClick(block->m_angleButton->editor(), Qt::Key_0);
     QCOMPARE(block->m_angleButton->text(), QStringLiteral("90") + Degree);
     QCOMPARE(block->m_angle, 90);
 
     // The range holds for typed keys too; a typed point is used up unused.
-    QTest::keyClick(block->m_angleButton, Qt::Key_0);
+    QTest::keyClick(block->m_angleButton->editor(), Qt::Key_0);
     QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
-    QApplication::sendEvent(block->m_angleButton, &point);
+    QApplication::sendEvent(block->m_angleButton->editor(), &point);
     QVERIFY(point.isAccepted());
     QCOMPARE(block->m_angleButton->text(), QStringLiteral("90") + Degree);
     QCOMPARE(block->m_angle, 90);

@@ -112,7 +112,7 @@ void TestSoundBlocks::faceButtonOpensItsPanel()
     const auto proxies = faceProxies(block.get());
     QCOMPARE(proxies.size(), 1);
     QCOMPARE(proxies[0]->geometry(), QRectF(20, 100, 80, 40));
-    QPushButton* button = faceButtons(block.get())[0];
+    FaceButton* button = faceButtons(block.get())[0];
     QCOMPARE(button->text(), QString());
     QCOMPARE(
         button->styleSheet(),

@@ -4,10 +4,7 @@
 #include "supermodule.h"
 
 #include <QDomElement>
-#include <QGraphicsProxyWidget>
 #include <QHash>
-#include <QIcon>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -18,42 +15,6 @@ namespace blockpattern
 namespace
 {
 constexpr int WideGapBlanks = 29;
-
-// Lives as a child of its button, so it goes when the button goes; the block
-// owns the button (through its proxy) and so outlives it.
-class TypedKeyRelay : public QObject
-{
-public:
-    TypedKeyRelay(SelectableButton* button, supermodule* block, RefusedKeys refused)
-        : QObject(button), m_button(button), m_block(block), m_refused(refused)
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != m_button)
-            return false;
-        const QEvent::Type type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (m_refused == RefusedKeys::PassOn && !m_button->acceptsKey(key))
-            return false;
-        if (type == QEvent::ShortcutOverride)
-        {
-            // Claim the key so no window shortcut takes it before the press.
-            event->accept();
-            return true;
-        }
-        m_block->OnSelectNumber(key);
-        return true;
-    }
-
-private:
-    SelectableButton* m_button; // not owned: our parent
-    supermodule* m_block;       // not owned: owns the button
-    RefusedKeys m_refused;
-};
 } // namespace
 
 QString buttonStyle(const QString& normalPicture, const QString& pressedPicture, StyleImage image,
@@ -107,61 +68,54 @@ void setFloatAttribute(QDomElement& element, const QString& name, float value)
     element.setAttribute(name, numberText(value));
 }
 
-void applyNumberKey(SelectableButton* button, int key, float& value)
+void applyNumberKey(FaceButton* button, int key, float& value)
 {
     button->inputKey(key);
     value = textToFloat(button->text());
 }
 
-void applyNumberKey(SelectableButton* button, int key, int& value)
+void applyNumberKey(FaceButton* button, int key, int& value)
 {
     button->inputKey(key);
     value = textToInt(button->text());
 }
 
-QPushButton* newPopupButton(const QString& styleSheet, bool smallIcon)
+FaceButton* newPopupButton(supermodule* block, const QRect& rect, const QString& styleSheet,
+                           bool smallIcon)
 {
-    auto* button = new QPushButton;
-    button->setStyleSheet(styleSheet);
-    button->setIcon(QIcon(picture(DownArrowPicture)));
+    auto* button = new FaceButton(block, rect, styleSheet, FaceButton::Kind::Popup);
+    button->setIcon(DownArrowPicture);
     if (smallIcon)
         button->setIconSize(DownArrowIconSize);
     return button;
 }
 
-QPushButton* newValueButton(const QString& styleSheet, const QString& text)
+FaceButton* newValueButton(supermodule* block, const QRect& rect, const QString& styleSheet,
+                           const QString& text)
 {
-    auto* button = new QPushButton;
-    button->setStyleSheet(styleSheet);
+    auto* button = new FaceButton(block, rect, styleSheet, FaceButton::Kind::Value);
     button->setText(text);
     return button;
 }
 
-SelectableButton* newNumberButton(const QString& styleSheet, uint32_t keys, const QString& text)
+FaceButton* newNumberButton(supermodule* block, const QRect& rect, const QString& styleSheet,
+                            uint32_t keys, const QString& text)
 {
-    auto* button = new SelectableButton;
-    button->setStyleSheet(styleSheet);
+    auto* button = new FaceButton(block, rect, styleSheet, FaceButton::Kind::Number);
     button->setText(text);
     button->setNumberOption(int(keys));
     return button;
 }
 
-QGraphicsProxyWidget* embedButton(supermodule* block, QPushButton* button, const QRect& rect)
+int buttonCentreX(const FaceButton* button)
 {
-    auto* proxy = new QGraphicsProxyWidget(block, Qt::WindowFlags());
-    proxy->setWidget(button);
-    proxy->setGeometry(QRectF(rect));
-    return proxy;
+    return int(std::lround(button->scenePos().x()) + button->geometry().width() / 2);
 }
 
-int buttonCentreX(const QGraphicsProxyWidget* proxy)
+void relayTypedKeys(FaceButton* button, supermodule* block, RefusedKeys refused)
 {
-    return int(std::lround(proxy->scenePos().x()) + proxy->size().width() / 2);
-}
-
-void relayTypedKeys(SelectableButton* button, supermodule* block, RefusedKeys refused)
-{
-    button->installEventFilter(new TypedKeyRelay(button, block, refused));
+    button->relayTypedKeys([block](int key) { block->OnSelectNumber(key); },
+                           refused == RefusedKeys::PassOn);
 }
 
 QPixmap picture(const QString& path)

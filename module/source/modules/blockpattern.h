@@ -4,12 +4,12 @@
 // insertion marker), so that a class file holds only its own values.
 //
 // A block class derives from supermodule alone and
-//  - adds, per face button, a proxy pointer and a button pointer, then its
-//    parameters (int, or float where the value is typed with a point);
-//  - builds its face in a private initUi(): each button is made here
-//    (newPopupButton, newValueButton, newNumberButton), embedded with
-//    embedButton (the proxy is a child item of the block and owns the
-//    button) and wired with connectClick to exactly one call on the block;
+//  - adds, per face button, a FaceButton pointer, then its parameters (int,
+//    or float where the value is typed with a point);
+//  - builds its face in a private initUi(): each button is made here as a
+//    painted child item of the block (newPopupButton, newValueButton,
+//    newNumberButton; its editing widget comes when first used) and wired
+//    with connectClick to exactly one call on the block;
 //  - hands a number button to relayTypedKeys, so that a key typed on the
 //    focused button reaches the block's OnSelectNumber and edits the
 //    parameter exactly as the palette's keypad does;
@@ -23,11 +23,10 @@
 // significant digits (numberText) in the C text, on its button and in the
 // project file; an integer in plain decimal.
 
+#include "facebutton.h"
 #include "selectablebutton.h"
 
-#include <QObject>
 #include <QPoint>
-#include <QPushButton>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -36,7 +35,6 @@
 #include <utility>
 
 class QDomElement;
-class QGraphicsProxyWidget;
 class QPainter;
 class supermodule;
 
@@ -107,30 +105,29 @@ void setFloatAttribute(QDomElement& element, const QString& name, float value);
 
 // One key from the keypad, or typed on the number button: the button edits
 // its text by its input rules and the parameter becomes the text's value.
-void applyNumberKey(SelectableButton* button, int key, float& value);
-void applyNumberKey(SelectableButton* button, int key, int& value);
+void applyNumberKey(FaceButton* button, int key, float& value);
+void applyNumberKey(FaceButton* button, int key, int& value);
 
 // --- face building ---
+// Each makes the control as a child item of the block, placed at rect.
 // The pop-up button: the down-arrow icon and no text. smallIcon gives the
 // icon the size 18 x 14, otherwise the style's default icon size is kept.
-QPushButton* newPopupButton(const QString& styleSheet, bool smallIcon);
-QPushButton* newValueButton(const QString& styleSheet, const QString& text);
-SelectableButton* newNumberButton(const QString& styleSheet, uint32_t keys, const QString& text);
-
-// Creates the proxy as a child item of the block, hands it the button (which
-// it then owns) and places it at rect.
-QGraphicsProxyWidget* embedButton(supermodule* block, QPushButton* button, const QRect& rect);
+FaceButton* newPopupButton(supermodule* block, const QRect& rect, const QString& styleSheet,
+                           bool smallIcon);
+FaceButton* newValueButton(supermodule* block, const QRect& rect, const QString& styleSheet,
+                           const QString& text);
+FaceButton* newNumberButton(supermodule* block, const QRect& rect, const QString& styleSheet,
+                            uint32_t keys, const QString& text);
 
 // The button's clicks make one call on the block for as long as the button
-// lives; the signal's argument is ignored.
-template <typename Call> void connectClick(QPushButton* button, Call call)
+// lives.
+template <typename Call> void connectClick(FaceButton* button, Call call)
 {
-    QObject::connect(
-        button, &QPushButton::clicked, button, [call](bool) { call(); }, Qt::DirectConnection);
+    button->setClickAction(call);
 }
 
 // The horizontal scene centre of a face button, as OnSetParamByPos takes it.
-int buttonCentreX(const QGraphicsProxyWidget* proxy);
+int buttonCentreX(const FaceButton* button);
 
 // Keys typed on a focused number button go to block->OnSelectNumber, so the
 // button's text and the parameter change together, as with the keypad.
@@ -139,7 +136,7 @@ enum class RefusedKeys
     PassOn,  // keys the button does not accept go on unused (to the view)
     Swallow, // every key press goes to the block, which refuses what it must
 };
-void relayTypedKeys(SelectableButton* button, supermodule* block, RefusedKeys refused);
+void relayTypedKeys(FaceButton* button, supermodule* block, RefusedKeys refused);
 
 // --- painting ---
 // The picture at path. Pictures built into the program are loaded once and

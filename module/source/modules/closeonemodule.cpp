@@ -5,8 +5,6 @@
 #include "expressionface.h"
 #include "modulexml.h"
 
-#include <QGraphicsProxyWidget>
-#include <QPushButton>
 
 using namespace blockpattern;
 
@@ -32,11 +30,10 @@ closeOneModule::closeOneModule(const closeOneModule& other)
 
 void closeOneModule::initUi()
 {
-    m_button = newValueButton(expressionface::wideButtonStyle(StyleText::White),
+    m_button = newValueButton(this, OneButtonRect, expressionface::wideButtonStyle(StyleText::White),
                               QString::number(m_port));
-    m_proxy = embedButton(this, m_button, OneButtonRect);
     connectClick(m_button,
-                 [this] { OnSetParamByPos(displayport::PortPopupKind, buttonCentreX(m_proxy)); });
+                 [this] { OnSetParamByPos(displayport::PortPopupKind, buttonCentreX(m_button)); });
 }
 
 void closeOneModule::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -2,8 +2,7 @@
 
 #include "supermodule.h"
 
-class QGraphicsProxyWidget;
-class QPushButton;
+class FaceButton;
 
 // Switches every LED of the matrix on its display port off.
 class closeOneModule : public supermodule
@@ -25,8 +24,7 @@ public:
     QDomElement paramElement() const override;
     void setParamIndex(int index) override;
 
-    QGraphicsProxyWidget* m_proxy = nullptr; // child item, owns m_button
-    QPushButton* m_button = nullptr;
+    FaceButton* m_button = nullptr; // child item
     int m_port = 2;
 
 private:

@@ -4,7 +4,6 @@
 #include "drivetime.h"
 #include "modulexml.h"
 
-#include <QGraphicsProxyWidget>
 
 #include <tuple>
 
@@ -25,8 +24,8 @@ driveTimeBlock::driveTimeBlock(const driveTimeBlock& other)
 
 void driveTimeBlock::initUi()
 {
-    m_button = newNumberButton(drivetime::ButtonStyle, TimeKeys, numberText(m_n));
-    m_proxy = embedButton(this, m_button, m_face->wideButton ? WideOneButtonRect : OneButtonRect);
+    m_button = newNumberButton(this, m_face->wideButton ? WideOneButtonRect : OneButtonRect,
+                               drivetime::ButtonStyle, TimeKeys, numberText(m_n));
     connectClick(m_button, [this] { OnSetNumber(TimeKeys); });
     relayTypedKeys(m_button, this, RefusedKeys::PassOn);
 }

@@ -2,8 +2,6 @@
 
 #include "supermodule.h"
 
-class QGraphicsProxyWidget;
-class SelectableButton;
 
 // What the five timed drive blocks (wait, forward, backward, left and right
 // for a time) are: a time in seconds typed on one number button and a C
@@ -16,6 +14,7 @@ struct DriveTimeFace
     bool clock;          // the clock over the face: the blocks that drive for the time
 };
 
+class FaceButton;
 class driveTimeBlock : public supermodule
 {
     // No Q_OBJECT: each block class carries its own meta-object.
@@ -28,8 +27,7 @@ public:
     QDomElement paramElement() const override;
     void OnSelectNumber(int key) override;
 
-    QGraphicsProxyWidget* m_proxy = nullptr; // child item, owns m_button
-    SelectableButton* m_button = nullptr;
+    FaceButton* m_button = nullptr; // child item
     float m_n = 1.0f; // seconds
 
 protected:

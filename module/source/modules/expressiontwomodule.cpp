@@ -4,10 +4,8 @@
 #include "expressionface.h"
 #include "modulexml.h"
 
-#include <QGraphicsProxyWidget>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 
 using namespace blockpattern;
 
@@ -45,8 +43,8 @@ expressionTwoModule::expressionTwoModule(const expressionTwoModule& other)
 
 void expressionTwoModule::initUi()
 {
-    m_button = newPopupButton(expressionface::wideButtonStyle(StyleText::Plain), false);
-    m_proxy = embedButton(this, m_button, OneButtonRect);
+    m_button =
+        newPopupButton(this, OneButtonRect, expressionface::wideButtonStyle(StyleText::Plain), false);
     connectClick(m_button, [this] { OnSetExpression(AnimationIconSet); });
 }
 

@@ -2,8 +2,7 @@
 
 #include "supermodule.h"
 
-class QGraphicsProxyWidget;
-class QPushButton;
+class FaceButton;
 
 // Starts one of the runtime's twelve eye animations on the matrices of ports
 // 2 (left eye) and 3 (right eye), chosen on expression icon set 5.
@@ -31,8 +30,7 @@ public:
     // its table with it unchecked.
     static int emittedAnimation(int n);
 
-    QGraphicsProxyWidget* m_proxy = nullptr; // child item, owns m_button
-    QPushButton* m_button = nullptr;
+    FaceButton* m_button = nullptr; // child item
     int m_n = 1; // eye animation, 1 to 12
 
 private:

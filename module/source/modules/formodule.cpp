@@ -3,7 +3,6 @@
 #include "blockpattern.h"
 #include "modulexml.h"
 
-#include <QGraphicsProxyWidget>
 
 using namespace blockpattern;
 
@@ -32,8 +31,7 @@ void forModule::initUi()
         buttonStyle(QStringLiteral(":/select_time__nol_40x80.png"),
                     QStringLiteral(":/select_time__pre_40x80.png"), StyleImage::Border,
                     StyleText::Plain, StyleGap::Blanks29);
-    m_button = newNumberButton(style, CountKeys, QString::number(m_n));
-    m_proxy = embedButton(this, m_button, OneButtonRect);
+    m_button = newNumberButton(this, OneButtonRect, style, CountKeys, QString::number(m_n));
     connectClick(m_button, [this] { OnSetNumber(CountKeys); });
     relayTypedKeys(m_button, this, RefusedKeys::PassOn);
 }

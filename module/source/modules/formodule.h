@@ -2,11 +2,10 @@
 
 #include "loopblock.h"
 
-class QGraphicsProxyWidget;
-class SelectableButton;
 
 // Repeats its inner chain a counted number of times: a head container whose
 // count is typed on its number button.
+class FaceButton;
 class forModule : public loopBlock
 {
     // No Q_OBJECT: no signals or slots of its own, the meta-object is the base's.
@@ -21,8 +20,7 @@ public:
     QDomElement paramElement() const override;
     void OnSelectNumber(int key) override;
 
-    QGraphicsProxyWidget* m_proxy = nullptr; // child item, owns m_button
-    SelectableButton* m_button = nullptr;
+    FaceButton* m_button = nullptr; // child item
     int m_n = 10; // repetitions
 
 protected:

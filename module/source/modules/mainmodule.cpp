@@ -1,5 +1,6 @@
 #include "mainmodule.h"
 
+#include "blockpattern.h"
 #include "modulexml.h"
 
 #include <QPainter>
@@ -25,7 +26,7 @@ QRectF mainModule::boundingRect() const
 
 void mainModule::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->drawPixmap(0, 0, QPixmap(QString::fromLatin1(StartPicture)));
+    painter->drawPixmap(0, 0, blockpattern::picture(QString::fromLatin1(StartPicture)));
 }
 
 QString mainModule::getCode() const

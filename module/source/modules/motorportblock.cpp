@@ -3,8 +3,6 @@
 #include "blockpattern.h"
 #include "modulexml.h"
 
-#include <QGraphicsProxyWidget>
-#include <QPushButton>
 
 using namespace blockpattern;
 
@@ -23,8 +21,7 @@ motorPortBlock::motorPortBlock(const motorPortBlock& other)
 
 void motorPortBlock::initUi()
 {
-    m_button = newValueButton(motorport::PortButtonStyle, QString());
-    m_proxy = embedButton(this, m_button, WideOneButtonRect);
+    m_button = newValueButton(this, WideOneButtonRect, motorport::PortButtonStyle, QString());
     connectClick(m_button, [this] { OnSetParam(motorport::PortPopupKind); });
     updateLabel();
 }

@@ -3,8 +3,7 @@
 #include "motorport.h"
 #include "supermodule.h"
 
-class QGraphicsProxyWidget;
-class QPushButton;
+class FaceButton;
 
 // A single-motor block with the port alone: one value button showing the
 // port letter, which opens the motor-port pop-up.
@@ -20,8 +19,7 @@ public:
     QDomElement paramElement() const override;
     void setParamIndex(int index) override;
 
-    QGraphicsProxyWidget* m_proxy = nullptr; // child item, owns m_button
-    QPushButton* m_button = nullptr;
+    FaceButton* m_button = nullptr; // child item
     int m_n = motorport::DefaultPort; // port index, 0 to 3 for A to D
 
 protected:

@@ -3,8 +3,6 @@
 #include "blockpattern.h"
 #include "modulexml.h"
 
-#include <QGraphicsProxyWidget>
-#include <QPushButton>
 
 using namespace blockpattern;
 
@@ -24,13 +22,13 @@ motorTimeBlock::motorTimeBlock(const motorTimeBlock& other)
 void motorTimeBlock::initUi()
 {
     // The time button comes first, left of the port button.
-    m_timeButton = newNumberButton(motorport::TimeButtonStyle, TimeKeys, QString());
-    m_timeProxy = embedButton(this, m_timeButton, FirstOfTwoButtonRect);
+    m_timeButton = newNumberButton(this, FirstOfTwoButtonRect, motorport::TimeButtonStyle,
+                                   TimeKeys, QString());
     connectClick(m_timeButton, [this] { OnSetNumber(TimeKeys); });
     relayTypedKeys(m_timeButton, this, RefusedKeys::PassOn);
 
-    m_portButton = newValueButton(motorport::SmallPortButtonStyle, QString());
-    m_portProxy = embedButton(this, m_portButton, SecondOfTwoButtonRect);
+    m_portButton =
+        newValueButton(this, SecondOfTwoButtonRect, motorport::SmallPortButtonStyle, QString());
     connectClick(m_portButton, [this] { OnSetParam(motorport::PortPopupKind); });
     updateLabel();
 }

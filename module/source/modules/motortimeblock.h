@@ -3,9 +3,7 @@
 #include "motorport.h"
 #include "supermodule.h"
 
-class QGraphicsProxyWidget;
-class QPushButton;
-class SelectableButton;
+class FaceButton;
 
 // A single-motor block that runs for a time: a number button for the time
 // and a value button for the port.
@@ -22,10 +20,8 @@ public:
     void setParamIndex(int index) override;
     void OnSelectNumber(int key) override;
 
-    QGraphicsProxyWidget* m_portProxy = nullptr; // child item, owns m_portButton
-    QGraphicsProxyWidget* m_timeProxy = nullptr; // child item, owns m_timeButton
-    QPushButton* m_portButton = nullptr;
-    SelectableButton* m_timeButton = nullptr;
+    FaceButton* m_portButton = nullptr; // child item
+    FaceButton* m_timeButton = nullptr; // child item
     int m_n = motorport::DefaultPort; // port index, 0 to 3 for A to D
     float m_time = 1.0f;              // seconds
 

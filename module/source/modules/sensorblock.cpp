@@ -2,8 +2,6 @@
 
 #include "blockpattern.h"
 
-#include <QGraphicsProxyWidget>
-#include <QPushButton>
 
 using namespace blockpattern;
 
@@ -27,7 +25,7 @@ sensorBlock::sensorBlock(const sensorBlock& other, const QRect& conditionRect,
 void sensorBlock::initUi(const QRect& conditionRect, const QRect& portRect)
 {
     sensorcondition::buildFace(this, *m_kind->sensor, m_port, conditionRect, portRect,
-                               m_conditionProxy, m_conditionButton, m_portProxy, m_portButton);
+                               m_conditionButton, m_portButton);
 }
 
 QString sensorBlock::conditionPicture() const

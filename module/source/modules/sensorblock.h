@@ -5,8 +5,7 @@
 
 #include <QPoint>
 
-class QGraphicsProxyWidget;
-class QPushButton;
+class FaceButton;
 
 // What a class with the sensor condition gives: the sensor, its C template
 // (%1 the port, %2 the flag's operator; a loop's head), its face picture and
@@ -32,10 +31,8 @@ public:
     QDomElement paramElement() const override;
     void setParamIndex(int index) override;
 
-    QGraphicsProxyWidget* m_portProxy = nullptr; // child item, owns m_portButton
-    QPushButton* m_portButton = nullptr;
-    QGraphicsProxyWidget* m_conditionProxy = nullptr; // child item, owns m_conditionButton
-    QPushButton* m_conditionButton = nullptr;
+    FaceButton* m_portButton = nullptr; // child item
+    FaceButton* m_conditionButton = nullptr; // child item
     int m_port = 0;
     bool m_conditionFlag = true; // true: while the sensor sees (or is touched)
 

@@ -5,8 +5,6 @@
 #include "supermodule.h"
 
 #include <QDomElement>
-#include <QGraphicsProxyWidget>
-#include <QPushButton>
 
 using namespace blockpattern;
 
@@ -30,27 +28,23 @@ QString portButtonStyle()
 } // namespace
 
 void buildFace(supermodule* block, const Sensor& sensor, int port, const QRect& conditionRect,
-               const QRect& portRect, QGraphicsProxyWidget*& conditionProxy,
-               QPushButton*& conditionButton, QGraphicsProxyWidget*& portProxy,
-               QPushButton*& portButton)
+               const QRect& portRect, FaceButton*& conditionButton, FaceButton*& portButton)
 {
-    conditionButton = newPopupButton(conditionButtonStyle(), false);
-    conditionProxy = embedButton(block, conditionButton, conditionRect);
+    conditionButton = newPopupButton(block, conditionRect, conditionButtonStyle(), false);
     const int flagKind = sensor.flagPopupKind;
-    QGraphicsProxyWidget* conditionHolder = conditionProxy;
+    FaceButton* conditionHolder = conditionButton;
     connectClick(conditionButton, [block, flagKind, conditionHolder] {
         block->OnSetParamByPos(flagKind, buttonCentreX(conditionHolder));
     });
 
-    portButton = newValueButton(portButtonStyle(), QString::number(port));
-    portProxy = embedButton(block, portButton, portRect);
-    QGraphicsProxyWidget* portHolder = portProxy;
+    portButton = newValueButton(block, portRect, portButtonStyle(), QString::number(port));
+    FaceButton* portHolder = portButton;
     connectClick(portButton, [block, portHolder] {
         block->OnSetParamByPos(PortPopupKind, buttonCentreX(portHolder));
     });
 }
 
-void applyParamIndex(int index, int& port, bool& flag, QPushButton* portButton)
+void applyParamIndex(int index, int& port, bool& flag, FaceButton* portButton)
 {
     if (index == FlagTrueIndex)
     {
@@ -83,7 +77,7 @@ void writeParams(QDomElement& element, int port, bool flag)
     element.setAttribute(FlagAttribute, flag ? 1 : 0);
 }
 
-void readParams(const QDomElement& element, int& port, bool& flag, QPushButton* portButton)
+void readParams(const QDomElement& element, int& port, bool& flag, FaceButton* portButton)
 {
     port = modulexml::readInt(element, PortAttribute);
     flag = modulexml::readInt(element, FlagAttribute) == 1;

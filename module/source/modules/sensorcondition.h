@@ -9,8 +9,7 @@
 #include <QString>
 
 class QDomElement;
-class QGraphicsProxyWidget;
-class QPushButton;
+class FaceButton;
 class supermodule;
 
 namespace sensorcondition
@@ -42,12 +41,10 @@ inline constexpr Sensor Touch{5, 4, ":/until_touch_down_icon.png", ":/until_touc
 // proxy at its rectangle; their clicks open the condition and the port
 // pop-ups centred under them.
 void buildFace(supermodule* block, const Sensor& sensor, int port, const QRect& conditionRect,
-               const QRect& portRect, QGraphicsProxyWidget*& conditionProxy,
-               QPushButton*& conditionButton, QGraphicsProxyWidget*& portProxy,
-               QPushButton*& portButton);
+               const QRect& portRect, FaceButton*& conditionButton, FaceButton*& portButton);
 
 // Index 5 and 6 set the flag; any other index sets the port to index + 1.
-void applyParamIndex(int index, int& port, bool& flag, QPushButton* portButton);
+void applyParamIndex(int index, int& port, bool& flag, FaceButton* portButton);
 
 // The template's %1 filled with the port and %2 with the flag's operator.
 QString code(const QString& codeTemplate, const Sensor& sensor, int port, bool flag);
@@ -58,7 +55,7 @@ QString conditionPicture(const Sensor& sensor, bool flag);
 void writeParams(QDomElement& element, int port, bool flag);
 // The flag is true only for a "bInfread" that reads as the integer 1; the port
 // button then shows the port read.
-void readParams(const QDomElement& element, int& port, bool& flag, QPushButton* portButton);
+void readParams(const QDomElement& element, int& port, bool& flag, FaceButton* portButton);
 // paramElement names the port only.
 QDomElement paramElement(int port);
 } // namespace sensorcondition

@@ -4,7 +4,6 @@
 #include "innerchaincode.h"
 #include "loopshape.h"
 
-#include <QGraphicsProxyWidget>
 
 using namespace blockpattern;
 
@@ -60,7 +59,7 @@ void sensorLoopBlock::createCollisionItems()
 
 void sensorLoopBlock::layoutBlock()
 {
-    tailContainerLayoutChain(m_conditionProxy, m_portProxy);
+    tailContainerLayoutChain(m_conditionButton, m_portButton);
 }
 
 void sensorLoopBlock::OnSelectNumber(int)

@@ -5,7 +5,6 @@
 #include "soundface.h"
 
 #include <QGraphicsProxyWidget>
-#include <QPushButton>
 
 using namespace blockpattern;
 
@@ -30,7 +29,7 @@ soundBlock::soundBlock(const soundBlock& other)
 
 void soundBlock::initUi()
 {
-    m_button = soundface::addSoundButton(this, m_proxy);
+    m_button = soundface::addSoundButton(this);
     const int voiceSet = m_kind->voiceSet;
     if (voiceSet == 0)
         connectClick(m_button, [this] { onSetPanel(NotePanel, NotePanelParamId); });

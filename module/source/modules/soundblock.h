@@ -6,8 +6,7 @@
 
 #include <cstddef>
 
-class QGraphicsProxyWidget;
-class QPushButton;
+class FaceButton;
 
 // What a sound block's class gives: the panel its face button opens, its C
 // template and the rule that turns the choice n into a clip of the sound bank.
@@ -52,8 +51,7 @@ public:
     QDomElement paramElement() const override;
     void OnSelectNumber(int index) override;
 
-    QGraphicsProxyWidget* m_proxy = nullptr; // child item, owns m_button
-    QPushButton* m_button = nullptr;
+    FaceButton* m_button = nullptr; // child item
     int m_n = 1; // the choice, from 1
 
 protected:

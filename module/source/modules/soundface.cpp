@@ -2,8 +2,6 @@
 
 #include "blockpattern.h"
 
-#include <QGraphicsProxyWidget>
-#include <QPushButton>
 
 using namespace blockpattern;
 
@@ -15,15 +13,13 @@ const QString SpeakerPicture = QStringLiteral(":/voice/play_icon_28x26.png");
 const QPoint SpeakerPos(80, 10);
 } // namespace
 
-QPushButton* addSoundButton(supermodule* block, QGraphicsProxyWidget*& proxy)
+FaceButton* addSoundButton(supermodule* block)
 {
-    QPushButton* button =
-        newPopupButton(buttonStyle(QStringLiteral(":/voice/voice_down_nol_40x80.png"),
-                                   QStringLiteral(":/voice/voice_down_pre_40x80.png"),
-                                   StyleImage::Border, StyleText::Plain, StyleGap::Blanks29),
-                       true);
-    proxy = embedButton(block, button, OneButtonRect);
-    return button;
+    return newPopupButton(block, OneButtonRect,
+                          buttonStyle(QStringLiteral(":/voice/voice_down_nol_40x80.png"),
+                                      QStringLiteral(":/voice/voice_down_pre_40x80.png"),
+                                      StyleImage::Border, StyleText::Plain, StyleGap::Blanks29),
+                          true);
 }
 
 QString voicePicturePath(int voiceSet, int n)

@@ -6,17 +6,16 @@
 #include <QString>
 
 class QPainter;
-class QPushButton;
-class QGraphicsProxyWidget;
+class FaceButton;
 class supermodule;
 
 namespace soundface
 {
 inline const QString ChoiceAttribute = QStringLiteral("n");
 
-// Creates the face button, embeds it in the block and returns it; the
-// caller connects its click.
-QPushButton* addSoundButton(supermodule* block, QGraphicsProxyWidget*& proxy);
+// Creates the face button on the block and returns it; the caller connects
+// its click.
+FaceButton* addSoundButton(supermodule* block);
 
 // The sound group's background, then the picture of choice n of the voice
 // set, centred; a choice without a picture leaves the background alone.

@@ -3,9 +3,7 @@
 #include "blockpattern.h"
 #include "modulexml.h"
 
-#include <QGraphicsProxyWidget>
 #include <QPainter>
-#include <QPushButton>
 
 #include <iterator>
 
@@ -48,8 +46,7 @@ void speedmodule::initUi()
     const QString style = buttonStyle(QStringLiteral(":/item_pulldown_nol_40x80.png"),
                                       QStringLiteral(":/item_pulldown__pre_40x80.png"),
                                       StyleImage::Border, StyleText::Plain, StyleGap::Blanks29);
-    m_button = newPopupButton(style, true);
-    m_proxy = embedButton(this, m_button, OneButtonRect);
+    m_button = newPopupButton(this, OneButtonRect, style, true);
     connectClick(m_button, [this] { OnSetParam(SpeedPopupKind); });
 }
 

@@ -2,8 +2,7 @@
 
 #include "supermodule.h"
 
-class QGraphicsProxyWidget;
-class QPushButton;
+class FaceButton;
 
 // Sets the speed variables of all four motors to one of three steps, chosen
 // on the speed pop-up.
@@ -32,8 +31,7 @@ public slots:
     void OnSetSpeed();
 
 public:
-    QGraphicsProxyWidget* m_proxy = nullptr; // child item, owns m_button
-    QPushButton* m_button = nullptr;
+    FaceButton* m_button = nullptr; // child item
     int m_n = 1; // speed step: 0 slow, 1 middle, 2 fast
 
 private:

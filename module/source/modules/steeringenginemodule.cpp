@@ -4,8 +4,8 @@
 #include "modulexml.h"
 
 #include <QCoreApplication>
-#include <QGraphicsProxyWidget>
 #include <QHelpEvent>
+#include <QFont>
 #include <QPainter>
 #include <QPushButton>
 
@@ -50,29 +50,26 @@ steeringenginemodule::steeringenginemodule(const steeringenginemodule& other)
 
 void steeringenginemodule::initUi()
 {
-    m_bodyPicture = QPixmap(ActionBackground);
-    m_servoPicture = QPixmap(ServoPicture);
-    m_idFont = QFont();
-    m_idFont.setPixelSize(IdFontPixelSize);
-    m_idFont.setWeight(IdFontWeight);
+    m_bodyPicture = picture(ActionBackground);
+    m_servoPicture = picture(ServoPicture);
 
     m_angleButton =
-        newNumberButton(buttonStyle(QStringLiteral(":/single_time_nol_60x40.png"),
+        newNumberButton(this, FirstOfTwoButtonRect,
+                        buttonStyle(QStringLiteral(":/single_time_nol_60x40.png"),
                                     QStringLiteral(":/single_time_pre_60x40.png"),
                                     StyleImage::Border, StyleText::Plain, StyleGap::None),
                         AngleKeys, QString());
     m_angleButton->setToolTip(RangeTip);
-    m_angleProxy = embedButton(this, m_angleButton, FirstOfTwoButtonRect);
     connectClick(m_angleButton, [this] { OnSetNumber(AngleKeys); });
     // Every key typed on the button goes to OnSelectNumber, which keeps the
     // range; the button's own key handling never sees one.
     relayTypedKeys(m_angleButton, this, RefusedKeys::Swallow);
 
-    m_idButton = newPopupButton(buttonStyle(QStringLiteral(":/single_motor_nol_60x40.png"),
+    m_idButton = newPopupButton(this, SecondOfTwoButtonRect,
+                                buttonStyle(QStringLiteral(":/single_motor_nol_60x40.png"),
                                             QStringLiteral(":/single_motor_pre_60x40.png"),
                                             StyleImage::Border, StyleText::White, StyleGap::None),
                                 true);
-    m_idProxy = embedButton(this, m_idButton, SecondOfTwoButtonRect);
     connectClick(m_idButton, [this] { onSetPanel(ServoIdPanel, ServoIdParamId); });
 
     updateLabel();
@@ -96,7 +93,14 @@ void steeringenginemodule::paint(QPainter* painter, const QStyleOptionGraphicsIt
     painter->drawPixmap(0, 0, m_bodyPicture);
     painter->drawPixmap(0, 0, m_servoPicture);
     painter->setPen(Qt::white);
-    painter->setFont(m_idFont);
+    // Shared by every servo block.
+    static const QFont idFont = [] {
+        QFont f;
+        f.setPixelSize(IdFontPixelSize);
+        f.setWeight(IdFontWeight);
+        return f;
+    }();
+    painter->setFont(idFont);
     painter->drawText(IdTextBaseline, QString::asprintf("ID-%02d", m_servoId));
     painter->restore();
 }
@@ -182,7 +186,8 @@ void steeringenginemodule::OnSelectNumber(int key)
 
 void steeringenginemodule::showRangeTip()
 {
-    QCoreApplication::postEvent(m_angleButton,
-                                new QHelpEvent(QEvent::ToolTip, RangeTipOffset,
-                                               m_angleButton->mapToGlobal(RangeTipOffset)));
+    // The tip belongs to the editing button, which the typing made.
+    QPushButton* editor = m_angleButton->editor();
+    QCoreApplication::postEvent(editor, new QHelpEvent(QEvent::ToolTip, RangeTipOffset,
+                                                       editor->mapToGlobal(RangeTipOffset)));
 }

@@ -2,12 +2,9 @@
 
 #include "supermodule.h"
 
-#include <QFont>
 #include <QPixmap>
 
-class QGraphicsProxyWidget;
-class QPushButton;
-class SelectableButton;
+class FaceButton;
 
 // Turns one servo of the servo bus to an angle. The servo id (1 to 18) comes
 // from the palette's servo-number panel, the angle (-150 to 150 degrees) from
@@ -39,13 +36,10 @@ public:
     // The goal position for an angle, the quotient truncated toward zero.
     static qint64 positionOfAngle(int angle);
 
-    QGraphicsProxyWidget* m_idProxy = nullptr;    // child item, owns m_idButton
-    QGraphicsProxyWidget* m_angleProxy = nullptr; // child item, owns m_angleButton
-    QPushButton* m_idButton = nullptr;
-    SelectableButton* m_angleButton = nullptr;
+    FaceButton* m_idButton = nullptr; // child item
+    FaceButton* m_angleButton = nullptr; // child item
     QPixmap m_servoPicture;
     QPixmap m_bodyPicture;
-    QFont m_idFont;
     int m_servoId = 1;
     int m_angle = 0;
 

@@ -166,13 +166,28 @@ void supermodule::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 {
     painter->drawPixmap(0, 0, m_pixmap);
 
-    QFont font;
-    font.setPixelSize(CaptionPixelSize);
+    // One font for every caption: painting makes no font of its own.
+    static const QFont font = [] {
+        QFont f;
+        f.setPixelSize(CaptionPixelSize);
+        return f;
+    }();
     const int captionWidth = QFontMetrics(font).horizontalAdvance(m_caption);
     painter->setFont(font);
     painter->setPen(Qt::white);
     const int x = CaptionLeftMargin + (m_pixmap.width() - CaptionLeftMargin - captionWidth) / 2;
     painter->drawStaticText(x, CaptionTop, QStaticText(m_caption));
+}
+
+QVector<FaceButton*> supermodule::faceButtons() const
+{
+    QVector<FaceButton*> buttons;
+    for (QGraphicsItem* child : childItems())
+    {
+        if (auto* button = qgraphicsitem_cast<FaceButton*>(child))
+            buttons.append(button);
+    }
+    return buttons;
 }
 
 QRect supermodule::unionBounds(int& left, int& top, int& right, int& bottom) const

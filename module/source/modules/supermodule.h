@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,8 @@
 #include "collisionitem.h"
 #include "fonts.h"
 #include "modulesid.h"
+
+class FaceButton;
 
 // Item data key that tells blocks ("module") and connectors ("Next", "Left",
 // "Right") apart.
@@ -73,6 +76,9 @@ public:
     virtual void setParamIndex(int index);
     virtual void OnSelectNumber(int n);
     virtual void onEditParam(int p_paramId, int p_value);
+
+    // The controls on the face, in the order the class made them.
+    QVector<FaceButton*> faceButtons() const;
 
     // --- links and trees ---
     void appendModule(supermodule* p_module);

@@ -3,8 +3,6 @@
 #include "displayport.h"
 #include "symbolface.h"
 
-#include <QGraphicsProxyWidget>
-#include <QPushButton>
 
 symbolBlock::symbolBlock(int type, const QString& iconPath, const QString& imagePath,
                          const QString& caption, const SymbolKind& kind)
@@ -22,8 +20,7 @@ symbolBlock::symbolBlock(const symbolBlock& other)
 
 void symbolBlock::initUi()
 {
-    symbolface::buildFace(this, m_kind->expressionSet, m_port, m_symbolProxy, m_symbolButton,
-                          m_portProxy, m_portButton);
+    symbolface::buildFace(this, m_kind->expressionSet, m_port, m_symbolButton, m_portButton);
 }
 
 void symbolBlock::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

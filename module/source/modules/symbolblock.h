@@ -2,8 +2,7 @@
 
 #include "supermodule.h"
 
-class QGraphicsProxyWidget;
-class QPushButton;
+class FaceButton;
 
 // What a symbol display block's class gives: the expression icon set its
 // symbol button opens, its C template (%1 the port, %2 the LED symbol code)
@@ -30,10 +29,8 @@ public:
     void setParamIndex(int index) override;
     void OnSelectNumber(int index) override;
 
-    QGraphicsProxyWidget* m_portProxy = nullptr; // child item, owns m_portButton
-    QPushButton* m_portButton = nullptr;
-    QGraphicsProxyWidget* m_symbolProxy = nullptr; // child item, owns m_symbolButton
-    QPushButton* m_symbolButton = nullptr;
+    FaceButton* m_portButton = nullptr; // child item
+    FaceButton* m_symbolButton = nullptr; // child item
     int m_port = 2;
     int m_n = 0; // position of the chosen picture in the icon set
 

@@ -7,8 +7,6 @@
 #include "supermodule.h"
 
 #include <QDomElement>
-#include <QGraphicsProxyWidget>
-#include <QPushButton>
 
 using namespace blockpattern;
 
@@ -32,22 +30,20 @@ QString portButtonStyle()
 } // namespace
 
 void buildFace(supermodule* block, int expressionSet, int port,
-               QGraphicsProxyWidget*& symbolProxy, QPushButton*& symbolButton,
-               QGraphicsProxyWidget*& portProxy, QPushButton*& portButton)
+               FaceButton*& symbolButton, FaceButton*& portButton)
 {
-    symbolButton = newPopupButton(symbolButtonStyle(), false);
-    symbolProxy = embedButton(block, symbolButton, FirstOfTwoButtonRect);
+    symbolButton = newPopupButton(block, FirstOfTwoButtonRect, symbolButtonStyle(), false);
     connectClick(symbolButton, [block, expressionSet] { block->OnSetExpression(expressionSet); });
 
-    portButton = newValueButton(portButtonStyle(), QString::number(port));
-    portProxy = embedButton(block, portButton, SecondOfTwoButtonRect);
-    QGraphicsProxyWidget* portHolder = portProxy;
+    portButton =
+        newValueButton(block, SecondOfTwoButtonRect, portButtonStyle(), QString::number(port));
+    FaceButton* portHolder = portButton;
     connectClick(portButton, [block, portHolder] {
         block->OnSetParamByPos(displayport::PortPopupKind, buttonCentreX(portHolder));
     });
 }
 
-void applyPortIndex(int index, int& port, QPushButton* portButton)
+void applyPortIndex(int index, int& port, FaceButton* portButton)
 {
     port = index + displayport::FirstPopupPort;
     portButton->setText(QString::number(port));
@@ -75,7 +71,7 @@ void writeParams(QDomElement& element, int port, int n)
     element.setAttribute(SymbolAttribute, n);
 }
 
-void readParams(const QDomElement& element, int& port, int& n, QPushButton* portButton)
+void readParams(const QDomElement& element, int& port, int& n, FaceButton* portButton)
 {
     port = modulexml::readInt(element, displayport::PortAttribute);
     n = modulexml::readInt(element, SymbolAttribute);

@@ -7,9 +7,8 @@
 #include <QString>
 
 class QDomElement;
-class QGraphicsProxyWidget;
 class QPainter;
-class QPushButton;
+class FaceButton;
 class supermodule;
 
 namespace symbolface
@@ -21,11 +20,10 @@ constexpr int QuestionMarkCode = 0;
 
 // The symbol button (first) and the port button, each in its own proxy.
 void buildFace(supermodule* block, int expressionSet, int port,
-               QGraphicsProxyWidget*& symbolProxy, QPushButton*& symbolButton,
-               QGraphicsProxyWidget*& portProxy, QPushButton*& portButton);
+               FaceButton*& symbolButton, FaceButton*& portButton);
 
 // The port pop-up's index 0 is port 2; the button shows the new port.
-void applyPortIndex(int index, int& port, QPushButton* portButton);
+void applyPortIndex(int index, int& port, FaceButton* portButton);
 
 // The template's %1 filled with the emitted port, then %2 with the code.
 QString code(const QString& codeTemplate, int port, int symbolCode);
@@ -38,6 +36,6 @@ void paintChoice(QPainter* painter, int expressionSet, int n);
 
 void writeParams(QDomElement& element, int port, int n);
 // The port button then shows the port read.
-void readParams(const QDomElement& element, int& port, int& n, QPushButton* portButton);
+void readParams(const QDomElement& element, int& port, int& n, FaceButton* portButton);
 QDomElement paramElement(int port, int n);
 } // namespace symbolface

@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace
 {
 const char* const LogoImage = ":/logo.png";
@@ -87,25 +89,27 @@ void ktprogramscene::dropEvent(QGraphicsSceneDragDropEvent* event)
 
 void ktprogramscene::clearModules()
 {
-    // Collect first: deleting a block deletes its child items, which would
-    // leave dangling entries in a list we were still walking.
-    QList<supermodule*> doomed;
-    const QList<QGraphicsItem*> all = items(Qt::AscendingOrder);
+    // Everything but the blocks goes aside (the start block, the placeholder,
+    // the pop-up and the view's own items: a handful), the scene drops the
+    // rest in one sweep and the few come back. Removing thousands of blocks
+    // one by one would search the scene's lists for each of them.
+    QList<QGraphicsItem*> kept;
+    // Unsorted: ordering the whole scene would cost more than the sweep.
+    const QList<QGraphicsItem*> all = items(Qt::SortOrder(-1));
     for (QGraphicsItem* item : all)
     {
+        if (item->parentItem())
+            continue;
         auto* module = dynamic_cast<supermodule*>(item);
-        if (module && module->m_id != 0)
-            doomed.append(module);
+        if (!module || module->m_id == 0)
+            kept.append(item);
     }
-    // Taking items one by one out of the tree index, and out of lists they
-    // are searched for in, grows with the scene: a bulk removal without the
-    // index, oldest first, finds each item near the front.
-    const ItemIndexMethod indexMethod = itemIndexMethod();
-    setItemIndexMethod(NoIndex);
-    for (supermodule* module : qAsConst(doomed))
-    {
-        removeItem(module);
-        delete module;
-    }
-    setItemIndexMethod(indexMethod);
+    std::stable_sort(kept.begin(), kept.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+        return a->zValue() < b->zValue();
+    });
+    for (QGraphicsItem* item : qAsConst(kept))
+        removeItem(item);
+    clear();
+    for (QGraphicsItem* item : qAsConst(kept))
+        addItem(item);
 }

@@ -220,17 +220,60 @@ bool parseXml(const QByteArray& xml, QDomDocument* doc, QString* error)
     return true;
 }
 
+namespace
+{
+// Whether text can be a whole XML document as far as its last byte goes: a
+// document ends with the root's end tag or a comment or instruction after
+// it, so with '>' and perhaps blanks. Zero bytes count as blanks, so text in
+// UTF-16 passes too. Text that fails here would fail to parse.
+bool mayEndADocument(const char* text, int size)
+{
+    while (size > 0)
+    {
+        const char last = text[size - 1];
+        if (last != ' ' && last != '\t' && last != '\r' && last != '\n' && last != '\0')
+            return last == '>';
+        --size;
+    }
+    return false;
+}
+
+// The check value counts the root under a plain "vantrel" doctype, never
+// what the file carried around the root (its XML declaration, comments).
+// Taking those out of a freshly read document lets it serialise as it
+// stands instead of being copied first; the bytes are the same.
+void dropNodesBesideRoot(QDomDocument& doc)
+{
+    const QDomDocumentType type = doc.doctype();
+    if (type.name() != DocTypeName || !type.publicId().isEmpty() || !type.systemId().isEmpty() ||
+        !type.internalSubset().isEmpty())
+        return;
+    QDomNode node = doc.firstChild();
+    while (!node.isNull())
+    {
+        const QDomNode next = node.nextSibling();
+        if (!node.isElement() && !node.isDocumentType())
+            doc.removeChild(node);
+        node = next;
+    }
+}
+} // namespace
+
 ParseResult parseProject(const QByteArray& fileBytes, QDomDocument* doc, QString* error)
 {
+    // A file without the motion appendix is parsed once: its text cut short
+    // by the appendix's size cannot end a document.
     bool parsed = false;
-    if (fileBytes.size() > MotionBlockSize)
-        parsed = parseXml(fileBytes.left(fileBytes.size() - MotionBlockSize), doc, error);
+    const int xmlSize = fileBytes.size() - MotionBlockSize;
+    if (xmlSize > 0 && mayEndADocument(fileBytes.constData(), xmlSize))
+        parsed = parseXml(fileBytes.left(xmlSize), doc, error);
     if (!parsed)
     {
         *doc = QDomDocument();
         if (!parseXml(fileBytes, doc, error))
             return ParseResult::NotParsed;
     }
+    dropNodesBesideRoot(*doc);
     return checkValueMatches(*doc) ? ParseResult::Ok : ParseResult::CheckFailed;
 }
 

@@ -6,8 +6,7 @@
 #include "supermodule.h"
 
 #include <QDomDocument>
-#include <QGraphicsProxyWidget>
-#include <QPushButton>
+#include "facebutton.h"
 #include <QtTest>
 
 #include <algorithm>
@@ -32,9 +31,9 @@ QDomDocument& scratchDocument()
 
 SelectableButton* firstNumberButton(const supermodule* block)
 {
-    for (QPushButton* button : faceButtons(block))
+    for (FaceButton* button : faceButtons(block))
     {
-        if (auto* number = qobject_cast<SelectableButton*>(button))
+        if (SelectableButton* number = button->numberEditor())
             return number;
     }
     return nullptr;
@@ -212,32 +211,20 @@ Attributes classAttributes(const QDomElement& element)
     return sorted(attributes);
 }
 
-QVector<QGraphicsProxyWidget*> faceProxies(const supermodule* block)
+QVector<FaceButton*> faceProxies(const supermodule* block)
 {
-    QVector<QGraphicsProxyWidget*> proxies;
-    for (QGraphicsItem* child : block->childItems())
-    {
-        if (auto* proxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(child))
-            proxies.append(proxy);
-    }
-    return proxies;
+    return block->faceButtons();
 }
 
-QVector<QPushButton*> faceButtons(const supermodule* block)
+QVector<FaceButton*> faceButtons(const supermodule* block)
 {
-    QVector<QPushButton*> buttons;
-    for (QGraphicsProxyWidget* proxy : faceProxies(block))
-    {
-        if (auto* button = qobject_cast<QPushButton*>(proxy->widget()))
-            buttons.append(button);
-    }
-    return buttons;
+    return block->faceButtons();
 }
 
 QStringList faceTexts(const supermodule* block)
 {
     QStringList texts;
-    for (QPushButton* button : faceButtons(block))
+    for (FaceButton* button : faceButtons(block))
         texts.append(button->text());
     return texts;
 }
@@ -340,7 +327,7 @@ void checkCloneIndependence(const QVector<ClassCase>& cases)
     const Attributes sourceParams = classAttributes(source->paramElement());
     std::unique_ptr<supermodule> copy(source->clone());
     QCOMPARE(faceProxies(copy.get()).size(), faceProxies(source.get()).size());
-    for (QGraphicsProxyWidget* proxy : faceProxies(copy.get()))
+    for (FaceButton* proxy : faceProxies(copy.get()))
         QVERIFY(!faceProxies(source.get()).contains(proxy));
     copy->loadXml(moduleElement(c.changed));
     if (!c.params.isEmpty())

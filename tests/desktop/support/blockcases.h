@@ -4,7 +4,10 @@
 // rows for its classes and hands them to the checks here; a new class adds
 // rows, not checks.
 
+#include "facebutton.h"
+
 #include <QPair>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -14,8 +17,6 @@
 #include <optional>
 
 class QDomElement;
-class QGraphicsProxyWidget;
-class QPushButton;
 class supermodule;
 
 namespace blockcases
@@ -81,9 +82,10 @@ supermodule* blockFor(const CodeCase& c);
 QDomElement moduleElement(const Attributes& attributes);
 // The class's own attributes of a saved element (without the common ones).
 Attributes classAttributes(const QDomElement& element);
-// The proxies and buttons of the block's face, in child order.
-QVector<QGraphicsProxyWidget*> faceProxies(const supermodule* block);
-QVector<QPushButton*> faceButtons(const supermodule* block);
+// The face controls of the block, in child order (where a test looks at
+// their place, and where at their values).
+QVector<FaceButton*> faceProxies(const supermodule* block);
+QVector<FaceButton*> faceButtons(const supermodule* block);
 QStringList faceTexts(const supermodule* block);
 
 // Data and checks. Each *Data adds one row per case with the column "row";
