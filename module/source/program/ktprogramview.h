@@ -130,6 +130,9 @@ signals:
     void showVoiceSignal(int n);
     void showExpressionSignal(int n);
     void showPanelSignal(int p_panelType, int p_paramId);
+    // The text of every program, to be built as the program name and
+    // downloaded; the receiver runs the build before this returns.
+    void downloadRequested(const QString& name, const QString& code, int taskCount);
 
 public slots:
     void OnNewSub();
@@ -146,6 +149,8 @@ public slots:
     void OnPaste();
     void OnCopyAndPaste();
     void OnClipboardChanged(QClipboard::Mode mode);
+    // Builds and downloads every program under the name.
+    void OnDownload(QString name);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
