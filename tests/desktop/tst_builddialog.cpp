@@ -1,6 +1,7 @@
 #include "builddialog.h"
 #include "buildsettings.h"
 #include "firmwareproject.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,6 @@
 
 namespace
 {
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // A process that is gone, or dead and waiting to be reaped.
 bool processEnded(qint64 pid)
 {
@@ -58,7 +46,7 @@ public:
                                   "printf '%s\\n' \"$@\" > \"" +
                                   path("args.txt") + "\"\npwd > \"" + path("pwd.txt") + "\"\n" +
                                   body;
-        QVERIFY(writeFile(settings.makeProgram, script));
+        QVERIFY(writeFileBytes(settings.makeProgram, script));
         QFile::setPermissions(settings.makeProgram,
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -72,7 +60,7 @@ public:
     QByteArray path(const char* name) const { return QFile::encodeName(m_dir.filePath(name)); }
     QStringList makeArguments() const
     {
-        return QString::fromUtf8(readAll(m_dir.filePath(QStringLiteral("args.txt"))))
+        return QString::fromUtf8(readFileBytes(m_dir.filePath(QStringLiteral("args.txt"))))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     bool makeRan() const { return QFile::exists(m_dir.filePath(QStringLiteral("args.txt"))); }
@@ -121,7 +109,7 @@ void TestBuildDialog::buildsWithTwoArgumentsAndDownloads()
 {
     FakeProgramFolder folder;
     folder.writeImageMake(1000);
-    writeFile(folder.diskFile(QStringLiteral("RunA.bin")), "old");
+    writeFileBytes(folder.diskFile(QStringLiteral("RunA.bin")), "old");
     buildDialog dialog(nullptr, folder.settings);
     QStringList finished;
     dialog.setImageFinisher([&finished](const QString& path) {
@@ -131,17 +119,17 @@ void TestBuildDialog::buildsWithTwoArgumentsAndDownloads()
     });
     QVERIFY(dialog.writeUserMain(QStringLiteral("void user_main()\n{\n}\n") + QChar(0) +
                                  QStringLiteral("after the NUL")));
-    QCOMPARE(readAll(folder.project().userMainPath()), QByteArray("void user_main()\n{\n}\n"));
+    QCOMPARE(readFileBytes(folder.project().userMainPath()), QByteArray("void user_main()\n{\n}\n"));
 
     dialog.startMake(QStringLiteral("RunA"), 0);
     QCOMPARE(dialog.statusText(), QStringLiteral("正在编译......"));
     QTRY_COMPARE(dialog.statusText(), QStringLiteral("下载成功！"));
 
     QCOMPARE(folder.makeArguments(), QStringList({"TARGET_NAME=RunA", "USER_TASK_NUMBER=0"}));
-    QCOMPARE(QString::fromUtf8(readAll(QString::fromUtf8(folder.path("pwd.txt")))).trimmed(),
+    QCOMPARE(QString::fromUtf8(readFileBytes(QString::fromUtf8(folder.path("pwd.txt")))).trimmed(),
              QDir(folder.project().makeFolder()).canonicalPath());
     QCOMPARE(finished, QStringList{folder.project().imagePath(QStringLiteral("RunA"))});
-    QCOMPARE(readAll(folder.diskFile(QStringLiteral("RunA.bin"))), QByteArray(1000, '\0') + "+tail");
+    QCOMPARE(readFileBytes(folder.diskFile(QStringLiteral("RunA.bin"))), QByteArray(1000, '\0') + "+tail");
     QCOMPARE(buttonText(dialog), QStringLiteral("确定"));
 }
 
@@ -173,7 +161,7 @@ void TestBuildDialog::staleImageIsRemovedBeforeMake()
     FakeProgramFolder folder;
     folder.writeMake("exit 0\n");
     const QString image = folder.project().imagePath(QStringLiteral("RunA"));
-    QVERIFY(writeFile(image, "an image from an earlier build, block appended"));
+    QVERIFY(writeFileBytes(image, "an image from an earlier build, block appended"));
     buildDialog dialog(nullptr, folder.settings);
     int finishes = 0;
     dialog.setImageFinisher([&finishes](const QString&) { return ++finishes > 0; });
@@ -263,10 +251,10 @@ void TestBuildDialog::closingEndsSleepingMakeAndItsChildren()
     {
         buildDialog dialog(nullptr, folder.settings);
         dialog.startMake(QStringLiteral("RunA"), 0);
-        QTRY_VERIFY(!readAll(childFile).trimmed().isEmpty());
+        QTRY_VERIFY(!readFileBytes(childFile).trimmed().isEmpty());
         makePid = dialog.makeProcess().processId();
         QVERIFY(makePid > 0);
-        const qint64 childPid = readAll(childFile).trimmed().toLongLong();
+        const qint64 childPid = readFileBytes(childFile).trimmed().toLongLong();
 
         dialog.close();
         QVERIFY(dialog.makeProcess().state() == QProcess::NotRunning);
@@ -307,7 +295,7 @@ void TestBuildDialog::firmwareUpdateCopiesWithoutMake()
     QByteArray firmware(40000, '\0');
     for (int i = 0; i < firmware.size(); ++i)
         firmware[i] = char(i % 251);
-    QVERIFY(writeFile(folder.project().stockFirmwarePath(), firmware));
+    QVERIFY(writeFileBytes(folder.project().stockFirmwarePath(), firmware));
     buildDialog dialog(nullptr, folder.settings);
     bool finished = false;
     dialog.setImageFinisher([&finished](const QString&) { return finished = true; });
@@ -315,10 +303,10 @@ void TestBuildDialog::firmwareUpdateCopiesWithoutMake()
     dialog.beginFirmwareUpdate();
     QTRY_COMPARE(dialog.statusText(), QStringLiteral("下载成功！"));
 
-    QCOMPARE(readAll(folder.diskFile(QStringLiteral("UPDATE.bin"))), firmware);
+    QCOMPARE(readFileBytes(folder.diskFile(QStringLiteral("UPDATE.bin"))), firmware);
     QVERIFY(!folder.makeRan());
     QVERIFY(!finished);
-    QCOMPARE(readAll(folder.project().stockFirmwarePath()), firmware);
+    QCOMPARE(readFileBytes(folder.project().stockFirmwarePath()), firmware);
 }
 
 void TestBuildDialog::firmwareUpdateWithoutFileFails()

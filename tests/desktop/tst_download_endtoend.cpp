@@ -12,11 +12,11 @@
 #include "programimage.h"
 #include "supermodule.h"
 #include "testblocks.h"
+#include "testfiles.h"
 #include "variablekinds.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -28,32 +28,6 @@
 
 namespace
 {
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The laid-out firmware project copied into a fresh program folder, so the
-// build's own user_main.c and objects stay untouched.
-bool copyFirmwareProject(const QString& from, const QString& programFolder)
-{
-    const QDir source(from);
-    const QString target = programFolder + QStringLiteral("/gcc/example");
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        const QString file = it.next();
-        const QString relative = source.relativeFilePath(file);
-        if (relative.startsWith(QStringLiteral("build/gcc/objects/")))
-            continue;
-        const QString copy = target + QLatin1Char('/') + relative;
-        if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy))
-            return false;
-    }
-    return true;
-}
-
 // Messages the download logs, to see the compiler's words.
 QStringList loggedMessages;
 void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
@@ -179,13 +153,13 @@ void TestDownloadEndToEnd::downloadPutsTheImageOnTheDisk()
     QCOMPARE(result, QStringLiteral("下载成功！ "));
     const FirmwareProject project(m_settings.programFolder);
     const QByteArray file =
-        readAll(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")));
+        readFileBytes(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")));
     const int imageSize = file.size() - 57536;
     QVERIFY(imageSize > 1024);
-    QCOMPARE(file, readAll(project.imagePath(QStringLiteral("RunA"))));
+    QCOMPARE(file, readFileBytes(project.imagePath(QStringLiteral("RunA"))));
     QCOMPARE(file.mid(imageSize, int(MOTION_FILE_SIZE)), motion.bytes());
     QCOMPARE(file.right(64), motionFileTrailer());
-    QVERIFY(readAll(project.userMainPath()).contains("void user_task2()"));
+    QVERIFY(readFileBytes(project.userMainPath()).contains("void user_task2()"));
 
     // The image part passes the firmware image checks.
     const QString elf = project.makeFolder() + QStringLiteral("/objects/RunA.elf");

@@ -5,6 +5,7 @@
 #include "motion_file.h"
 #include "motiondata.h"
 #include "programimage.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,6 @@
 
 namespace
 {
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
 QByteArray patternBytes(int size)
 {
     QByteArray bytes(size, '\0');
@@ -61,13 +49,13 @@ void TestDownloadImage::imageGetsBlockAndTrailer()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("RunA.bin"));
     const QByteArray image = patternBytes(1234);
-    writeFile(path, image);
+    QVERIFY(writeFileBytes(path, image));
     MotionData motion;
     motion.block().pages[0].nextPage = 7; // the block as the editor holds it
 
     QVERIFY(appendMotionDataAndTrailer(path, motion));
 
-    const QByteArray file = readAll(path);
+    const QByteArray file = readFileBytes(path);
     const int L = image.size();
     QCOMPARE(file.size(), L + 57536);
     QCOMPARE(file.left(L), image);
@@ -110,7 +98,7 @@ void TestDownloadImage::imageSizeIsCheckedBeforeAppending()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("RunA.bin"));
     if (size >= 0)
-        writeFile(path, QByteArray(size, 'x'));
+        QVERIFY(writeFileBytes(path, QByteArray(size, 'x')));
     QCOMPARE(int(checkProgramImage(path)), expected);
 }
 
@@ -119,16 +107,16 @@ void TestDownloadImage::copyReplacesOnlyTheSameName()
     QTemporaryDir source;
     QTemporaryDir disk;
     const QString image = source.filePath(QStringLiteral("RunA.bin"));
-    writeFile(image, patternBytes(70000));
-    writeFile(disk.filePath(QStringLiteral("RunA.bin")), "old program");
-    writeFile(disk.filePath(QStringLiteral("RunAB.bin")), "other");
-    writeFile(disk.filePath(QStringLiteral("RunA.bin.txt")), "note");
+    QVERIFY(writeFileBytes(image, patternBytes(70000)));
+    QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("RunA.bin")), "old program"));
+    QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("RunAB.bin")), "other"));
+    QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("RunA.bin.txt")), "note"));
 
     QVERIFY(copyImageToDisk(image, disk.path(), QStringLiteral("RunA")));
 
-    QCOMPARE(readAll(disk.filePath(QStringLiteral("RunA.bin"))), patternBytes(70000));
-    QCOMPARE(readAll(disk.filePath(QStringLiteral("RunAB.bin"))), QByteArray("other"));
-    QCOMPARE(readAll(disk.filePath(QStringLiteral("RunA.bin.txt"))), QByteArray("note"));
+    QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunA.bin"))), patternBytes(70000));
+    QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunAB.bin"))), QByteArray("other"));
+    QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunA.bin.txt"))), QByteArray("note"));
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files).size(), 3);
 }
 
@@ -136,12 +124,12 @@ void TestDownloadImage::failedCopyLeavesNoFile()
 {
     QTemporaryDir disk;
     // No source: nothing is written, an old file of that name stays.
-    writeFile(disk.filePath(QStringLiteral("UPDATE.bin")), "old");
+    QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("UPDATE.bin")), "old"));
     QVERIFY(!copyImageToDisk(disk.filePath(QStringLiteral("missing.bin")), disk.path(),
                              QStringLiteral("UPDATE")));
-    QCOMPARE(readAll(disk.filePath(QStringLiteral("UPDATE.bin"))), QByteArray("old"));
+    QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("UPDATE.bin"))), QByteArray("old"));
     // No disk.
-    writeFile(disk.filePath(QStringLiteral("image.bin")), "image");
+    QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("image.bin")), "image"));
     QVERIFY(!copyImageToDisk(disk.filePath(QStringLiteral("image.bin")),
                              disk.filePath(QStringLiteral("gone")), QStringLiteral("RunA")));
 }
@@ -168,7 +156,7 @@ void TestDownloadImage::firmwareInformation()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("UPDATE.bin"));
     const QByteArray head = tail.isEmpty() ? QByteArray(300, 'x') : QByteArray(512, 'x');
-    writeFile(path, head + tail);
+    QVERIFY(writeFileBytes(path, head + tail));
 
     FwInfoReader reader;
     QVERIFY(reader.read(path));
