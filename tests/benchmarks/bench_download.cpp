@@ -122,28 +122,35 @@ DownloadTimes runDownload(KTProgramView& view, const QString& diskFile)
     QFile::remove(diskFile);
     QElapsedTimer timer;
     DownloadTimes times;
-    QTimer poll;
-    buildDialog* seen = nullptr;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    // Find the modal dialog once, then only listen: a polling loop would
+    // take a core from the compiler.
+    QTimer find;
+    QObject::connect(&find, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<buildDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog != seen)
-        {
-            seen = dialog;
-            QObject::connect(&dialog->makeProcess(),
-                             QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
-                             [&] { times.make = double(timer.nsecsElapsed()) / 1e6; });
-        }
-        if (!dialog || dialog->statusText().endsWith(QStringLiteral("......")) ||
-            dialog->statusText() == QStringLiteral("连接控制器...."))
+        if (!dialog)
             return;
-        if (dialog->statusText() == QStringLiteral("下载成功！"))
-            times.total = double(timer.nsecsElapsed()) / 1e6;
-        else
-            std::fprintf(stderr, "download failed: %s %s\n", qPrintable(dialog->statusText()),
-                         qPrintable(dialog->detailText()));
-        dialog->close();
+        find.stop();
+        QObject::connect(&dialog->makeProcess(),
+                         QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), dialog,
+                         [&, dialog](int exitCode) {
+                             times.make = double(timer.nsecsElapsed()) / 1e6;
+                             if (exitCode == 0)
+                                 return;
+                             std::fprintf(stderr, "build failed: %s\n",
+                                          qPrintable(dialog->detailText()));
+                             dialog->close();
+                         });
+        // Runs after the dialog's own handler has copied the image.
+        QObject::connect(&dialog->watcher(), &QThread::finished, dialog, [&, dialog] {
+            if (dialog->statusText() == QStringLiteral("下载成功！"))
+                times.total = double(timer.nsecsElapsed()) / 1e6;
+            else
+                std::fprintf(stderr, "download failed: %s %s\n", qPrintable(dialog->statusText()),
+                             qPrintable(dialog->detailText()));
+            dialog->close();
+        });
     });
-    poll.start(0);
+    find.start(1);
     timer.start();
     view.OnDownload(QLatin1String(Name));
     if (!QFile::exists(diskFile))
