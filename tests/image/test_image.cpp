@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -23,6 +24,20 @@ constexpr uint32_t kClearedRamEnd = 0x20008000; // what Exit clears
 constexpr uint32_t kStackTop = 0x20010000;
 constexpr size_t kVectorWords = 121;
 
+// The image built here, or another one named in the environment (the
+// desktop program's own download checks its image with these tests).
+std::string imageBin()
+{
+    const char *path = std::getenv("STAVLO_IMAGE_BIN");
+    return path ? path : IMAGE_BIN;
+}
+
+std::string imageElf()
+{
+    const char *path = std::getenv("STAVLO_IMAGE_ELF");
+    return path ? path : IMAGE_ELF;
+}
+
 std::string run(const std::string &command)
 {
     std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);
@@ -40,7 +55,7 @@ std::string run(const std::string &command)
 
 std::vector<uint8_t> readBinary()
 {
-    std::ifstream in(IMAGE_BIN, std::ios::binary);
+    std::ifstream in(imageBin(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -54,7 +69,7 @@ uint32_t word(const std::vector<uint8_t> &image, size_t index)
 std::map<std::string, uint32_t> symbols()
 {
     std::map<std::string, uint32_t> table;
-    std::istringstream lines(run(std::string(ARM_NM) + " " + IMAGE_ELF));
+    std::istringstream lines(run(std::string(ARM_NM) + " " + imageElf()));
     std::string line;
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
@@ -76,7 +91,7 @@ std::vector<Section> allocatedSections()
 {
     // objdump -h: "Idx Name Size VMA LMA Off Algn" then a line of flags.
     std::vector<Section> sections;
-    std::istringstream lines(run(std::string(ARM_OBJDUMP) + " -h " + IMAGE_ELF));
+    std::istringstream lines(run(std::string(ARM_OBJDUMP) + " -h " + imageElf()));
     std::string line;
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
@@ -105,7 +120,7 @@ protected:
     void SetUp() override
     {
         image = readBinary();
-        ASSERT_GE(image.size(), kVectorWords * 4) << "no image at " << IMAGE_BIN;
+        ASSERT_GE(image.size(), kVectorWords * 4) << "no image at " << imageBin();
     }
     std::vector<uint8_t> image;
 };

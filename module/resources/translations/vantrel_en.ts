@@ -373,6 +373,34 @@
         <source>下载失败！</source>
         <translation>Download Failed!</translation>
     </message>
+    <message>
+        <source>程序名称只能是1到6个字母或数字</source>
+        <translation>The program name must be 1 to 6 letters or digits</translation>
+    </message>
+    <message>
+        <source>无法写入 user_main.c</source>
+        <translation>Cannot write user_main.c</translation>
+    </message>
+    <message>
+        <source>无法删除旧的程序文件</source>
+        <translation>Cannot delete the old program file</translation>
+    </message>
+    <message>
+        <source>找不到 make</source>
+        <translation>make was not found</translation>
+    </message>
+    <message>
+        <source>无法启动 make</source>
+        <translation>Cannot start make</translation>
+    </message>
+    <message>
+        <source>没有生成程序文件</source>
+        <translation>No program file was produced</translation>
+    </message>
+    <message>
+        <source>程序太大，超过 %1 字节</source>
+        <translation>The program is too large: more than %1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>buildThread</name>

@@ -373,6 +373,34 @@
         <source>下载失败！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>程序名称只能是1到6个字母或数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入 user_main.c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法删除旧的程序文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到 make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法启动 make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有生成程序文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>程序太大，超过 %1 字节</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>buildThread</name>

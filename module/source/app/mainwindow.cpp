@@ -1,11 +1,15 @@
 #include "mainwindow.h"
 
+#include "buildsettings.h"
+#include "config.h"
+#include "downloadwiring.h"
 #include "ktblockwidget.h"
 #include "ktlabel.h"
 #include "ktprogramview.h"
 #include "kttoolbar.h"
 #include "motiondata.h"
 #include "namedids.h"
+#include "programimage.h"
 #include "programstate.h"
 #include "projectfile.h"
 #include "recentfiles.h"
@@ -14,6 +18,7 @@
 #include "version.h"
 
 #include <QCloseEvent>
+#include <QDebug>
 #include <QCoreApplication>
 #include <QSplitter>
 #include <QStatusBar>
@@ -120,6 +125,17 @@ void MainWindow::connectParts()
     connect(bar, SIGNAL(delSubSignal()), view, SLOT(OnDelSub()));
     connect(bar, SIGNAL(switchSubProgram(modulesId)), view, SLOT(OnSwitchProgram(modulesId)));
     connect(bar, SIGNAL(downloadSignal(QString)), this, SLOT(onDownLoad(QString)));
+    connectProgramDownload(view, &motionData(), [] {
+        // Deployments may name another make or a folder standing in for the disk.
+        BuildSettings settings = BuildSettings::defaults();
+        const QString make = Config::getString(QStringLiteral("makeProgram"));
+        if (!make.isEmpty())
+            settings.makeProgram = make;
+        const QString disk = Config::getString(QStringLiteral("controllerDisk"));
+        if (!disk.isEmpty())
+            settings.controllerDiskFolder = disk;
+        return settings;
+    });
     connect(bar, SIGNAL(saveSignal()), this, SLOT(OnSaveFile()));
     connect(bar, SIGNAL(openFileSignal()), this, SLOT(OnOpenFile()));
     connect(bar, SIGNAL(newFileSignal()), this, SLOT(OnNewFile()));
@@ -357,8 +373,8 @@ void MainWindow::onDownLoad(const QString&)
 
 void MainWindow::appendMotionData(const QString& imagePath)
 {
-    // The image trailer follows with the build dialog's work.
-    motionData().appendTo(imagePath);
+    if (!appendMotionDataAndTrailer(imagePath, motionData()))
+        qWarning() << "could not append the motion data to" << imagePath;
 }
 
 void MainWindow::startUpgradeCheck()

@@ -313,6 +313,12 @@ QString KTProgramView::fullProgramCode(int mode) const
     return codeassembly::fullProgramCode(programHeadList, taskHeadList, mode);
 }
 
+void KTProgramView::OnDownload(QString name)
+{
+    // Entry 0 of the task heads is the main program, not a task.
+    emit downloadRequested(name, fullProgramCode(CodeModeC), int(taskHeadList.size()) - 1);
+}
+
 QString KTProgramView::variableDeclarations()
 {
     return codeassembly::variableDeclarations();

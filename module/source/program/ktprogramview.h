@@ -132,6 +132,9 @@ signals:
     void showPanelSignal(int p_panelType, int p_paramId);
     // A project file was dropped on the canvas; the main window opens it.
     void projectFileDropped(const QString& path);
+    // The text of every program, to be built as the program name and
+    // downloaded; the receiver runs the build before this returns.
+    void downloadRequested(const QString& name, const QString& code, int taskCount);
 
 public slots:
     void OnNewSub();
@@ -148,8 +151,8 @@ public slots:
     void OnPaste();
     void OnCopyAndPaste();
     void OnClipboardChanged(QClipboard::Mode mode);
-    // Builds the program under the name and sends it to the controller.
-    void OnDownload(const QString& programName);
+    // Builds and downloads every program under the name.
+    void OnDownload(QString name);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Where a build runs and where its image goes. The defaults come from the
+// program's folder, PATH and the environment; the main window may override
+// them from the configuration.
+struct BuildSettings
+{
+    // Holds gcc/example (the firmware project) and firmwares/UPDATE.bin.
+    QString programFolder;
+    // The make program started for a build; empty when none was found.
+    QString makeProgram;
+    // A folder that stands in for the controller's disk, for machines without
+    // a controller; empty to look for the real disk.
+    QString controllerDiskFolder;
+
+    static BuildSettings defaults();
+};
+
+// Names the stand-in folder for the controller's disk.
+constexpr char ControllerDiskEnvironmentVariable[] = "STAVLO_CONTROLLER_DISK";

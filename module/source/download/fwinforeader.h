@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// What a firmware image says about itself: the version bytes at offset 512
+// and the project identifier at offset 516.
+class FwInfoReader : public QObject
+{
+public:
+    explicit FwInfoReader(QObject* parent = nullptr) : QObject(parent) {}
+
+    // False, with the last values kept, when the file cannot be opened.
+    bool read(const QString& path);
+    QByteArray version() const { return m_version; }
+    QString projectId() const { return m_projectId; }
+
+private:
+    QByteArray m_version;
+    QString m_projectId;
+};
+
+// "major.minor.patch" from version bytes 2, 1 and 0 as signed numbers; a
+// missing byte counts as 0.
+QString firmwareVersionText(const QByteArray& version);

@@ -1,0 +1,224 @@
+// The time from pressing download to the image on the (stand-in) controller
+// disk, against a bare compile and link of the same user_main.c with the
+// same flags, both in this one run; prints the medians and their ratio. The
+// goal is a ratio of at most 1.2: the build step should cost little beyond
+// the compiler itself. Not a test: run it by hand.
+//   bench_download [repetitions]
+
+#include "builddialog.h"
+#include "buildsettings.h"
+#include "downloadwiring.h"
+#include "firmwareproject.h"
+#include "ktprogramview.h"
+#include "modulefactory.h"
+#include "modulesid.h"
+#include "motiondata.h"
+#include "paletteblocks.h"
+#include "programstate.h"
+#include "supermodule.h"
+#include "testfiles.h"
+#include "variablekinds.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace
+{
+constexpr int DefaultRepetitions = 7;
+const char Name[] = "RunA";
+
+void quietDebug(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A program of a few dozen blocks: what a lesson's program looks like.
+void buildProgram(KTProgramView& view)
+{
+    const int types[] = {SpeedModuleId, MoveForwardTimeModuleId, PianoModuleId, FuhaoModuleId,
+                         TurnLeftTimeModuleId, HelloModuleId, WaitUntilTouchModuleId,
+                         ShuziModuleId, StopMovingModuleId};
+    supermodule* last = view.mainStartModule();
+    for (int round = 0; round < 4; ++round)
+    {
+        for (int type : types)
+        {
+            supermodule* block = createModuleById(type);
+            view.scene()->addItem(block);
+            last->insertModule(block);
+            last = block;
+        }
+    }
+}
+
+// The compiler commands make runs for user_main.o and the link, as make
+// would print them: the same flags by construction.
+QList<QStringList> bareCommands(const QString& makeFolder)
+{
+    QProcess make;
+    make.setWorkingDirectory(makeFolder);
+    make.start(QStringLiteral("make"), {QStringLiteral("-n"), QStringLiteral("-B"),
+                                        QStringLiteral("TARGET_NAME=Bare"),
+                                        QStringLiteral("USER_TASK_NUMBER=0")});
+    make.waitForFinished(60000);
+    QList<QStringList> commands;
+    for (const QString& line : QString::fromUtf8(make.readAllStandardOutput()).split('\n'))
+    {
+        const QStringList words = line.simplified().split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty() || !words.first().endsWith(QStringLiteral("gcc")))
+            continue;
+        if (words.contains(QStringLiteral("objects/user_main.o")) &&
+            words.contains(QStringLiteral("-c")))
+            commands.prepend(words);
+        else if (words.contains(QStringLiteral("objects/Bare.elf")))
+            commands.append(words);
+    }
+    return commands;
+}
+
+double runBare(const QList<QStringList>& commands, const QString& makeFolder)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const QStringList& command : commands)
+    {
+        QProcess step;
+        step.setWorkingDirectory(makeFolder);
+        step.start(command.first(), command.mid(1));
+        if (!step.waitForFinished(120000) || step.exitCode() != 0)
+        {
+            std::fprintf(stderr, "bare step failed: %s\n%s\n", qPrintable(command.join(' ')),
+                         step.readAllStandardError().constData());
+            return -1;
+        }
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+struct DownloadTimes
+{
+    double total = -1; // pressing download to the image on the disk
+    double make = -1;  // pressing download to make's end
+};
+
+DownloadTimes runDownload(KTProgramView& view, const QString& diskFile)
+{
+    QFile::remove(diskFile);
+    QElapsedTimer timer;
+    DownloadTimes times;
+    // Find the modal dialog once, then only listen: a polling loop would
+    // take a core from the compiler.
+    QTimer find;
+    QObject::connect(&find, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<buildDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        find.stop();
+        QObject::connect(&dialog->makeProcess(),
+                         QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), dialog,
+                         [&, dialog](int exitCode) {
+                             times.make = double(timer.nsecsElapsed()) / 1e6;
+                             if (exitCode == 0)
+                                 return;
+                             std::fprintf(stderr, "build failed: %s\n",
+                                          qPrintable(dialog->detailText()));
+                             dialog->close();
+                         });
+        // Runs after the dialog's own handler has copied the image.
+        QObject::connect(&dialog->watcher(), &QThread::finished, dialog, [&, dialog] {
+            if (dialog->statusText() == QStringLiteral("下载成功！"))
+                times.total = double(timer.nsecsElapsed()) / 1e6;
+            else
+                std::fprintf(stderr, "download failed: %s %s\n", qPrintable(dialog->statusText()),
+                             qPrintable(dialog->detailText()));
+            dialog->close();
+        });
+    });
+    find.start(1);
+    timer.start();
+    view.OnDownload(QLatin1String(Name));
+    if (!QFile::exists(diskFile))
+        times.total = -1;
+    return times;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler(quietDebug);
+    const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : DefaultRepetitions;
+
+    QTemporaryDir folder;
+    if (!copyFirmwareProject(QStringLiteral(STAVLO_FIRMWARE_PROJECT_DIR), folder.path()))
+    {
+        std::fprintf(stderr, "no firmware project at %s (build firmware_project)\n",
+                     STAVLO_FIRMWARE_PROJECT_DIR);
+        return 1;
+    }
+    BuildSettings settings = BuildSettings::defaults();
+    settings.programFolder = folder.path();
+    settings.controllerDiskFolder = folder.filePath(QStringLiteral("disk"));
+    QDir().mkpath(settings.controllerDiskFolder);
+    const FirmwareProject project(settings.programFolder);
+
+    buildPaletteTables();
+    initVariableKinds();
+    KTProgramView view;
+    buildProgram(view);
+    MotionData motion;
+    connectProgramDownload(&view, &motion, [settings] { return settings; });
+    const QString diskFile = QDir(settings.controllerDiskFolder).filePath("RunA.bin");
+
+    // A first download builds the runtime's own objects once, as any
+    // user's first download does; both sides then compile user_main.c.
+    if (runDownload(view, diskFile).total < 0)
+        return 1;
+    const QList<QStringList> bare = bareCommands(project.makeFolder());
+    if (bare.size() != 2)
+    {
+        std::fprintf(stderr, "could not read the compile and link commands from make\n");
+        return 1;
+    }
+
+    std::vector<double> downloads;
+    std::vector<double> makes;
+    std::vector<double> bares;
+    for (int i = 0; i < repetitions; ++i)
+    {
+        const DownloadTimes d = runDownload(view, diskFile);
+        const double b = runBare(bare, project.makeFolder());
+        if (d.total < 0 || b < 0)
+            return 1;
+        downloads.push_back(d.total);
+        makes.push_back(d.make);
+        bares.push_back(b);
+    }
+    // The machine is shared: the minimum shows the cost of the work itself,
+    // the median what a user waits on a busy machine.
+    const auto least = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    std::printf("runs: %d\n", repetitions);
+    std::printf("download to disk:   median %7.1f ms, min %7.1f ms\n", median(downloads), least(downloads));
+    std::printf("  of which make:    median %7.1f ms, min %7.1f ms\n", median(makes), least(makes));
+    std::printf("bare compile+link:  median %7.1f ms, min %7.1f ms\n", median(bares), least(bares));
+    std::printf("ratio: median %.2f, min %.2f (goal <= 1.20)\n", median(downloads) / median(bares),
+                least(downloads) / least(bares));
+    return 0;
+}

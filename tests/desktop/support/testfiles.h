@@ -1,0 +1,15 @@
+#pragma once
+
+// Files for tests that build and download: whole-file reads and writes, and
+// a copy of the laid-out firmware project in a fresh program folder.
+
+#include <QByteArray>
+#include <QString>
+
+// The file's bytes; empty when it cannot be read.
+QByteArray readFileBytes(const QString& path);
+// Writes the bytes, creating missing folders; false on any failure.
+bool writeFileBytes(const QString& path, const QByteArray& bytes);
+// Copies the firmware project (without its build output) to
+// <programFolder>/gcc/example, so a build leaves the original untouched.
+bool copyFirmwareProject(const QString& projectFolder, const QString& programFolder);

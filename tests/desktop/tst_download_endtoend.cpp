@@ -1,0 +1,214 @@
+#include "blockcases.h"
+#include "builddialog.h"
+#include "buildsettings.h"
+#include "downloadwiring.h"
+#include "firmwareproject.h"
+#include "ktprogramview.h"
+#include "modulesid.h"
+#include "motion_file.h"
+#include "motiondata.h"
+#include "programcanvas.h"
+#include "programheads.h"
+#include "programimage.h"
+#include "supermodule.h"
+#include "testblocks.h"
+#include "testfiles.h"
+#include "variablekinds.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+// Messages the download logs, to see the compiler's words.
+QStringList loggedMessages;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    loggedMessages << message;
+}
+
+const QStringList FinalTexts = {QStringLiteral("下载成功！"), QStringLiteral("下载失败！"),
+                                QStringLiteral("编译失败！"), QStringLiteral("控制器连接失败！")};
+} // namespace
+
+// The main road with the real make and cross compiler: blocks in, image with
+// motion block and trailer on the stand-in disk out.
+class TestDownloadEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void downloadPutsTheImageOnTheDisk();
+    void syntaxErrorFailsTheBuild();
+
+private:
+    supermodule* add(int type) { return enterBlock(*m_view, blockcases::newBlock(type)); }
+    supermodule* addTask();
+
+    QString m_projectSource;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    BuildSettings m_settings;
+    std::unique_ptr<KTProgramView> m_view;
+};
+
+void TestDownloadEndToEnd::initTestCase()
+{
+    m_projectSource = qEnvironmentVariable("STAVLO_FIRMWARE_PROJECT");
+    QVERIFY2(QFileInfo(m_projectSource + QStringLiteral("/lib/libvantrel.a")).isFile(),
+             "the firmware project is not laid out");
+    if (QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")).isEmpty())
+        QSKIP("arm-none-eabi-gcc is not installed");
+}
+
+void TestDownloadEndToEnd::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(copyFirmwareProject(m_projectSource, m_folder->path()));
+    m_settings = BuildSettings::defaults();
+    m_settings.programFolder = m_folder->path();
+    m_settings.controllerDiskFolder = m_folder->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(m_settings.controllerDiskFolder));
+    QVERIFY(!m_settings.makeProgram.isEmpty());
+    initVariableKinds();
+    m_view = freshProgramView(CanvasTestSize, ViewShown::No);
+}
+
+void TestDownloadEndToEnd::cleanup()
+{
+    m_view.reset();
+    resetProgramGlobals();
+    m_folder.reset();
+}
+
+supermodule* TestDownloadEndToEnd::addTask()
+{
+    // No block class heads a task yet; a stand-in takes the head's place.
+    supermodule* head = enterBlock(*m_view, new TestBlock(QStringLiteral("ignored"), TaskHeadId));
+    taskHeadList << head;
+    return head;
+}
+
+void TestDownloadEndToEnd::downloadPutsTheImageOnTheDisk()
+{
+    // main: speed, drive forward, a counted loop holding a sound and an LED
+    // symbol, then a loop until the touch sensor around a wait for the
+    // infrared sensor.
+    supermodule* start = m_view->mainStartModule();
+    supermodule* speed = add(SpeedModuleId);
+    start->insertModule(speed);
+    supermodule* drive = add(MoveForwardTimeModuleId);
+    speed->insertModule(drive);
+    supermodule* loop = add(ForModuleId);
+    drive->insertModule(loop);
+    supermodule* piano = add(PianoModuleId);
+    loop->insertLeftModule(piano);
+    piano->insertModule(add(FuhaoModuleId));
+    supermodule* untilTouch = add(LoopUntilTouchModuleId);
+    loop->insertModule(untilTouch);
+    untilTouch->insertLeftModule(add(WaitUntilInfraredModuleId));
+    // Two tasks: one waits for a touch and shows a symbol, one greets forever.
+    // (The speed variables belong to user_main, so tasks hold no motion.)
+    supermodule* touch = add(WaitUntilTouchModuleId);
+    addTask()->insertModule(touch);
+    touch->insertModule(add(FuhaoModuleId));
+    supermodule* endless = add(ForeverModuleId);
+    addTask()->insertModule(endless);
+    endless->insertLeftModule(add(HelloModuleId));
+
+    MotionData motion;
+    motion.block().pages[2].nextPage = 4; // an edited block, not the defaults
+    const BuildSettings settings = m_settings;
+    connectProgramDownload(m_view.get(), &motion, [settings] { return settings; });
+
+    // The dialog runs modally: close it once it shows its result.
+    QString result;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<buildDialog*>(QApplication::activeModalWidget());
+        if (dialog && FinalTexts.contains(dialog->statusText()))
+        {
+            result = dialog->statusText() + QLatin1Char(' ') + dialog->detailText();
+            dialog->close();
+        }
+    });
+    watch.start(20);
+    QTimer::singleShot(120000, this, [] {
+        if (auto* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+
+    m_view->OnDownload(QStringLiteral("RunA"));
+
+    QCOMPARE(result, QStringLiteral("下载成功！ "));
+    const FirmwareProject project(m_settings.programFolder);
+    const QByteArray file =
+        readFileBytes(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")));
+    const int imageSize = file.size() - 57536;
+    QVERIFY(imageSize > 1024);
+    QCOMPARE(file, readFileBytes(project.imagePath(QStringLiteral("RunA"))));
+    QCOMPARE(file.mid(imageSize, int(MOTION_FILE_SIZE)), motion.bytes());
+    QCOMPARE(file.right(64), motionFileTrailer());
+    QVERIFY(readFileBytes(project.userMainPath()).contains("void user_task2()"));
+
+    // The image part passes the firmware image checks.
+    const QString elf = project.makeFolder() + QStringLiteral("/objects/RunA.elf");
+    const QString image = m_folder->filePath(QStringLiteral("image-only.bin"));
+    QFile imageOnly(image);
+    QVERIFY(imageOnly.open(QIODevice::WriteOnly));
+    imageOnly.write(file.left(imageSize));
+    imageOnly.close();
+    QProcess check;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("STAVLO_IMAGE_BIN"), image);
+    environment.insert(QStringLiteral("STAVLO_IMAGE_ELF"), elf);
+    check.setProcessEnvironment(environment);
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(QStringLiteral(STAVLO_IMAGE_CHECK), QStringList());
+    QVERIFY(check.waitForFinished(60000));
+    QVERIFY2(check.exitCode() == 0, check.readAll().constData());
+
+    // One task function per task head, no more.
+    QProcess nm;
+    nm.start(QStringLiteral("arm-none-eabi-nm"), {elf});
+    QVERIFY(nm.waitForFinished(30000));
+    const QString symbols = QString::fromUtf8(nm.readAllStandardOutput());
+    QVERIFY(symbols.contains(QStringLiteral(" user_task1\n")));
+    QVERIFY(symbols.contains(QStringLiteral(" user_task2\n")));
+    QVERIFY(!symbols.contains(QStringLiteral(" user_task3\n")));
+}
+
+void TestDownloadEndToEnd::syntaxErrorFailsTheBuild()
+{
+    const FirmwareProject project(m_settings.programFolder);
+    buildDialog dialog(nullptr, m_settings);
+    // The program text handed over, spoiled on its way into the project.
+    QVERIFY(dialog.writeUserMain(QStringLiteral("#include \"vantrel.h\"\nvoid user_main()\n{\n"
+                                                "    set_motor(1, 50)\n}\n")));
+    loggedMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    dialog.startMake(QStringLiteral("RunA"), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.statusText() != QStringLiteral("正在编译......"), 60000);
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
+    QVERIFY2(dialog.detailText().startsWith(QStringLiteral("4:21: error:")),
+             qPrintable(dialog.detailText()));
+    QVERIFY(loggedMessages.join(QLatin1Char('\n'))
+                .contains(QStringLiteral("../../../example/user_main.c:4:21: error:")));
+    QVERIFY(!QFile::exists(project.imagePath(QStringLiteral("RunA"))));
+    QVERIFY(QDir(m_settings.controllerDiskFolder).isEmpty());
+}
+
+QTEST_MAIN(TestDownloadEndToEnd)
+#include "tst_download_endtoend.moc"

@@ -1,0 +1,222 @@
+#include "builderrors.h"
+#include "firmwareproject.h"
+#include "fwinforeader.h"
+#include "imagecopy.h"
+#include "motion_file.h"
+#include "motiondata.h"
+#include "programimage.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+QByteArray patternBytes(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 + 3);
+    return bytes;
+}
+} // namespace
+
+// The downloaded file (image, motion block, trailer), its checks, the copy
+// onto the controller's disk and what make's output and images tell.
+class TestDownloadImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void imageGetsBlockAndTrailer();
+    void unwritableImageGetsNothing();
+    void imageSizeIsCheckedBeforeAppending_data();
+    void imageSizeIsCheckedBeforeAppending();
+    void copyReplacesOnlyTheSameName();
+    void failedCopyLeavesNoFile();
+    void firmwareInformation_data();
+    void firmwareInformation();
+    void programNames_data();
+    void programNames();
+    void makeArgumentsInOrder();
+    void buildErrors();
+};
+
+void TestDownloadImage::imageGetsBlockAndTrailer()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RunA.bin"));
+    const QByteArray image = patternBytes(1234);
+    QVERIFY(writeFileBytes(path, image));
+    MotionData motion;
+    motion.block().pages[0].nextPage = 7; // the block as the editor holds it
+
+    QVERIFY(appendMotionDataAndTrailer(path, motion));
+
+    const QByteArray file = readFileBytes(path);
+    const int L = image.size();
+    QCOMPARE(file.size(), L + 57536);
+    QCOMPARE(file.left(L), image);
+    QCOMPARE(file.mid(L, int(MOTION_FILE_SIZE)), motion.bytes());
+    const QByteArray trailer = file.right(64);
+    QCOMPARE(trailer.left(8), QByteArray::fromHex("55AA5A5A55AA5A5A"));
+    QCOMPARE(file.at(L + 57480), ' ');
+    QCOMPARE(trailer.mid(8, 25), QByteArray(" TarvikRob Kineta Edition"));
+    QCOMPARE(file.at(L + 57505), '\0');
+    QCOMPARE(trailer.right(30), QByteArray(30, char(0xFF)));
+    QCOMPARE(motionFileTrailer(), trailer);
+}
+
+void TestDownloadImage::unwritableImageGetsNothing()
+{
+    QTemporaryDir dir;
+    MotionData motion;
+    // Cannot be opened for appending.
+    QVERIFY(!appendMotionDataAndTrailer(dir.path(), motion));
+    QVERIFY(!appendMotionDataAndTrailer(dir.filePath(QStringLiteral("none/RunA.bin")), motion));
+    // Opens, but every write fails.
+    if (QFile::exists(QStringLiteral("/dev/full")))
+        QVERIFY(!appendMotionDataAndTrailer(QStringLiteral("/dev/full"), motion));
+}
+
+void TestDownloadImage::imageSizeIsCheckedBeforeAppending_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("small") << 13000 << int(ImageCheck::Fits);
+    QTest::newRow("exactly the limit") << 196608 << int(ImageCheck::Fits);
+    QTest::newRow("one byte over") << 196609 << int(ImageCheck::TooLarge);
+    QTest::newRow("missing") << -1 << int(ImageCheck::Missing);
+}
+
+void TestDownloadImage::imageSizeIsCheckedBeforeAppending()
+{
+    QFETCH(int, size);
+    QFETCH(int, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RunA.bin"));
+    if (size >= 0)
+        QVERIFY(writeFileBytes(path, QByteArray(size, 'x')));
+    QCOMPARE(int(checkProgramImage(path)), expected);
+}
+
+void TestDownloadImage::copyReplacesOnlyTheSameName()
+{
+    QTemporaryDir source;
+    QTemporaryDir disk;
+    const QString image = source.filePath(QStringLiteral("RunA.bin"));
+    QVERIFY(writeFileBytes(image, patternBytes(70000)));
+    QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("RunA.bin")), "old program"));
+    QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("RunAB.bin")), "other"));
+    QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("RunA.bin.txt")), "note"));
+
+    QVERIFY(copyImageToDisk(image, disk.path(), QStringLiteral("RunA")));
+
+    QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunA.bin"))), patternBytes(70000));
+    QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunAB.bin"))), QByteArray("other"));
+    QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunA.bin.txt"))), QByteArray("note"));
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files).size(), 3);
+}
+
+void TestDownloadImage::failedCopyLeavesNoFile()
+{
+    QTemporaryDir disk;
+    // No source: nothing is written, an old file of that name stays.
+    QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("UPDATE.bin")), "old"));
+    QVERIFY(!copyImageToDisk(disk.filePath(QStringLiteral("missing.bin")), disk.path(),
+                             QStringLiteral("UPDATE")));
+    QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("UPDATE.bin"))), QByteArray("old"));
+    // No disk.
+    QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("image.bin")), "image"));
+    QVERIFY(!copyImageToDisk(disk.filePath(QStringLiteral("image.bin")),
+                             disk.filePath(QStringLiteral("gone")), QStringLiteral("RunA")));
+}
+
+void TestDownloadImage::firmwareInformation_data()
+{
+    QTest::addColumn<QByteArray>("tail"); // the bytes from offset 512
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("projectId");
+    QTest::newRow("full") << QByteArray::fromHex("05000100") + "KT" + QByteArray(4, '\0')
+                          << "1.0.5" << "KT";
+    QTest::newRow("six letters") << QByteArray::fromHex("03020100") + "ABCDEFGH" << "1.2.3"
+                                 << "ABCDEF";
+    QTest::newRow("0xFF reads -1") << QByteArray::fromHex("FF0102") << "2.1.-1" << "";
+    QTest::newRow("ends after two version bytes") << QByteArray::fromHex("0500") << "0.0.5" << "";
+    QTest::newRow("ends before the record") << QByteArray() << "0.0.0" << "";
+}
+
+void TestDownloadImage::firmwareInformation()
+{
+    QFETCH(QByteArray, tail);
+    QFETCH(QString, version);
+    QFETCH(QString, projectId);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("UPDATE.bin"));
+    const QByteArray head = tail.isEmpty() ? QByteArray(300, 'x') : QByteArray(512, 'x');
+    QVERIFY(writeFileBytes(path, head + tail));
+
+    FwInfoReader reader;
+    QVERIFY(reader.read(path));
+    QCOMPARE(firmwareVersionText(reader.version()), version);
+    QCOMPARE(reader.projectId(), projectId);
+    // An unreadable file keeps what was read last.
+    QVERIFY(!reader.read(dir.filePath(QStringLiteral("missing.bin"))));
+    QCOMPARE(reader.projectId(), projectId);
+}
+
+void TestDownloadImage::programNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("default") << "RunA" << true;
+    QTest::newRow("six") << "Ab12Cd" << true;
+    QTest::newRow("one digit") << "7" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("seven") << "Abcdefg" << false;
+    QTest::newRow("make expansion") << "$(rm)" << false;
+    QTest::newRow("path") << "../a" << false;
+    QTest::newRow("space") << "Run A" << false;
+    QTest::newRow("not ASCII") << QString::fromUtf8("程序") << false;
+    QTest::newRow("trailing newline") << "RunA\n" << false;
+}
+
+void TestDownloadImage::programNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(FirmwareProject::isValidProgramName(name), valid);
+}
+
+void TestDownloadImage::makeArgumentsInOrder()
+{
+    QCOMPARE(FirmwareProject::makeArguments(QStringLiteral("RunA"), 0),
+             QStringList({"TARGET_NAME=RunA", "USER_TASK_NUMBER=0"}));
+    const FirmwareProject project(QStringLiteral("/opt/stavlo"));
+    QCOMPARE(project.imagePath(QStringLiteral("RunA")),
+             QStringLiteral("/opt/stavlo/gcc/example/build/gcc/objects/RunA.bin"));
+    QCOMPARE(project.userMainPath(), QStringLiteral("/opt/stavlo/gcc/example/user_main.c"));
+}
+
+void TestDownloadImage::buildErrors()
+{
+    const QString output = QStringLiteral(
+        "make: Entering directory\n"
+        "../../../example/user_main.c: In function 'user_main':\n"
+        "../../../example/user_main.c:4:5: warning: unused variable 'x'\n"
+        "../../../example/user_main.c:7:1: error: expected ';' before '}' token\n"
+        "make: *** [Makefile:60: objects/user_main.o] Error 1\n");
+    QCOMPARE(parseBuildErrors(output),
+             QStringList({" In function 'user_main':", "4:5: warning: unused variable 'x'",
+                          "7:1: error: expected ';' before '}' token"}));
+    QCOMPARE(firstBuildError(output), QStringLiteral("7:1: error: expected ';' before '}' token"));
+    QCOMPARE(firstBuildError(QStringLiteral("ld: cannot find -lvantrel\ncollect2: error: ld\n")),
+             QStringLiteral("collect2: error: ld"));
+    QCOMPARE(firstBuildError(QStringLiteral("\nsomething odd\n")), QStringLiteral("something odd"));
+    QCOMPARE(firstBuildError(QString()), QString());
+}
+
+QTEST_MAIN(TestDownloadImage)
+#include "tst_downloadimage.moc"
