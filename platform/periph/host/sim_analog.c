@@ -11,6 +11,7 @@ enum { kDma1Channels = 7, kDma2Channels = 5, kMaxNesting = 4 };
 
 static ADC_TypeDef *const kAdcs[3] = {ADC1, ADC2, ADC3};
 static uint16_t s_channel_value[kSimAdcChannels];
+enum { kBatteryChannel = 2, kChargedBatteryReading = 2600 };
 /* Converting: a continuous conversion runs, or a single one is under way. */
 static bool s_converting[3];
 
@@ -30,6 +31,9 @@ static void *s_signal_context;
 void sim_analog_reset(void)
 {
     memset(s_channel_value, 0, sizeof s_channel_value);
+    /* The board's battery divider sits on channel 2: a simulated controller
+     * powers up with a charged pack, so the tick does not switch it off. */
+    s_channel_value[kBatteryChannel] = kChargedBatteryReading;
     memset(s_converting, 0, sizeof s_converting);
     memset(s_bindings, 0, sizeof s_bindings);
     s_nesting = 0;
