@@ -77,6 +77,20 @@ protected:
         }
         return takeSent();
     }
+    // Sends END, lets the task finish and checks the end notice it sends.
+    void end(uint8_t type, const Bytes &payload, uint8_t result)
+    {
+        EXPECT_EQ(head(reply(packet(HID_PACKET_END, payload)), 5), ack(HID_PACKET_ACK));
+        const auto done = finish(type);
+        ASSERT_FALSE(done.empty());
+        EXPECT_EQ(head(done.back(), 4), (Bytes{1, 3, type, result}));
+        EXPECT_EQ(hid_download_result(type), result);
+    }
+    static Bytes padded(Bytes file)
+    {
+        file.push_back(0xFF);
+        return file;
+    }
     std::vector<Bytes> start(uint8_t type)
     {
         EXPECT_EQ(head(reply(packet(HID_PACKET_START, {type})), 5), ack(HID_PACKET_ACK));
@@ -196,13 +210,8 @@ TEST_F(HidProtocol, ProgramRoundTripWithOddLengthAndCheck)
     ASSERT_EQ(erased.size(), 1u);
     EXPECT_EQ(head(erased[0], 4), (Bytes{1, 2, 0x55, 0xAA}));
     sendFile(file);
-    EXPECT_EQ(head(reply(packet(HID_PACKET_END, endPayload(1001, crc32(file)))), 5), ack(HID_PACKET_ACK));
-    const auto done = finish(HID_FILE_PROGRAM);
-    ASSERT_FALSE(done.empty());
-    EXPECT_EQ(head(done.back(), 4), (Bytes{1, 3, HID_FILE_PROGRAM, HID_DOWNLOAD_ACCEPTED}));
-    Bytes expected = file;
-    expected.push_back(0xFF);
-    EXPECT_EQ(onChip(HID_PROGRAM_BASE, 1002), expected);
+    end(HID_FILE_PROGRAM, endPayload(1001, crc32(file)), HID_DOWNLOAD_ACCEPTED);
+    EXPECT_EQ(onChip(HID_PROGRAM_BASE, 1002), padded(file));
     EXPECT_EQ(onChip(HID_PROGRAM_BASE + 1002, 2), Bytes(2, 0xFF));
     EXPECT_TRUE(periph_sim_flash_locked());
 }
@@ -212,24 +221,17 @@ TEST_F(HidProtocol, WrongCheckLeavesTheImageUnrunnable)
     const Bytes file = image(600, 9);
     start(HID_FILE_PROGRAM);
     sendFile(file);
-    reply(packet(HID_PACKET_END, endPayload(600, crc32(file) ^ 1)));
-    const auto done = finish(HID_FILE_PROGRAM);
-    ASSERT_FALSE(done.empty());
-    EXPECT_EQ(head(done.back(), 4), (Bytes{1, 3, HID_FILE_PROGRAM, HID_DOWNLOAD_CHECK_FAILED}));
+    end(HID_FILE_PROGRAM, endPayload(600, crc32(file) ^ 1), HID_DOWNLOAD_CHECK_FAILED);
     EXPECT_EQ(onChip(HID_PROGRAM_BASE, 4), Bytes(4, 0xFF)); // no stack pointer: never started
     EXPECT_EQ(onChip(HID_PROGRAM_BASE + 4, 596), Bytes(file.begin() + 4, file.end()));
 
     // A wrong length refuses too; an END without a check is taken as it comes.
     start(HID_FILE_PROGRAM);
     sendFile(file);
-    reply(packet(HID_PACKET_END, endPayload(602, crc32(file))));
-    finish(HID_FILE_PROGRAM);
-    EXPECT_EQ(hid_download_result(HID_FILE_PROGRAM), HID_DOWNLOAD_CHECK_FAILED);
+    end(HID_FILE_PROGRAM, endPayload(602, crc32(file)), HID_DOWNLOAD_CHECK_FAILED);
     start(HID_FILE_PROGRAM);
     sendFile(file);
-    reply(packet(HID_PACKET_END, {}));
-    finish(HID_FILE_PROGRAM);
-    EXPECT_EQ(hid_download_result(HID_FILE_PROGRAM), HID_DOWNLOAD_ACCEPTED);
+    end(HID_FILE_PROGRAM, {}, HID_DOWNLOAD_ACCEPTED);
     EXPECT_EQ(onChip(HID_PROGRAM_BASE, 600), file);
 }
 
@@ -253,13 +255,8 @@ TEST_F(HidProtocol, SoundBankRoundTripStopsShortOfTheMotionData)
     EXPECT_EQ(sectorErases, 180u);
     const Bytes file = image(777, 5);
     sendFile(file);
-    reply(packet(HID_PACKET_END, endPayload(777, crc32(file))));
-    const auto done = finish(HID_FILE_SOUND);
-    ASSERT_FALSE(done.empty());
-    EXPECT_EQ(head(done.back(), 4), (Bytes{1, 3, HID_FILE_SOUND, HID_DOWNLOAD_ACCEPTED}));
-    Bytes expected = file;
-    expected.push_back(0xFF);
-    EXPECT_EQ(nor(FLASH_SOUND_BANK_BASE, 778), expected);
+    end(HID_FILE_SOUND, endPayload(777, crc32(file)), HID_DOWNLOAD_ACCEPTED);
+    EXPECT_EQ(nor(FLASH_SOUND_BANK_BASE, 778), padded(file));
     EXPECT_EQ(nor(FLASH_MOTION_BASE, 64), motion);
 }
 
@@ -270,10 +267,7 @@ TEST_F(HidProtocol, AFailedWriteIsReported)
     const Bytes worn(8, 0x00);
     periph_sim_nor_load(FLASH_SOUND_BANK_BASE + 40, worn.data(), worn.size());
     sendFile(Bytes(100, 0xA5));
-    reply(packet(HID_PACKET_END, {}));
-    const auto done = finish(HID_FILE_SOUND);
-    ASSERT_FALSE(done.empty());
-    EXPECT_EQ(head(done.back(), 4), (Bytes{1, 3, HID_FILE_SOUND, HID_DOWNLOAD_WRITE_FAILED}));
+    end(HID_FILE_SOUND, {}, HID_DOWNLOAD_WRITE_FAILED);
 }
 
 TEST_F(HidProtocol, DataBeyondTheQueueIsRefusedAndNotLost)
@@ -291,9 +285,7 @@ TEST_F(HidProtocol, DataBeyondTheQueueIsRefusedAndNotLost)
     }
     const Bytes last(file.end() - HID_PAYLOAD_MAX, file.end());
     EXPECT_EQ(head(reply(packet(HID_PACKET_DATA, last)), 5), ack(HID_PACKET_ACK));
-    reply(packet(HID_PACKET_END, endPayload(uint32_t(file.size()), crc32(file))));
-    finish(HID_FILE_PROGRAM);
-    EXPECT_EQ(hid_download_result(HID_FILE_PROGRAM), HID_DOWNLOAD_ACCEPTED);
+    end(HID_FILE_PROGRAM, endPayload(uint32_t(file.size()), crc32(file)), HID_DOWNLOAD_ACCEPTED);
     EXPECT_EQ(onChip(HID_PROGRAM_BASE, file.size()), file);
 }
 
@@ -331,9 +323,7 @@ TEST_F(HidProtocol, StartDuringADownloadBeginsAgain)
     start(HID_FILE_PROGRAM);
     const Bytes file = image(300, 4);
     sendFile(file);
-    reply(packet(HID_PACKET_END, endPayload(300, crc32(file))));
-    finish(HID_FILE_PROGRAM);
-    EXPECT_EQ(hid_download_result(HID_FILE_PROGRAM), HID_DOWNLOAD_ACCEPTED);
+    end(HID_FILE_PROGRAM, endPayload(300, crc32(file)), HID_DOWNLOAD_ACCEPTED);
     EXPECT_EQ(onChip(HID_PROGRAM_BASE, 300), file);
     EXPECT_EQ(onChip(HID_PROGRAM_BASE + 300, 100), Bytes(100, 0xFF));
 }
