@@ -14,11 +14,6 @@
 #include "tick.h"
 #include "vantrel.h"
 
-/* USB device */
-void Set_USBClock(void) {}
-void USB_Interrupts_Config(void) {}
-void USB_Init(void) {}
-
 /* Bluetooth and gray-sensor bar */
 void bt_interface_init(void) {}
 void USART1_IRQHandler(void) {}

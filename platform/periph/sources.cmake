@@ -35,6 +35,7 @@ set(PERIPH_SOURCES_HOST
     ${PERIPH_DIR}/host/sim_space.c
     ${PERIPH_DIR}/host/sim_spi_nor.c
     ${PERIPH_DIR}/host/sim_timer.c
+    ${PERIPH_DIR}/host/sim_usb.c
 )
 
 # Runtime code includes only stm32f10x.h from here.

@@ -277,6 +277,32 @@ size_t periph_sim_lcd_ascii(char *out, size_t size);
 /* The picture as a plain PBM image; 0 when the file cannot be written. */
 int periph_sim_lcd_write_pbm(const char *path);
 
+/* ---- USB device (the host's side of the cable) ---- */
+/* An endpoint's packet buffers as the buffer table describes them. */
+typedef struct {
+    uint16_t tx_address, tx_count; /* packet-memory offsets and bytes */
+    uint16_t rx_address, rx_size;
+    uint16_t type;          /* USB_EP_CONTROL, USB_EP_INTERRUPT, ... */
+    uint16_t address_field; /* the register's endpoint address */
+} PeriphSimUsbBuffers;
+PeriphSimUsbBuffers periph_sim_usb_buffers(int ep);
+uint16_t periph_sim_usb_pma_read16(uint32_t offset);
+/* STAT_RX / STAT_TX: 0 disabled, 1 stall, 2 NAK, 3 valid. */
+int periph_sim_usb_rx_status(int ep);
+int periph_sim_usb_tx_status(int ep);
+uint32_t periph_sim_usb_device_address(void); /* DADDR */
+/* Flags a bus reset for the device core to serve. */
+void periph_sim_usb_bus_reset(void);
+/* A set-up packet on endpoint 0 (always taken, as the hardware does). */
+int periph_sim_usb_setup(const uint8_t packet[8]);
+/* An OUT packet; 0 when the endpoint is not ready for it or it is too big. */
+int periph_sim_usb_out(int ep, const uint8_t *data, size_t count);
+/* Takes the IN packet the endpoint offers (at most max bytes copied) and
+ * returns its length; -1 when the endpoint offers none (NAK or stall). */
+long periph_sim_usb_in(int ep, uint8_t *out, size_t max);
+/* The chip's 96-bit unique id, byte by byte as memory holds it (zero after a reset). */
+void periph_sim_set_unique_id(const uint8_t id[12]);
+
 /* ---- Watchdog ---- */
 typedef struct {
     int started;

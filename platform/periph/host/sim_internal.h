@@ -20,6 +20,11 @@ enum {
     kSimAdcChannels = 18,
 };
 
+/* System memory words the runtime reads: the unique id. */
+#define kSimSysmemBase 0x1FFFF7E0u
+enum { kSimSysmemSize = 0x20 };
+extern uint8_t periph_host_sysmem[kSimSysmemSize];
+
 extern uint8_t periph_host_flash[kSimFlashSize];
 extern uint8_t periph_host_extbus[kSimExtBusSize];
 
@@ -108,6 +113,10 @@ void sim_flash_reset(void);
 void sim_lcd_write(uint32_t offset, uint32_t value);
 uint32_t sim_lcd_read(uint32_t offset);
 void sim_lcd_reset(void);
+
+void sim_usb_write(volatile uint32_t *reg, uint32_t value);
+uint32_t sim_usb_read(const volatile uint32_t *reg);
+void sim_usb_reset(void);
 
 void sim_iwdg_write(volatile uint32_t *reg, uint32_t value);
 void sim_iwdg_reset(void);

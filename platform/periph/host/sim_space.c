@@ -28,6 +28,7 @@ typedef enum {
     kDac,
     kFlashRegs,
     kIwdg,
+    kUsb,
 } BlockKind;
 
 typedef struct {
@@ -49,6 +50,7 @@ static const Block kBlocks[] = {
     {GPIOF_BASE, kGpio, 5},     {GPIOG_BASE, kGpio, 6},     {ADC1_BASE, kAdc, 1},
     {ADC2_BASE, kAdc, 2},       {ADC3_BASE, kAdc, 3},       {DMA1_BASE, kDma, 1},
     {DMA2_BASE, kDma, 2},       {RCC_BASE, kRcc, 0},        {FLASH_R_BASE, kFlashRegs, 0},
+    {USB_BASE, kUsb, 0},
 };
 
 static const Block *block_at(uint32_t address)
@@ -122,6 +124,7 @@ void periph_host_write(volatile void *reg, uint32_t value, unsigned width)
         case kDac: sim_dac_write(word, value); return;
         case kFlashRegs: sim_flash_reg_write(word, value); return;
         case kIwdg: sim_iwdg_write(word, value); return;
+        case kUsb: sim_usb_write(word, value); return;
         case kPlain: break;
         }
         sim_store(reg, value, width);
@@ -163,6 +166,7 @@ uint32_t periph_host_read(const volatile void *reg, unsigned width)
         case kUart: return (sim_uart_read(block->index, word) >> shift) & mask;
         case kSpi: return (sim_spi_read(block->index, word) >> shift) & mask;
         case kAdc: return (sim_adc_read(block->index, word) >> shift) & mask;
+        case kUsb: return (sim_usb_read(word) >> shift) & mask;
         case kAfio:
             /* The debug-port field of MAPR is write-only. */
             if (word == &AFIO->MAPR) {
@@ -193,6 +197,9 @@ volatile void *periph_host_map(uint32_t address)
     }
     if (address >= PERIPH_BASE && address - PERIPH_BASE < PERIPH_BUS_SIZE) {
         return periph_host_bus + (address - PERIPH_BASE);
+    }
+    if (address >= kSimSysmemBase && address - kSimSysmemBase < kSimSysmemSize) {
+        return periph_host_sysmem + (address - kSimSysmemBase);
     }
     if (address >= SCS_BASE && address - SCS_BASE < kSimScsSize) {
         return periph_host_scs + (address - SCS_BASE);
@@ -271,6 +278,7 @@ void periph_sim_reset(void)
     sim_flash_reset();
     sim_lcd_reset();
     sim_iwdg_reset();
+    sim_usb_reset();
     sim_core_reset();
     sim_spi_nor_reset();
 }

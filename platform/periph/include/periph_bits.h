@@ -245,6 +245,57 @@
 /* USB */
 #define USB_CNTR_FRES 0x0001u
 #define USB_CNTR_PDWN 0x0002u
+#define USB_CNTR_LP_MODE 0x0004u
+#define USB_CNTR_FSUSP 0x0008u
+#define USB_CNTR_RESUME 0x0010u
+#define USB_CNTR_ESOFM 0x0100u
+#define USB_CNTR_SOFM 0x0200u
+#define USB_CNTR_RESETM 0x0400u
+#define USB_CNTR_SUSPM 0x0800u
+#define USB_CNTR_WKUPM 0x1000u
+#define USB_CNTR_ERRM 0x2000u
+#define USB_CNTR_PMAOVRM 0x4000u
+#define USB_CNTR_CTRM 0x8000u
+#define USB_ISTR_EP_ID 0x000Fu
+#define USB_ISTR_DIR 0x0010u
+#define USB_ISTR_ESOF 0x0100u
+#define USB_ISTR_SOF 0x0200u
+#define USB_ISTR_RESET 0x0400u
+#define USB_ISTR_SUSP 0x0800u
+#define USB_ISTR_WKUP 0x1000u
+#define USB_ISTR_ERR 0x2000u
+#define USB_ISTR_PMAOVR 0x4000u
+#define USB_ISTR_CTR 0x8000u
+#define USB_DADDR_ADD 0x007Fu
+#define USB_DADDR_EF 0x0080u
+/* Endpoint registers: CTR bits clear on a written 0, DTOG and STAT bits
+ * toggle on a written 1, SETUP is read-only. */
+#define USB_EP_EA 0x000Fu
+#define USB_EP_STAT_TX 0x0030u
+#define USB_EP_DTOG_TX 0x0040u
+#define USB_EP_CTR_TX 0x0080u
+#define USB_EP_KIND 0x0100u
+#define USB_EP_TYPE 0x0600u
+#define USB_EP_SETUP 0x0800u
+#define USB_EP_STAT_RX 0x3000u
+#define USB_EP_DTOG_RX 0x4000u
+#define USB_EP_CTR_RX 0x8000u
+#define USB_EP_BULK 0x0000u
+#define USB_EP_CONTROL 0x0200u
+#define USB_EP_ISOCHRONOUS 0x0400u
+#define USB_EP_INTERRUPT 0x0600u
+#define USB_EP_TX_DIS 0x0000u
+#define USB_EP_TX_STALL 0x0010u
+#define USB_EP_TX_NAK 0x0020u
+#define USB_EP_TX_VALID 0x0030u
+#define USB_EP_RX_DIS 0x0000u
+#define USB_EP_RX_STALL 0x1000u
+#define USB_EP_RX_NAK 0x2000u
+#define USB_EP_RX_VALID 0x3000u
+/* Receive count field of the buffer table: 32-byte blocks when BL_SIZE is set. */
+#define USB_COUNT_RX_BL_SIZE 0x8000u
+#define USB_COUNT_RX_NUM_BLOCK_Pos 10u
+#define USB_COUNT_RX_COUNT 0x03FFu
 
 /* SysTick */
 #define SysTick_CTRL_ENABLE_Msk 0x00000001u

@@ -17,6 +17,7 @@ extern "C" {
 /* ---- Memory map ---------------------------------------------------------- */
 
 #define FLASH_BASE 0x08000000u       /* on-chip flash */
+#define UID_BASE 0x1FFFF7E8u         /* 96-bit unique device id, three words */
 #define FLASH_END 0x0807FFFFu        /* 512 KiB */
 #define FLASH_PAGE_SIZE 0x800u       /* 2 KiB pages on the high-density part */
 #define SRAM_BASE 0x20000000u
@@ -44,6 +45,7 @@ extern "C" {
 #define UART5_BASE (APB1PERIPH_BASE + 0x5000u)
 #define USB_BASE (APB1PERIPH_BASE + 0x5C00u)
 #define USB_PMA_BASE (APB1PERIPH_BASE + 0x6000u) /* packet memory, 256 half-words at word spacing */
+#define USB_PMA_SIZE 512u
 #define DAC_BASE (APB1PERIPH_BASE + 0x7400u)
 
 #define AFIO_BASE (APB2PERIPH_BASE + 0x0000u)
