@@ -71,6 +71,43 @@ struct PaletteFixture
     }
 };
 
+// The canvas above the palette in one window.
+struct CanvasAndPalette
+{
+    QMainWindow window;
+    KTProgramView* view;
+    KTBlockWidget* palette;
+
+    CanvasAndPalette()
+    {
+        window.setCentralWidget(new QWidget);
+        auto* layout = new QVBoxLayout(window.centralWidget());
+        view = new KTProgramView;
+        palette = new KTBlockWidget(&window);
+        layout->addWidget(view);
+        layout->addWidget(palette);
+    }
+
+    // Wired as the main window wires them; false when a connection fails.
+    bool wire()
+    {
+        return QObject::connect(view, SIGNAL(showNumKeyboardSignal(uint32_t)), palette,
+                                SLOT(OnShowNumKeyboardSignal(uint32_t))) &&
+               QObject::connect(view, SIGNAL(showVoiceSignal(int)), palette,
+                                SLOT(OnShowVoiceSignal(int))) &&
+               QObject::connect(view, SIGNAL(showExpressionSignal(int)), palette,
+                                SLOT(OnShowExpressionSignal(int))) &&
+               QObject::connect(view, SIGNAL(showPanelSignal(int, int)), palette,
+                                SLOT(onShowPanelSignal(int, int))) &&
+               QObject::connect(view, SIGNAL(mouseSignal(int)), palette,
+                                SLOT(OnProgramMouse(int))) &&
+               QObject::connect(palette, SIGNAL(SelectNumberSignal(int)), view,
+                                SLOT(OnSelectNumberSignal(int))) &&
+               QObject::connect(palette, SIGNAL(editParamSignal(int, int)), view,
+                                SLOT(onEditParamSignal(int, int)));
+    }
+};
+
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -507,27 +544,11 @@ void tst_Palette::servoIdGoesOutAsParameterEdit()
 
 void tst_Palette::answersReachTheCurrentBlockThroughTheView()
 {
-    QMainWindow window;
-    window.setCentralWidget(new QWidget);
-    auto* layout = new QVBoxLayout(window.centralWidget());
-    auto* view = new KTProgramView;
-    auto* palette = new KTBlockWidget(&window);
-    layout->addWidget(view);
-    layout->addWidget(palette);
-    // Wired as the main window wires them.
-    QVERIFY(QObject::connect(view, SIGNAL(showNumKeyboardSignal(uint32_t)), palette,
-                             SLOT(OnShowNumKeyboardSignal(uint32_t))));
-    QVERIFY(QObject::connect(view, SIGNAL(showVoiceSignal(int)), palette,
-                             SLOT(OnShowVoiceSignal(int))));
-    QVERIFY(QObject::connect(view, SIGNAL(showExpressionSignal(int)), palette,
-                             SLOT(OnShowExpressionSignal(int))));
-    QVERIFY(QObject::connect(view, SIGNAL(showPanelSignal(int, int)), palette,
-                             SLOT(onShowPanelSignal(int, int))));
-    QVERIFY(QObject::connect(view, SIGNAL(mouseSignal(int)), palette, SLOT(OnProgramMouse(int))));
-    QVERIFY(QObject::connect(palette, SIGNAL(SelectNumberSignal(int)), view,
-                             SLOT(OnSelectNumberSignal(int))));
-    QVERIFY(QObject::connect(palette, SIGNAL(editParamSignal(int, int)), view,
-                             SLOT(onEditParamSignal(int, int))));
+    CanvasAndPalette parts;
+    QVERIFY(parts.wire());
+    QMainWindow& window = parts.window;
+    KTProgramView* view = parts.view;
+    KTBlockWidget* palette = parts.palette;
     window.resize(1000, 800);
     window.show();
     QCOMPARE(programViewInstance, view);
@@ -559,17 +580,11 @@ void tst_Palette::answersReachTheCurrentBlockThroughTheView()
 
 void tst_Palette::shortcutsStillWorkAfterPaletteClicks()
 {
-    QMainWindow window;
-    window.setCentralWidget(new QWidget);
-    auto* layout = new QVBoxLayout(window.centralWidget());
-    auto* view = new KTProgramView;
-    auto* palette = new KTBlockWidget(&window);
-    layout->addWidget(view);
-    layout->addWidget(palette);
-    QVERIFY(QObject::connect(view, SIGNAL(showNumKeyboardSignal(uint32_t)), palette,
-                             SLOT(OnShowNumKeyboardSignal(uint32_t))));
-    QVERIFY(QObject::connect(palette, SIGNAL(SelectNumberSignal(int)), view,
-                             SLOT(OnSelectNumberSignal(int))));
+    CanvasAndPalette parts;
+    QVERIFY(parts.wire());
+    QMainWindow& window = parts.window;
+    KTProgramView* view = parts.view;
+    KTBlockWidget* palette = parts.palette;
     window.resize(1000, 800);
     window.show();
     QApplication::setActiveWindow(&window);
