@@ -8,6 +8,7 @@
 #include "testblocks.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -37,6 +38,7 @@ private slots:
     void slotsWithoutViewOnlySetCurrentModule();
     void slotsEmitViewSignals();
     void popupPlacedUnderBlock();
+    void popupStaysInsideTheVisibleCanvas();
     void popupDiesWithItsScene();
     void deletedBlockIsForgottenEverywhere();
     void deletedBlockWithSelectedButtonClearsSelection();
@@ -440,6 +442,39 @@ void TestBlockBase::popupPlacedUnderBlock()
         QSKIP("pop-up backgrounds are not in the resources yet");
     block->OnSetParam(0);
     QCOMPARE(paramItem->pos(), QPointF(50, 350));
+}
+
+void TestBlockBase::popupStaysInsideTheVisibleCanvas()
+{
+    QGraphicsScene scene(0, 0, 800, 600);
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(800, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QRectF visible = view.mapToScene(view.viewport()->rect()).boundingRect();
+    QCOMPARE(visible, QRectF(0, 0, 800, 600));
+
+    // Room below: under the block, as always.
+    auto* high = addBlock<TestBlock>(scene, QPointF(100, 100));
+    high->OnSetParam(3);
+    const QSizeF size = paramItem->boundingRect().size();
+    QVERIFY(!size.isEmpty());
+    QCOMPARE(paramItem->pos(), QPointF(160 - size.width() / 2, 250));
+
+    // Near the bottom: above the block instead of out of sight.
+    auto* low = addBlock<TestBlock>(scene, QPointF(100, 420));
+    low->OnSetParam(3);
+    QCOMPARE(paramItem->pos(), QPointF(160 - size.width() / 2, 420 - 10 - size.height()));
+    low->OnSetParamByPos(3, 160);
+    QCOMPARE(paramItem->pos().y(), 420 - 10 - size.height());
+
+    // At the right edge: pulled back in.
+    auto* right = addBlock<TestBlock>(scene, QPointF(740, 100));
+    right->OnSetParam(3);
+    QVERIFY(visible.contains(paramItem->sceneBoundingRect()));
 }
 
 void TestBlockBase::popupDiesWithItsScene()

@@ -61,10 +61,10 @@ const QVector<CodeCase>& codeCases()
          {},
          keypadUnselected({Qt::Key_Backspace}),
          QStringLiteral("wait(0);\n")},
-        {"wait negative from file", 101, n("-3"), {}, QStringLiteral("wait(0);\n")},
+        {"wait negative from file", 101, n("-3"), {}, QStringLiteral("wait(-3);\n")},
         {"wait infinite from file", 101, n("inf"), {}, QStringLiteral("wait(0);\n")},
         {"wait nan from file", 101, n("nan"), {}, QStringLiteral("wait(0);\n")},
-        {"wait huge from file", 101, n("1e30"), {}, QStringLiteral("wait(1e+06);\n")},
+        {"wait huge from file", 101, n("1e30"), {}, QStringLiteral("wait(1e+30);\n")},
         {"backward",
          102,
          {},
@@ -185,11 +185,15 @@ void TestDriveBlocks::loadedTimeButtonShowsTheFileText_data()
     QTest::newRow("malformed") << "abc"
                                << "abc" << 0.0f;
     QTest::newRow("negative") << "-3"
-                              << "0" << 0.0f;
+                              << "-3" << -3.0f;
+    QTest::newRow("large") << "2000000"
+                           << "2000000" << 2000000.0f;
     QTest::newRow("not a number") << "nan"
                                   << "0" << 0.0f;
-    QTest::newRow("too large") << "5e9"
-                               << "1e+06" << blockpattern::MaxTime;
+    QTest::newRow("infinite") << "inf"
+                              << "0" << 0.0f;
+    QTest::newRow("beyond the keypad") << "5e9"
+                                       << "5e9" << 5e9f;
 }
 
 void TestDriveBlocks::loadedTimeButtonShowsTheFileText()
@@ -202,6 +206,8 @@ void TestDriveBlocks::loadedTimeButtonShowsTheFileText()
     auto* timed = static_cast<moveForwardTimeModule*>(block.get());
     QCOMPARE(timed->m_button->text(), shown);
     QCOMPARE(timed->m_n, time);
+    // A re-save keeps the value that was read.
+    QCOMPARE(block->paramElement().attribute(QStringLiteral("n")).toFloat(), time);
 
     std::unique_ptr<supermodule> missing(newBlock(104));
     missing->loadXml(moduleElement({}));

@@ -87,6 +87,8 @@ const QVector<CodeCase>& codeCases()
         {"clockwise time missing", 113, Attributes{}, {}, ClockTimed.arg(1).arg(0)},
         {"clockwise time D 0.5", 113, portAndTime("3", "0.5"), {}, ClockTimed.arg(4).arg(0.5)},
         {"clockwise time bad values", 113, portAndTime("99", "-inf"), {}, ClockTimed.arg(1).arg(0)},
+        {"clockwise time negative kept", 113, portAndTime("3", "-3"), {}, ClockTimed.arg(4).arg(-3)},
+        {"clockwise time large kept", 113, portAndTime("3", "2000000"), {}, ClockTimed.arg(4).arg(2e+06)},
         {"stop new", 117, {}, {}, QStringLiteral("set_motor(3, 0);\n")},
         {"stop A", 117, port("0"), {}, QStringLiteral("set_motor(1, 0);\n")},
         {"stop port 2147483647", 117, port("2147483647"), {}, QStringLiteral("set_motor(1, 0);\n")},

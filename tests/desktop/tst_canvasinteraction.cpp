@@ -264,10 +264,11 @@ private slots:
         mainBlock()->updateTree();
         const QList<int> keys{loop->m_moduleKey, inner->m_moduleKey, after->m_moduleKey};
 
+        // The copy: the blocks on the clipboard, then the mark on the chain.
+        putOnClipboard(QString::fromLatin1(ModulesMimeType), "<vantrel/>");
         view().setSelectModule(loop);
         view().m_copyModule = inner;
         currentModule = inner;
-        putOnClipboard(QString::fromLatin1(ModulesMimeType), "<vantrel/>");
         QSignalSpy updates(&view(), &KTProgramView::moduleUpdateSignal);
         const int blocksBefore = canvasBlocks(view()).size();
 

@@ -185,13 +185,11 @@ private slots:
         QCOMPARE(canvasSignature(view()), before);
     }
 
-    void aForeignClipboardChangeHidesTheCopiedFrames()
+    void copiedFramesShowAtTheCopyAndGoWithAForeignClipboardChange()
     {
         const QList<supermodule*> blocks = buildLoopProgram(view());
         view().setSelectModule(blocks.at(1));
         view().OnCopy();
-        // A mouse release shows the copied chain's frames.
-        blocks.at(1)->setTreeSelected(true);
         QVERIFY(blocks.at(1)->m_selectItem.isVisible());
 
         view().setSelectModule(blocks.at(1));
@@ -200,7 +198,11 @@ private slots:
 
         QGuiApplication::clipboard()->setText(QStringLiteral("from another program"));
         QVERIFY(!blocks.at(1)->m_selectItem.isVisible());
-        QCOMPARE(view().copyModule(), blocks.at(1));
+        // A later, unrelated click on the canvas does not bring them back.
+        view().resize(600, 400);
+        QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, QPoint(590, 390));
+        QVERIFY(!blocks.at(1)->m_selectItem.isVisible());
+        QCOMPARE(view().copyModule(), nullptr);
     }
 
     void theMenuPastesWhereItOpenedAndCtrlVWhereTheCursorIs()

@@ -9,6 +9,7 @@
 #include "numberspanel.h"
 #include "paletteblocks.h"
 #include "programstate.h"
+#include "selectablebutton.h"
 #include "supermodule.h"
 #include "textspanel.h"
 
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -69,6 +71,43 @@ struct PaletteFixture
     }
 };
 
+// The canvas above the palette in one window.
+struct CanvasAndPalette
+{
+    QMainWindow window;
+    KTProgramView* view;
+    KTBlockWidget* palette;
+
+    CanvasAndPalette()
+    {
+        window.setCentralWidget(new QWidget);
+        auto* layout = new QVBoxLayout(window.centralWidget());
+        view = new KTProgramView;
+        palette = new KTBlockWidget(&window);
+        layout->addWidget(view);
+        layout->addWidget(palette);
+    }
+
+    // Wired as the main window wires them; false when a connection fails.
+    bool wire()
+    {
+        return QObject::connect(view, SIGNAL(showNumKeyboardSignal(uint32_t)), palette,
+                                SLOT(OnShowNumKeyboardSignal(uint32_t))) &&
+               QObject::connect(view, SIGNAL(showVoiceSignal(int)), palette,
+                                SLOT(OnShowVoiceSignal(int))) &&
+               QObject::connect(view, SIGNAL(showExpressionSignal(int)), palette,
+                                SLOT(OnShowExpressionSignal(int))) &&
+               QObject::connect(view, SIGNAL(showPanelSignal(int, int)), palette,
+                                SLOT(onShowPanelSignal(int, int))) &&
+               QObject::connect(view, SIGNAL(mouseSignal(int)), palette,
+                                SLOT(OnProgramMouse(int))) &&
+               QObject::connect(palette, SIGNAL(SelectNumberSignal(int)), view,
+                                SLOT(OnSelectNumberSignal(int))) &&
+               QObject::connect(palette, SIGNAL(editParamSignal(int, int)), view,
+                                SLOT(onEditParamSignal(int, int)));
+    }
+};
+
 void flushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -107,7 +146,9 @@ private slots:
     void answersLeaveAsSignals();
     void servoIdGoesOutAsParameterEdit();
     void answersReachTheCurrentBlockThroughTheView();
+    void shortcutsStillWorkAfterPaletteClicks();
     void panelsFollowTheScrollAreaHeight();
+    void panelsFitThePaletteWidth();
     void wheelScrollsSideways();
     void backgroundShowsTheMode();
     void folderButtonsAreDeletedOnceInEitherOrder();
@@ -503,27 +544,11 @@ void tst_Palette::servoIdGoesOutAsParameterEdit()
 
 void tst_Palette::answersReachTheCurrentBlockThroughTheView()
 {
-    QMainWindow window;
-    window.setCentralWidget(new QWidget);
-    auto* layout = new QVBoxLayout(window.centralWidget());
-    auto* view = new KTProgramView;
-    auto* palette = new KTBlockWidget(&window);
-    layout->addWidget(view);
-    layout->addWidget(palette);
-    // Wired as the main window wires them.
-    QVERIFY(QObject::connect(view, SIGNAL(showNumKeyboardSignal(uint32_t)), palette,
-                             SLOT(OnShowNumKeyboardSignal(uint32_t))));
-    QVERIFY(QObject::connect(view, SIGNAL(showVoiceSignal(int)), palette,
-                             SLOT(OnShowVoiceSignal(int))));
-    QVERIFY(QObject::connect(view, SIGNAL(showExpressionSignal(int)), palette,
-                             SLOT(OnShowExpressionSignal(int))));
-    QVERIFY(QObject::connect(view, SIGNAL(showPanelSignal(int, int)), palette,
-                             SLOT(onShowPanelSignal(int, int))));
-    QVERIFY(QObject::connect(view, SIGNAL(mouseSignal(int)), palette, SLOT(OnProgramMouse(int))));
-    QVERIFY(QObject::connect(palette, SIGNAL(SelectNumberSignal(int)), view,
-                             SLOT(OnSelectNumberSignal(int))));
-    QVERIFY(QObject::connect(palette, SIGNAL(editParamSignal(int, int)), view,
-                             SLOT(onEditParamSignal(int, int))));
+    CanvasAndPalette parts;
+    QVERIFY(parts.wire());
+    QMainWindow& window = parts.window;
+    KTProgramView* view = parts.view;
+    KTBlockWidget* palette = parts.palette;
     window.resize(1000, 800);
     window.show();
     QCOMPARE(programViewInstance, view);
@@ -553,6 +578,46 @@ void tst_Palette::answersReachTheCurrentBlockThroughTheView()
     QCOMPARE(block->m_edits.size(), 1);
 }
 
+void tst_Palette::shortcutsStillWorkAfterPaletteClicks()
+{
+    CanvasAndPalette parts;
+    QVERIFY(parts.wire());
+    QMainWindow& window = parts.window;
+    KTProgramView* view = parts.view;
+    KTBlockWidget* palette = parts.palette;
+    window.resize(1000, 800);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    auto* block = new RecordingBlock;
+    view->scene()->addItem(block);
+    block->m_moduleKey = nextModuleKey;
+    moduleMap.insert(nextModuleKey++, block);
+    view->setFocus(); // as a click on the canvas gives it
+    QVERIFY(view->hasFocus());
+
+    // A category tab, then a keypad key, clicked with the mouse.
+    const QList<ktlabel*> folders = palette->folderButtons();
+    QVERIFY(folders.size() > 1);
+    QTest::mouseClick(folders.at(1), Qt::LeftButton);
+    block->OnSetNumber(11);
+    auto* pad = qobject_cast<NumbersPanel*>(palette->panel());
+    QVERIFY(pad);
+    QTest::mouseClick(pad->keys().at(1), Qt::LeftButton);
+    QCOMPARE(block->m_numbers, QList<int>{'1'});
+
+    // Delete and Ctrl+Z, as typed, still reach the canvas.
+    QWidget* typedInto = QApplication::focusWidget();
+    QCOMPARE(typedInto, view);
+    view->setSelectModule(block);
+    const int blocks = moduleMap.size();
+    QTest::keyClick(typedInto, Qt::Key_Delete);
+    QCOMPARE(moduleMap.size(), blocks - 1);
+    QTest::keyClick(typedInto, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(moduleMap.size(), blocks);
+}
+
 void tst_Palette::panelsFollowTheScrollAreaHeight()
 {
     PaletteFixture f;
@@ -565,8 +630,51 @@ void tst_Palette::panelsFollowTheScrollAreaHeight()
     QCOMPARE(palette.panel()->height(), 96);
     palette.resize(1000, PaletteHeight);
     QCOMPARE(palette.panel()->height(), PanelHeight);
-    QCOMPARE(palette.panel()->width(), 1686);
+    QVERIFY(palette.panel()->width() <= 1000);
     QCOMPARE(palette.trash().size(), palette.size());
+    palette.resize(1920, PaletteHeight);
+    QCOMPARE(palette.panel()->width(), 1686);
+}
+
+// School laptops: every key and button of a pop-up panel stays on the
+// palette, from the narrowest width the palette's scale table knows (and
+// below) to full width, where the keys keep their full size.
+void tst_Palette::panelsFitThePaletteWidth()
+{
+    PaletteFixture f;
+    KTBlockWidget& palette = *f.palette;
+    const uint32_t allKeys = NumberOptionDigits | NumberOptionPoint | NumberOptionMinus |
+                             NumberOptionDelete;
+    const std::function<void()> opens[] = {
+        [&]() { palette.OnShowNumKeyboardSignal(allKeys); },
+        [&]() { palette.OnShowExpressionSignal(4); },
+        [&]() { palette.onShowPanelSignal(2, 1); },
+    };
+    for (int width : {1024, 1280, 1366, 1600, 1920})
+    {
+        for (const auto& open : opens)
+        {
+            palette.resize(width, PaletteHeight);
+            open();
+            const PanelBase* panel = palette.panel();
+            const QList<QPushButton*> buttons = panel->findChildren<QPushButton*>();
+            QVERIFY(buttons.size() >= 13); // wider than a narrow palette at full size
+            for (const QPushButton* button : buttons)
+            {
+                const QRect onPalette(button->mapTo(&palette, QPoint()), button->size());
+                QVERIFY2(palette.rect().contains(onPalette),
+                         qPrintable(QStringLiteral("width %1, %2 at %3")
+                                        .arg(width)
+                                        .arg(button->text())
+                                        .arg(onPalette.right())));
+            }
+        }
+    }
+    palette.OnShowNumKeyboardSignal(allKeys);
+    const auto* pad = qobject_cast<NumbersPanel*>(palette.panel());
+    QVERIFY(pad);
+    for (const QPushButton* key : pad->keys())
+        QCOMPARE(key->size(), QSize(120, 60));
 }
 
 void tst_Palette::wheelScrollsSideways()

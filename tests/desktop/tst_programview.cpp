@@ -3,6 +3,7 @@
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
 #include "modulesid.h"
+#include "paletteblocks.h"
 #include "programcanvas.h"
 #include "programstate.h"
 #include "selectablebutton.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUndoCommand>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -197,6 +199,51 @@ private slots:
         supermodule* main = small->mainStartModule();
         QVERIFY(small->height() < main->boundingRect().height());
         QVERIFY(small->sceneRect().contains(main->sceneBoundingRect()));
+    }
+
+    // The window lays the view out only after the view has built its start
+    // block; the block then moves to the middle of the view's height.
+    void startBlockIsCentredOnceTheViewHasItsSize()
+    {
+        buildPaletteTables();
+        m_view.reset();
+        resetProgramGlobals();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* canvas = new KTProgramView(&window);
+        layout->addWidget(canvas);
+        supermodule* main = canvas->mainStartModule();
+        window.resize(900, 640);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int blockHeight = int(main->boundingRect().height());
+        QCOMPARE(canvas->mapFromScene(main->pos()).y(), canvas->height() / 2 - blockHeight / 2);
+        QCOMPARE(canvas->mapFromScene(main->pos()).x(), 50);
+
+        // Once the program is touched, its start block stays where it is.
+        supermodule* forward = addLibraryBlock(*canvas, ForwardModuleId);
+        main->appendModule(forward);
+        const QPointF kept = main->pos();
+        window.resize(900, 800);
+        QCoreApplication::processEvents();
+        QCOMPARE(main->pos(), kept);
+    }
+
+    // A loop behind a start block at the top edge draws its top bar above
+    // the row; the scene, and so the scrolling, must reach it.
+    void sceneReachesALoopTopBarAboveTheStartBlock()
+    {
+        buildPaletteTables();
+        supermodule* main = mainBlock();
+        main->setPos(50, 0);
+        supermodule* loop = addLibraryBlock(view(), ForModuleId);
+        main->appendModule(loop);
+        main->relayout();
+        QVERIFY(loop->sceneBoundingRect().top() < 0);
+        QCoreApplication::processEvents();
+        QVERIFY(view().scene()->sceneRect().contains(loop->sceneBoundingRect()));
+        QVERIFY(view().sceneRect().contains(loop->sceneBoundingRect()));
     }
 
     void subProgramNamesHoldThirtyInOrder()

@@ -1,3 +1,4 @@
+#include "canvasdocking.h"
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
 #include "modulesid.h"
@@ -469,6 +470,103 @@ private slots:
         writeAll(path("order.stvx"), reordered.toUtf8());
         QCOMPARE(view().loadFile(path("order.stvx")), 0);
         QCOMPARE(describeCanvas(view()), before);
+    }
+
+    // Each process hashes with its own seed; the DOM's attribute order used
+    // to follow it.
+    void theSameProgramSavesToTheSameBytesWhateverTheHashSeed()
+    {
+        buildEveryKindProgram();
+        QByteArray first;
+        for (int run = 0; run < 5; ++run)
+        {
+            qSetGlobalQHashSeed(run == 0 ? 0 : -1);
+            const QString file = path(QStringLiteral("seed%1.stvx").arg(run));
+            QVERIFY(view().saveFile(file));
+            const QByteArray text = readAll(file);
+            if (run == 0)
+                first = text;
+            QCOMPARE(text, first);
+        }
+        qSetGlobalQHashSeed(-1);
+        QVERIFY(first.contains(
+            "<vantrel version=\"1.1.2\" company=\"TarvikRob\" app=\"vantrel.exe\" downname=\"RunA\">"));
+        const QRegularExpression moduleTag(
+            QStringLiteral("<module x=\"[^\"]*\" y=\"[^\"]*\" id=\"[^\"]*\" ownid=\"[^\"]*\" "
+                           "moduleKey=\"[^\"]*\""));
+        QCOMPARE(QString::fromUtf8(first).count(moduleTag), first.count("<module "));
+        QVERIFY(first.contains(" servoId=\"") && first.contains(" angle=\""));
+        QVERIFY(QRegularExpression(QStringLiteral(" servoId=\"[^\"]*\" angle=\""))
+                    .match(QString::fromUtf8(first))
+                    .hasMatch());
+        QCOMPARE(storedCheckValue(first), oracleCheckValue(first));
+    }
+
+    // Loops nested `containers` deep, each holding the next; the innermost
+    // holds a forward block.
+    supermodule* nestLoops(supermodule* behind, int containers)
+    {
+        supermodule* outer = add(ForModuleId);
+        behind->appendModule(outer);
+        supermodule* holder = outer;
+        for (int i = 1; i < containers; ++i)
+        {
+            supermodule* loop = add(ForModuleId);
+            holder->insertLeftModule(loop);
+            holder = loop;
+        }
+        holder->insertLeftModule(add(ForwardModuleId));
+        return holder;
+    }
+
+    void everyProgramTheEditorBuildsReopensUnchanged()
+    {
+        nestLoops(view().mainStartModule(), projectfile::MaxBlockNesting);
+        QCOMPARE(projectfile::nestingDepth(view().mainStartModule()), projectfile::MaxBlockNesting);
+        const QStringList before = describeCanvas(view());
+        QVERIFY(view().saveFile(path("deepest.stvx")));
+        QCOMPARE(view().loadFile(path("deepest.stvx")), 0);
+        QCOMPARE(describeCanvas(view()), before);
+        checkConsistent(view());
+
+        // One level more does not dock, neither into the innermost loop nor
+        // behind the forward block inside it.
+        supermodule* innermost = view().mainStartModule();
+        while (innermost->m_next || innermost->m_left)
+            innermost = innermost->m_left ? innermost->m_left : innermost->m_next;
+        QCOMPARE(innermost->m_id, ForwardModuleId);
+        supermodule* loop = innermost->m_parent;
+        supermodule* extra = add(ForModuleId);
+        extra->insertLeftModule(add(ForwardModuleId));
+        QVERIFY(!dockKeepsNesting(extra, DropCandidate{loop, DropCandidate::KindLeft, 0}));
+        QVERIFY(!dockAtCandidate(extra, DropCandidate{innermost, DropCandidate::KindNext, 0}));
+        QVERIFY(!extra->m_parent);
+        supermodule* empty = add(ForModuleId);
+        QVERIFY(dockAtCandidate(empty, DropCandidate{innermost, DropCandidate::KindNext, 0}));
+        QCOMPARE(empty->m_parent, innermost);
+    }
+
+    void aProgramNestedTooDeepIsNotSaved()
+    {
+        nestLoops(view().mainStartModule(), projectfile::MaxBlockNesting + 1);
+        QString shown;
+        auto* poll = new QTimer(this);
+        poll->setInterval(0);
+        connect(poll, &QTimer::timeout, [poll, &shown]()
+                {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    if (!box)
+                        return;
+                    shown = box->text();
+                    box->accept();
+                    poll->stop();
+                });
+        poll->start();
+        QVERIFY(!view().saveFile(path("toodeep.stvx")));
+        QVERIFY(shown.contains(QString::number(projectfile::MaxBlockNesting)));
+        QVERIFY(!QFile::exists(path("toodeep.stvx")));
+        QVERIFY(!view().saveAutosave(path("toodeep.stvx")));
+        QVERIFY(!QFile::exists(path("toodeep.stvx")));
     }
 
     void failedLoadsLeaveTheCanvasAlone_data()

@@ -159,12 +159,8 @@ TEST_F(BringUp, LeavesThePinsAsTheBoardNeedsThem)
     EXPECT_EQ(pinSpeedMHz(kAmplifier), 10);
     EXPECT_FALSE(pinLatchHigh(kAmplifier)) << "speaker amplifier must start off";
 
-    for (int timer : {2, 8}) {
-        for (int channel = 1; channel <= 4; ++channel) {
-            EXPECT_EQ(periph_sim_timer_compare(timer, channel), 0u)
-                << "TIM" << timer << " channel " << channel << ": a motor would run";
-        }
-    }
+    // The motor outputs are pwm_init's, faked here; the controller test checks
+    // that the real one leaves every motor standing.
 
     const Pin keys[] = {{'F', 13, "PF13 Enter"}, {'B', 2, "PB2 Left"},
                         {'D', 11, "PD11 Stop"}, {'G', 15, "PG15 Right"}};

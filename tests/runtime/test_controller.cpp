@@ -140,9 +140,20 @@ TEST_F(Controller, StartsTheWatchdogBeforeAnyOtherHardwareStep)
     ASSERT_GE(watchdog, 0);
     ASSERT_GE(powerHold, 0);
     EXPECT_LT(watchdog, powerHold);
-    const long tick = periph_sim_log_find("systick", 0);
-    if (tick >= 0) {
-        EXPECT_GT(tick, powerHold) << "the tick starts after the bring-up";
+    const long tick = periph_sim_log_find("systick start", 0);
+    ASSERT_GE(tick, 0) << "the tick never started";
+    EXPECT_GT(tick, powerHold) << "the tick starts after the bring-up";
+}
+
+TEST_F(Controller, MotorTimersRunWithEveryMotorStanding)
+{
+    runFor(1);
+    for (int timer : {2, 8}) {
+        EXPECT_TRUE(periph_sim_timer_running(timer)) << "TIM" << timer << " was never set up";
+        for (int channel = 1; channel <= 4; ++channel) {
+            EXPECT_EQ(periph_sim_timer_compare(timer, channel), 0u)
+                << "TIM" << timer << " channel " << channel << ": a motor would run";
+        }
     }
 }
 

@@ -710,6 +710,10 @@ angle</translation>
 <context>
     <name>KTProgramView</name>
     <message>
+        <source>程序嵌套超过%1层，无法保存</source>
+        <translation>The program nests more than %1 levels deep and cannot be saved</translation>
+    </message>
+    <message>
         <source>主程序</source>
         <translation>main</translation>
     </message>

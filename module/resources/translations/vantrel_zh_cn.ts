@@ -707,6 +707,10 @@ ID</source>
 <context>
     <name>KTProgramView</name>
     <message>
+        <source>程序嵌套超过%1层，无法保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>主程序</source>
         <translation type="unfinished"></translation>
     </message>

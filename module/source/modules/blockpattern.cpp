@@ -49,9 +49,7 @@ int textToInt(const QString& text)
 
 float saneTime(float value)
 {
-    if (!std::isfinite(value) || value <= 0.0f)
-        return 0.0f;
-    return value > MaxTime ? MaxTime : value;
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 std::pair<float, QString> readTimeAttribute(const QDomElement& element, const QString& name)

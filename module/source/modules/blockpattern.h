@@ -91,11 +91,9 @@ QString numberText(float value);
 float textToFloat(const QString& text);
 int textToInt(const QString& text);
 
-// Largest time a time button lets the user type (6 digits, 2 decimals).
-constexpr float MaxTime = 999999.99f;
-// A time read from a project file, brought into what the keypad can enter:
-// not a number or infinite gives 0 (the C text would not compile), below 0
-// gives 0 and above MaxTime gives MaxTime.
+// A time read from a project file: kept as stored, except that not a number
+// or infinite gives 0 (the C text would not compile). The runtime's wait
+// already treats negative times as 0.
 float saneTime(float value);
 // The float attribute read as saneTime, and the text its number button shows:
 // the attribute's text unchanged, unless saneTime had to change the value.

@@ -9,6 +9,7 @@
 
 #include <QFontMetrics>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QStaticText>
 
@@ -88,6 +89,28 @@ qreal connectorY(qreal blockHeight)
 {
     return (blockHeight - collisionItem::Size) / 2 - 10;
 }
+
+// Centred on centreX, under bottom; kept in the part of the canvas the user
+// sees: above the block when there is no room below, and not past either side.
+void placePopup(QGraphicsItem* popup, const QGraphicsItem* block, qreal centreX, qreal bottom)
+{
+    const QSizeF size = popup->boundingRect().size();
+    QPointF place(centreX - size.width() / 2, bottom + PopupGap);
+    const QList<QGraphicsView*> views =
+        block->scene() ? block->scene()->views() : QList<QGraphicsView*>();
+    if (!views.isEmpty())
+    {
+        const QGraphicsView* view = views.first();
+        const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+        const qreal above = block->y() - PopupGap - size.height();
+        if (place.y() + size.height() > visible.bottom() && above >= visible.top())
+            place.setY(above);
+        if (size.width() <= visible.width())
+            place.setX(std::clamp(place.x(), visible.left(), visible.right() - size.width()));
+    }
+    popup->setPos(place);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -310,8 +333,7 @@ void supermodule::OnSetParam(int n)
         scene()->addItem(paramItem);
     paramItem->setModule(this);
     paramItem->setKind(n);
-    const qreal popupWidth = paramItem->boundingRect().width();
-    paramItem->setPos(x() + r.width() / 2 - popupWidth / 2, y() + r.height() + PopupGap);
+    placePopup(paramItem, this, x() + r.width() / 2, y() + r.height());
 }
 
 void supermodule::OnSetParamByPos(int n, int point)
@@ -322,8 +344,7 @@ void supermodule::OnSetParamByPos(int n, int point)
         scene()->addItem(paramItem);
     paramItem->setModule(this);
     paramItem->setKind(n);
-    const qreal popupWidth = paramItem->boundingRect().width();
-    paramItem->setPos(point - popupWidth / 2, y() + DefaultHeight + PopupGap);
+    placePopup(paramItem, this, point, y() + DefaultHeight);
 }
 
 void supermodule::OnSetNumber(uint32_t p_numberOption)

@@ -14,6 +14,7 @@ IconsPanel::IconsPanel(QStringList iconPaths, QString styleSheet, QWidget* paren
     for (const QString& path : qAsConst(m_iconPaths))
     {
         auto* button = new QPushButton(this);
+        button->setFocusPolicy(Qt::NoFocus); // the keyboard stays with the canvas
         button->setStyleSheet(styleSheet);
         button->setAttribute(Qt::WA_DeleteOnClose);
         button->setIcon(QIcon(QPixmap(path)));

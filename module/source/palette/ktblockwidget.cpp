@@ -215,6 +215,7 @@ void KTBlockWidget::initUI()
 
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
     m_scrollArea->setWidgetResizable(false);
     m_scrollArea->installEventFilter(this);
     // Wheel events reach the viewport, not the scroll area itself.
@@ -387,6 +388,7 @@ void KTBlockWidget::showPopupPanel(PanelBase* panel)
     panel->setCanvasRepaint(canvasRepaint());
     m_scrollArea->setWidget(panel);
     m_panel = panel;
+    panel->setRowWidth(m_scrollArea->width());
     panel->relayout(panelHeight());
     update();
 }
@@ -505,7 +507,11 @@ bool KTBlockWidget::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (event->type() == QEvent::Resize && watched == m_scrollArea && m_panel)
-        m_panel->relayout(static_cast<QResizeEvent*>(event)->size().height() - ScrollBarRoom);
+    {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        m_panel->setRowWidth(size.width());
+        m_panel->relayout(size.height() - ScrollBarRoom);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

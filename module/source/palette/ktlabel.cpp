@@ -3,9 +3,17 @@
 #include <QPainter>
 #include <QPixmap>
 
-ktlabel::ktlabel(const QString& text, QWidget* parent, QWidget*) : QPushButton(text, parent) {}
+// A click on a category must leave the keyboard, and so the shortcuts, with
+// the canvas.
+ktlabel::ktlabel(const QString& text, QWidget* parent, QWidget*) : QPushButton(text, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
 
-ktlabel::ktlabel(QWidget* parent, QWidget*) : QPushButton(parent) {}
+ktlabel::ktlabel(QWidget* parent, QWidget*) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
 
 ktlabel::~ktlabel() = default;
 

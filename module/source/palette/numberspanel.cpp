@@ -40,6 +40,7 @@ NumbersPanel::NumbersPanel(uint32_t option, QWidget* parent) : PanelBase(parent)
 QPushButton* NumbersPanel::addKey(int value)
 {
     auto* key = new QPushButton(this);
+    key->setFocusPolicy(Qt::NoFocus); // the keyboard stays with the canvas
     key->setStyleSheet(QString::fromLatin1(KeyStyle));
     key->setAttribute(Qt::WA_DeleteOnClose);
     QFont font = key->font();

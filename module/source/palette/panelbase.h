@@ -20,6 +20,10 @@ public:
 
     virtual void relayout(int height);
 
+    // Width the panel's row must fit in, so no button lies off a narrow
+    // screen; 0 for no limit. Takes effect at the next relayout.
+    void setRowWidth(int width) { m_rowWidth = width; }
+
     // Fraction of the panel height a button or picture takes.
     double scale() const { return m_scale; }
 
@@ -42,11 +46,14 @@ protected:
 
     // Places the buttons left to right, 6 pixels from the left edge and 20
     // apart, each of the given size at height y, and makes the panel as wide
-    // as the row (plus one gap) and `height` high.
+    // as the row (plus one gap) and `height` high. A row wider than the row
+    // width shrinks, buttons and gaps alike, until it fits, and stays
+    // vertically centred where it was.
     void placeRow(const QList<QPushButton*>& buttons, QSize size, int y, int height);
 
     double m_scale = 1.0;
 
 private:
     CanvasRepaint m_canvasRepaint;
+    int m_rowWidth = 0;
 };

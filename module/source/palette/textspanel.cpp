@@ -17,6 +17,7 @@ TextsPanel::TextsPanel(QStringList texts, QString styleSheet, QWidget* parent) :
     for (const QString& text : qAsConst(texts))
     {
         auto* button = new QPushButton(this);
+        button->setFocusPolicy(Qt::NoFocus); // the keyboard stays with the canvas
         QFont font = button->font();
         font.setPixelSize(LargestFontPixels);
         button->setFont(font);

@@ -1,5 +1,6 @@
 #include "canvasdocking.h"
 
+#include "projectfile.h"
 #include "supermodule.h"
 
 #include <QDebug>
@@ -24,6 +25,25 @@ int connectorKind(const QString& place)
     return DropCandidate::KindNone;
 }
 
+// How many containers hold the block.
+int containersAround(const supermodule* block)
+{
+    int count = 0;
+    for (const supermodule* b = block; b->m_parent; b = b->m_parent)
+    {
+        if (b->m_parent->m_left == b || b->m_parent->m_right == b)
+            ++count;
+    }
+    return count;
+}
+
+int levelAt(const DropCandidate& target)
+{
+    const bool inside = target.m_type == DropCandidate::KindLeft ||
+                        target.m_type == DropCandidate::KindRight;
+    return containersAround(target.m_target) + (inside ? 1 : 0);
+}
+
 } // namespace
 
 int connectorDistance(const QGraphicsItem* a, const QGraphicsItem* b)
@@ -39,6 +59,7 @@ QList<DropCandidate> collectDropCandidates(supermodule* dragged, const supermodu
     if (!dragged || dragged == neverDocks || !dragged->scene())
         return candidates;
 
+    const int draggedDepth = projectfile::nestingDepth(dragged);
     const QList<QGraphicsItem*> touching = dragged->collidingItems(Qt::IntersectsItemShape);
     for (QGraphicsItem* item : touching)
     {
@@ -50,9 +71,18 @@ QList<DropCandidate> collectDropCandidates(supermodule* dragged, const supermodu
         const int kind = connectorKind(item->data(ItemRoleKey).toString());
         if (kind == DropCandidate::KindNone)
             continue;
-        candidates.append(DropCandidate{owner, kind, connectorDistance(dragged, item)});
+        const DropCandidate candidate{owner, kind, connectorDistance(dragged, item)};
+        if (levelAt(candidate) + draggedDepth > projectfile::MaxBlockNesting)
+            continue;
+        candidates.append(candidate);
     }
     return candidates;
+}
+
+bool dockKeepsNesting(const supermodule* block, const DropCandidate& target)
+{
+    return target.m_target &&
+           levelAt(target) + projectfile::nestingDepth(block) <= projectfile::MaxBlockNesting;
 }
 
 DropCandidate nearestDropCandidate(const QList<DropCandidate>& candidates)
@@ -68,7 +98,7 @@ DropCandidate nearestDropCandidate(const QList<DropCandidate>& candidates)
 
 bool dockAtCandidate(supermodule* block, const DropCandidate& target)
 {
-    if (!block || !target.m_target)
+    if (!block || !target.m_target || !dockKeepsNesting(block, target))
         return false;
     qDebug() << " KTProgramView::moduleDrop "
              << "p_module " << block << "m_target " << target.m_target << "m_type "

@@ -17,16 +17,21 @@ int connectorDistance(const QGraphicsItem* a, const QGraphicsItem* b);
 // Every "Next", "Left" or "Right" connector that the dragged block's shape
 // touches, in the scene's collision order. Places already taken count too
 // (docking there inserts). Connectors of the placeholder and of the dragged
-// tree itself never count, and the block that never docks gets none.
+// tree itself never count, nor those that would nest the program too deep;
+// the block that never docks gets none.
 QList<DropCandidate> collectDropCandidates(supermodule* dragged, const supermodule* neverDocks,
                                            const supermodule* placeholder);
+
+// Whether docking the block, with everything behind and inside it, at the
+// candidate keeps the program within the nesting a project file holds.
+bool dockKeepsNesting(const supermodule* block, const DropCandidate& target);
 
 // The nearest candidate; the first of equal ones wins. None for an empty list.
 DropCandidate nearestDropCandidate(const QList<DropCandidate>& candidates);
 
 // Links the block, with everything behind and inside it, at the candidate's
 // connector; a chain already there moves behind it. False when the candidate
-// names no block.
+// names no block or the program would nest too deep.
 bool dockAtCandidate(supermodule* block, const DropCandidate& target);
 
 // Links a loose chain back at one of parent's links (&m_next, &m_left or

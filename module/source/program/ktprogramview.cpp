@@ -131,6 +131,7 @@ void KTProgramView::init()
     m_scene = std::make_unique<ktprogramscene>();
     m_scene->setSceneRect(kSceneRect);
     setScene(m_scene.get());
+    connect(m_scene.get(), &QGraphicsScene::changed, this, &KTProgramView::keepItemsInSceneRect);
     centerLogo();
 
     createMainModule();
@@ -205,11 +206,8 @@ void KTProgramView::createMainModule()
     m_mainModule = new mainModule(0, kMainModuleImage, kMainModuleImage, tr("主程序"));
     m_mainModule->createCollisionItems();
 
-    const int blockHeight = int(m_mainModule->boundingRect().height());
-    const QPointF place = mapToScene(QPoint(kMainModuleViewX, height() / 2 - blockHeight / 2));
-    // A view still smaller than the block (a child not yet laid out) would put
-    // it above the scene, where no scrolling reaches it.
-    m_mainModule->setPos(qMax(int(place.x()), 0), qMax(int(place.y()), 0));
+    m_startBlockPlace = startBlockPlace();
+    m_mainModule->setPos(m_startBlockPlace);
     m_scene->addItem(m_mainModule);
 
     programHeadList.append(m_mainModule);
@@ -217,6 +215,31 @@ void KTProgramView::createMainModule()
     // Entered under a key of its own, although its m_moduleKey stays 0.
     moduleMap.insert(nextModuleKey, m_mainModule);
     ++nextModuleKey;
+}
+
+QPointF KTProgramView::startBlockPlace() const
+{
+    const int blockHeight = int(m_mainModule->boundingRect().height());
+    const QPointF place = mapToScene(QPoint(kMainModuleViewX, height() / 2 - blockHeight / 2));
+    // A view still smaller than the block (a child not yet laid out) would put
+    // it above the scene, where no scrolling reaches it.
+    return QPointF(qMax(int(place.x()), 0), qMax(int(place.y()), 0));
+}
+
+void KTProgramView::placeUntouchedStartBlock()
+{
+    if (!m_mainModule || m_mainModule->pos() != m_startBlockPlace || m_mainModule->m_next ||
+        m_mainModule->m_left || moduleMap.size() != 1 || m_undoStack.count() != 0)
+        return;
+    m_startBlockPlace = startBlockPlace();
+    m_mainModule->setPos(m_startBlockPlace);
+}
+
+void KTProgramView::keepItemsInSceneRect()
+{
+    const QRectF drawn = m_scene->itemsBoundingRect();
+    if (!m_scene->sceneRect().contains(drawn))
+        m_scene->setSceneRect(m_scene->sceneRect().united(drawn));
 }
 
 void KTProgramView::createFeedbackModule()
@@ -348,13 +371,20 @@ void KTProgramView::forgetModule(supermodule* module)
                            m_dropCandidates.end());
     programHeadList.removeAll(module);
     taskHeadList.removeAll(module);
-    // The main start block sits in the map under a key it does not carry.
-    for (auto it = moduleMap.begin(); it != moduleMap.end();)
+    // Every block carries the key it was entered under, so teardown stays
+    // linear; only the main start block sits under a key it does not carry.
+    const auto entry = moduleMap.find(module->m_moduleKey);
+    if (entry != moduleMap.end() && entry.value() == module)
+        moduleMap.erase(entry);
+    if (module == m_mainModule)
     {
-        if (it.value() == module)
-            it = moduleMap.erase(it);
-        else
-            ++it;
+        for (auto it = moduleMap.begin(); it != moduleMap.end();)
+        {
+            if (it.value() == module)
+                it = moduleMap.erase(it);
+            else
+                ++it;
+        }
     }
     if (m_mainModule == module)
         m_mainModule = nullptr;
@@ -713,6 +743,14 @@ void KTProgramView::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
     setBackground(Qt::KeepAspectRatio);
+    placeUntouchedStartBlock();
+}
+
+void KTProgramView::showEvent(QShowEvent* event)
+{
+    // Showing scrolls the view back to its last centre, after the resize.
+    QGraphicsView::showEvent(event);
+    placeUntouchedStartBlock();
 }
 
 bool KTProgramView::viewportEvent(QEvent* event)

@@ -161,6 +161,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
@@ -179,6 +180,15 @@ private:
     // Every block of the scene, the insertion marker included, topmost first.
     QList<supermodule*> sceneBlocks() const;
     void createMainModule();
+    // The start block at its place in the view: vertically centred, near the
+    // left edge.
+    QPointF startBlockPlace() const;
+    // Once the view has its real size, the start block of an untouched
+    // program moves to its place.
+    void placeUntouchedStartBlock();
+    // Grows the scene rectangle to hold everything blocks draw (a loop's top
+    // bar stands above its row).
+    void keepItemsInSceneRect();
     void createFeedbackModule();
     void setBackground(Qt::AspectRatioMode mode = Qt::KeepAspectRatioByExpanding);
     void centerLogo();
@@ -221,6 +231,8 @@ private:
     // The pressed block was really dragged since the press; only then may the
     // release dock it or throw it away.
     bool m_chainMoved = false;
+    // Where the view last put the start block by itself.
+    QPointF m_startBlockPlace;
 
     friend class TestProgramView;
     friend class TestCanvasInteraction;

@@ -34,6 +34,7 @@ void KTProgramView::OnCopy()
         if (m_copyModule && m_copyModule != m_selectModule)
             m_copyModule->setTreeSelected(false);
         m_copyModule = m_selectModule;
+        m_copyModule->setTreeSelected(true);
     }
     m_ownClipboardChange = true;
     ClipBoard::setData(modulesMimeType(), clipboardchains::copyText(m_selectModule));
@@ -66,8 +67,12 @@ void KTProgramView::OnClipboardChanged(QClipboard::Mode mode)
     // clipboard proper matters.
     if (mode != QClipboard::Clipboard)
         return;
+    // What was copied is gone from the clipboard: so is its mark.
     if (!m_ownClipboardChange && m_copyModule)
+    {
         m_copyModule->setTreeSelected(false);
+        m_copyModule = nullptr;
+    }
     m_ownClipboardChange = false;
 }
 

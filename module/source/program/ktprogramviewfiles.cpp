@@ -67,6 +67,13 @@ void KTProgramView::loadDocument(const QDomDocument& doc)
 
 bool KTProgramView::saveFile(const QString& path, const QByteArray& appendix)
 {
+    if (projectfile::nestsTooDeep(chainHeads()))
+    {
+        // Saved, it would reopen with blocks missing.
+        QMessageBox::warning(this, tr("提示"),
+                             tr("程序嵌套超过%1层，无法保存").arg(projectfile::MaxBlockNesting));
+        return false;
+    }
     if (!saveAutosave(path, appendix))
         return false;
     recentfiles::noteSaved(recentFiles, path);
@@ -76,6 +83,11 @@ bool KTProgramView::saveFile(const QString& path, const QByteArray& appendix)
 
 bool KTProgramView::saveAutosave(const QString& path, const QByteArray& appendix)
 {
+    if (projectfile::nestsTooDeep(chainHeads()))
+    {
+        qWarning() << "not saved:" << path << "nests deeper than" << projectfile::MaxBlockNesting;
+        return false;
+    }
     return projectfile::writeFile(path, projectfile::buildDocument(chainHeads()), appendix);
 }
 

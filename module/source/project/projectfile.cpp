@@ -11,7 +11,12 @@
 #include <QDomNodeList>
 #include <QGraphicsScene>
 #include <QSaveFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace projectfile
 {
@@ -52,7 +57,90 @@ bool isCanonical(const QDomDocument& doc)
            type.name() == DocTypeName && type.publicId().isEmpty() &&
            type.systemId().isEmpty() && type.internalSubset().isEmpty();
 }
+// Rank of an attribute in the file: the root's, the common block ones, then
+// the block classes' own; names outside the list follow by name.
+int attributeRank(const QString& name)
+{
+    static const QStringList order = {
+        QStringLiteral("version"), QStringLiteral("company"), QStringLiteral("app"),
+        ProgramNameAttribute,      QStringLiteral("x"),       QStringLiteral("y"),
+        IdAttribute,               QStringLiteral("ownid"),   QStringLiteral("moduleKey"),
+        QStringLiteral("servoId"), QStringLiteral("angle"),   QStringLiteral("port"),
+        QStringLiteral("n"),       QStringLiteral("time"),    QStringLiteral("bInfread"),
+        CheckValueAttribute};
+    const int rank = order.indexOf(name);
+    return rank < 0 ? order.size() : rank;
+}
+
+// The DOM writes attributes in its hash order, which changes from process to
+// process; the same program must save to the same bytes. The DOM escapes every
+// quote inside a value, so each start tag's attributes can be reordered in the
+// text. The check value, a byte sum, stays the same.
+QByteArray inFixedAttributeOrder(const QByteArray& xml)
+{
+    static const QRegularExpression startTag(
+        QStringLiteral("<([A-Za-z_][\\w.-]*)((?: [^\\s=/>]+=\"[^\"]*\")+)(\\s*/?>)"));
+    static const QRegularExpression attribute(QStringLiteral(" ([^\\s=/>]+)=\"[^\"]*\""));
+    const QString text = QString::fromUtf8(xml);
+    QString out;
+    out.reserve(text.size());
+    int done = 0;
+    for (auto tags = startTag.globalMatch(text); tags.hasNext();)
+    {
+        const QRegularExpressionMatch tag = tags.next();
+        QVector<QPair<QString, QString>> attributes;
+        for (auto it = attribute.globalMatch(tag.captured(2)); it.hasNext();)
+        {
+            const QRegularExpressionMatch a = it.next();
+            attributes.append({a.captured(1), a.captured(0)});
+        }
+        std::stable_sort(attributes.begin(), attributes.end(),
+                         [](const QPair<QString, QString>& a, const QPair<QString, QString>& b)
+                         {
+                             const int ra = attributeRank(a.first);
+                             const int rb = attributeRank(b.first);
+                             return ra != rb ? ra < rb : a.first < b.first;
+                         });
+        out += text.midRef(done, tag.capturedStart() - done);
+        out += QLatin1Char('<') + tag.captured(1);
+        for (const auto& a : attributes)
+            out += a.second;
+        out += tag.captured(3);
+        done = tag.capturedEnd();
+    }
+    out += text.midRef(done);
+    return out.toUtf8();
+}
 } // namespace
+
+int nestingDepth(const supermodule* head)
+{
+    // Without recursion: the depth checked is the one that recursion fears.
+    int deepest = 0;
+    std::vector<std::pair<const supermodule*, int>> chains = {{head, 0}};
+    while (!chains.empty())
+    {
+        const auto [chain, level] = chains.back();
+        chains.pop_back();
+        for (const supermodule* block = chain; block; block = block->m_next)
+        {
+            for (const supermodule* inner : {block->m_left, block->m_right})
+            {
+                if (!inner)
+                    continue;
+                deepest = std::max(deepest, level + 1);
+                chains.push_back({inner, level + 1});
+            }
+        }
+    }
+    return deepest;
+}
+
+bool nestsTooDeep(const QList<supermodule*>& heads)
+{
+    return std::any_of(heads.begin(), heads.end(), [](const supermodule* head)
+                       { return nestingDepth(head) > MaxBlockNesting; });
+}
 
 quint32 checkValue(const QByteArray& bytes)
 {
@@ -146,7 +234,7 @@ QDomDocument buildDocument(const QList<supermodule*>& heads)
 
 QByteArray fileText(const QDomDocument& doc)
 {
-    QByteArray text = Declaration + canonicalBytes(doc);
+    QByteArray text = Declaration + inFixedAttributeOrder(canonicalBytes(doc));
 #ifdef Q_OS_WIN
     text.replace("\n", "\r\n");
 #endif

@@ -23,6 +23,13 @@ constexpr int MotionBlockSize = 57472;
 constexpr int MaxBlockNesting = 256;
 constexpr int MaxElementDepth = 2 * MaxBlockNesting + 16;
 
+// How many containers nest inside one another in the chain from head on, the
+// blocks behind head included: 0 when no block holds an inner chain. The
+// editor keeps every program within MaxBlockNesting, so all it saves reopens.
+int nestingDepth(const supermodule* head);
+// True when some chain nests deeper than the reader reads.
+bool nestsTooDeep(const QList<supermodule*>& heads);
+
 // Names in the document.
 inline const QString RootTag = QStringLiteral("vantrel");
 inline const QString DocTypeName = QStringLiteral("vantrel");
