@@ -18,9 +18,3 @@
 void Set_USBClock(void) {}
 void USB_Interrupts_Config(void) {}
 void USB_Init(void) {}
-
-/* Bluetooth and gray-sensor bar */
-void bt_interface_init(void) {}
-void USART1_IRQHandler(void) {}
-void uart5_init(void) {}
-void UART5_IRQHandler(void) {}

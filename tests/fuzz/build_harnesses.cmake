@@ -3,7 +3,7 @@ string(REPLACE "|" ";" objects "${STAVLO_RESOURCE_OBJECTS}")
 string(REPLACE "|" ";" libraries "${STAVLO_CORE_LIBS}")
 execute_process(
     COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-        -DCMAKE_CXX_COMPILER=${CXX} -DSTAVLO_SOURCE_DIR=${STAVLO_SOURCE_DIR}
+        -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_C_COMPILER=${CC} -DSTAVLO_SOURCE_DIR=${STAVLO_SOURCE_DIR}
         "-DSTAVLO_CORE_LIBS=${libraries}" "-DSTAVLO_RESOURCE_OBJECTS=${objects}"
     RESULT_VARIABLE configured)
 if(NOT configured EQUAL 0)
