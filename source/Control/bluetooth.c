@@ -9,6 +9,7 @@
 #include "task.h"
 
 #include "gpio_setup.h"
+#include "serial_setup.h"
 #include "stm32f10x.h"
 
 enum {
@@ -40,30 +41,6 @@ static volatile uint16_t s_txCount;
 
 /* ---- Line set-up ---- */
 
-static void line_init(void)
-{
-    USART_DeInit(USART1);
-    USART_InitTypeDef init;
-    USART_StructInit(&init);
-    init.USART_BaudRate = kBtBaudRate;
-    init.USART_WordLength = USART_WordLength_8b;
-    init.USART_StopBits = USART_StopBits_1;
-    init.USART_Parity = USART_Parity_No;
-    init.USART_Mode = USART_Mode_Rx | USART_Mode_Tx;
-    init.USART_HardwareFlowControl = USART_HardwareFlowControl_None;
-    USART_Init(USART1, &init);
-}
-
-static void irq_init(void)
-{
-    NVIC_InitTypeDef irq;
-    irq.NVIC_IRQChannel = USART1_IRQn;
-    irq.NVIC_IRQChannelPreemptionPriority = kBtIrqPreemption;
-    irq.NVIC_IRQChannelSubPriority = kBtIrqSubPriority;
-    irq.NVIC_IRQChannelCmd = ENABLE;
-    NVIC_Init(&irq);
-}
-
 static void queue_clear(void)
 {
     s_txHead = 0;
@@ -78,10 +55,10 @@ void bt_interface_init(void)
     gpio_setup(GPIOB, GPIO_Pin_6, GPIO_Mode_AF_PP, GPIO_Speed_10MHz);
     gpio_setup(GPIOB, GPIO_Pin_7, GPIO_Mode_IN_FLOATING, GPIO_Speed_10MHz);
     queue_clear();
-    line_init();
+    serial_line_init(USART1, kBtBaudRate);
     USART_ITConfig(USART1, USART_IT_RXNE, ENABLE);
     USART_ITConfig(USART1, USART_IT_IDLE, ENABLE);
-    irq_init();
+    irq_setup(USART1_IRQn, kBtIrqPreemption, kBtIrqSubPriority);
     USART_Cmd(USART1, ENABLE);
 }
 
@@ -91,9 +68,9 @@ void BT_init(void)
     GPIO_PinRemapConfig(GPIO_Remap_USART1, ENABLE);
     gpio_setup(GPIOB, GPIO_Pin_6 | GPIO_Pin_7, GPIO_Mode_Out_PP, GPIO_Speed_50MHz);
     queue_clear();
-    line_init();
+    serial_line_init(USART1, kBtBaudRate);
     USART_ITConfig(USART1, USART_IT_RXNE, ENABLE);
-    irq_init();
+    irq_setup(USART1_IRQn, kBtIrqPreemption, kBtIrqSubPriority);
     USART_Cmd(USART1, ENABLE);
 }
 

@@ -5,6 +5,7 @@
 #include "bluetooth.h"
 #include "gpio_setup.h"
 #include "gray_frame.h"
+#include "serial_setup.h"
 #include "stm32f10x.h"
 
 volatile uint8_t Uart5RxFrameState;
@@ -19,25 +20,11 @@ void uart5_init(void)
     gpio_setup(GPIOC, GPIO_Pin_12, GPIO_Mode_AF_PP, GPIO_Speed_10MHz);
     gray_parser_reset(&s_grayLine);
 
-    USART_DeInit(UART5);
-    USART_InitTypeDef init;
-    USART_StructInit(&init);
-    init.USART_BaudRate = kGrayBaudRate;
-    init.USART_WordLength = USART_WordLength_8b;
-    init.USART_StopBits = USART_StopBits_1;
-    init.USART_Parity = USART_Parity_No;
-    init.USART_Mode = USART_Mode_Rx | USART_Mode_Tx;
-    init.USART_HardwareFlowControl = USART_HardwareFlowControl_None;
-    USART_Init(UART5, &init);
+    serial_line_init(UART5, kGrayBaudRate);
     USART_ITConfig(UART5, USART_IT_RXNE, ENABLE);
     USART_ITConfig(UART5, USART_IT_TXE, DISABLE);
 
-    NVIC_InitTypeDef irq;
-    irq.NVIC_IRQChannel = UART5_IRQn;
-    irq.NVIC_IRQChannelPreemptionPriority = kGrayIrqPreemption;
-    irq.NVIC_IRQChannelSubPriority = kGrayIrqSubPriority;
-    irq.NVIC_IRQChannelCmd = ENABLE;
-    NVIC_Init(&irq);
+    irq_setup(UART5_IRQn, kGrayIrqPreemption, kGrayIrqSubPriority);
 
     USART_Cmd(UART5, ENABLE);
     USART_ClearFlag(UART5, USART_FLAG_TC);
