@@ -1,5 +1,5 @@
 # Lays out the firmware project where the desktop program's build step runs
-# make: <DEST>/{main.c,syscalls.c,user_main.c,startup/,include/,lib/,build/gcc/}.
+# make: <DEST>/{main.c,syscalls.c,GoLine.c,GoLine.h,user_main.c,examples/,startup/,include/,lib/,build/gcc/}.
 # Run with cmake -P; variables: DEST, EXAMPLE_DIR, ARCHIVE, STARTUP, LDSCRIPT,
 # HEADER_DIRS (;-list, passed with | separators).
 string(REPLACE "|" ";" HEADER_DIRS "${HEADER_DIRS}")
@@ -13,7 +13,10 @@ function(copy_into dir)
     endforeach()
 endfunction()
 
-copy_into(${DEST} ${EXAMPLE_DIR}/main.c ${EXAMPLE_DIR}/syscalls.c)
+copy_into(${DEST} ${EXAMPLE_DIR}/main.c ${EXAMPLE_DIR}/syscalls.c ${EXAMPLE_DIR}/GoLine.c ${EXAMPLE_DIR}/GoLine.h)
+file(MAKE_DIRECTORY ${DEST}/examples)
+file(GLOB example_programs ${EXAMPLE_DIR}/examples/*.c)
+copy_into(${DEST}/examples ${example_programs})
 # The build step writes user_main.c: keep the user's, bring the placeholder only once.
 if(NOT EXISTS ${DEST}/user_main.c)
     copy_into(${DEST} ${EXAMPLE_DIR}/user_main.c)

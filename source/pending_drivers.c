@@ -14,8 +14,3 @@
 #include "tick.h"
 #include "vantrel.h"
 
-/* Bluetooth and gray-sensor bar */
-void bt_interface_init(void) {}
-void USART1_IRQHandler(void) {}
-void uart5_init(void) {}
-void UART5_IRQHandler(void) {}

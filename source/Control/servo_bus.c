@@ -8,6 +8,7 @@
 
 #include "board_pins.h"
 #include "gpio_setup.h"
+#include "serial_setup.h"
 #include "stm32f10x.h"
 #include "tick.h"
 
@@ -116,16 +117,7 @@ void rs485_init(void)
     gpio_setup(GPIOC, GPIO_Pin_11, GPIO_Mode_IN_FLOATING, GPIO_Speed_10MHz);
     gpio_setup(SERVO_DIR_PORT, SERVO_DIR_PIN, GPIO_Mode_Out_PP, GPIO_Speed_10MHz);
 
-    USART_DeInit(UART4);
-    USART_InitTypeDef init;
-    USART_StructInit(&init);
-    init.USART_BaudRate = kBaudRate;
-    init.USART_WordLength = USART_WordLength_8b;
-    init.USART_StopBits = USART_StopBits_1;
-    init.USART_Parity = USART_Parity_No;
-    init.USART_Mode = USART_Mode_Rx | USART_Mode_Tx;
-    init.USART_HardwareFlowControl = USART_HardwareFlowControl_None;
-    USART_Init(UART4, &init);
+    serial_line_init(UART4, kBaudRate);
     USART_ITConfig(UART4, USART_IT_TXE, DISABLE);
     USART_Cmd(UART4, ENABLE);
 

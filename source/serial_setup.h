@@ -1,0 +1,32 @@
+/* Set-up shared by the serial drivers: a line at 8 data bits, no parity,
+ * 1 stop bit, both directions, and an interrupt's NVIC entry in a line. */
+#ifndef SERIAL_SETUP_H
+#define SERIAL_SETUP_H
+
+#include "stm32f10x.h"
+
+static inline void serial_line_init(USART_TypeDef *line, uint32_t baud)
+{
+    USART_DeInit(line);
+    USART_InitTypeDef init;
+    USART_StructInit(&init);
+    init.USART_BaudRate = baud;
+    init.USART_WordLength = USART_WordLength_8b;
+    init.USART_StopBits = USART_StopBits_1;
+    init.USART_Parity = USART_Parity_No;
+    init.USART_Mode = USART_Mode_Rx | USART_Mode_Tx;
+    init.USART_HardwareFlowControl = USART_HardwareFlowControl_None;
+    USART_Init(line, &init);
+}
+
+static inline void irq_setup(uint8_t irq, uint8_t preemption, uint8_t sub_priority)
+{
+    NVIC_InitTypeDef init;
+    init.NVIC_IRQChannel = irq;
+    init.NVIC_IRQChannelPreemptionPriority = preemption;
+    init.NVIC_IRQChannelSubPriority = sub_priority;
+    init.NVIC_IRQChannelCmd = ENABLE;
+    NVIC_Init(&init);
+}
+
+#endif /* SERIAL_SETUP_H */
