@@ -1,7 +1,0 @@
-#include "vantrel.h"
-void user_main()
-{
-      while(switch_state(5) == 0)
-      {
-      }
-}

@@ -1,8 +1,0 @@
-#include "vantrel.h"
-void user_main()
-{
-      while(switch_state(5) == 0)
-      {
-      }
-      disp_symble(2, 45);
-}
