@@ -134,6 +134,8 @@ private slots:
         QTest::keySequence(m_window.get(), QKeySequence::ZoomOut);
         QVERIFY(bar()->zoomOutButton()->isDown());
 
+        // The window's download would run the real build; only the signal matters here.
+        disconnect(bar(), &KTToolBar::downloadSignal, m_window.get(), nullptr);
         bar()->setProgramName("Bot1");
         QTest::mouseClick(bar()->downloadButton(), Qt::LeftButton);
         QCOMPARE(download.size(), 1);
