@@ -21,8 +21,10 @@ build: configure
 run: build
 	@cd $(BUILD_DIR)/program && ./stavlo
 
+# A test without a time limit of its own fails after five minutes instead of
+# holding up the whole run.
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)
+	@cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS) --timeout 300
 
 clean:
 	@rm -rf $(BUILD_DIR)
