@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime_api.h"
+#include "simulated_board.h"
 
 #include "host_kernel.h"
 #include "motor.h"
@@ -16,9 +17,7 @@ class MotorBoard : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host_kernel_reset();
-        periph_sim_reset();
-        SystemInit();
+        startSimulatedBoard();
         for (int m = 0; m < kMotorCount; ++m) {
             s_chMotorReverseFlag[m] = 0;
             s_chMotorStallingFlag[m] = 0;
@@ -33,7 +32,6 @@ protected:
         encoder_init();
         init_control_tab();
         _TIM6_Init();
-        ASSERT_EQ(SysTick_Config(SystemCoreClock / 1000), 0u);
     }
     void TearDown() override { host_kernel_reset(); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime_api.h"
+#include "simulated_board.h"
 
 #include "host_kernel.h"
 #include "periph_sim.h"
@@ -22,10 +23,7 @@ class ServoBus : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host_kernel_reset();
-        periph_sim_reset();
-        SystemInit();
-        ASSERT_EQ(SysTick_Config(SystemCoreClock / 1000), 0u);
+        startSimulatedBoard();
         rs485_init();
         s_nServoInitFlag = 0;
         s_nServoConnection = 0;
