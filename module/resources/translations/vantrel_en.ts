@@ -873,6 +873,21 @@ angle</translation>
     </message>
 </context>
 <context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法创建临时文件夹：</source>
+        <translation>Cannot create a temporary folder: </translation>
+    </message>
+    <message>
+        <source>无法写入脚本文件：</source>
+        <translation>Cannot write the script file: </translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器：</source>
+        <translation>Cannot start the Python interpreter: </translation>
+    </message>
+</context>
+<context>
     <name>replaceDialog</name>
     <message>
         <source>替换</source>

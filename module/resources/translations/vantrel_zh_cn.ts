@@ -870,6 +870,21 @@ ID</source>
     </message>
 </context>
 <context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法创建临时文件夹：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入脚本文件：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>replaceDialog</name>
     <message>
         <source>替换</source>
