@@ -242,6 +242,8 @@ private slots:
         QCOMPARE(bar.nameLabel()->text(), QString("Program name:"));
         QCOMPARE(bar.codeTreeViewAction()->text(), QString("Programming window"));
         QCOMPARE(bar.moreMenu()->actions().first()->text(), QString("Info"));
+        QCOMPARE(bar.fileMenu()->actions().first()->text(), QString("new"));
+        QCOMPARE(bar.fileMenu()->actions().last()->text(), QString("close"));
         QCoreApplication::removeTranslator(&english);
     }
 };

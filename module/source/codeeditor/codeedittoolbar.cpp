@@ -1,5 +1,6 @@
 #include "codeedittoolbar.h"
 
+#include "filecommands.h"
 #include "menustyle.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 
 namespace
 {
+constexpr int ButtonWidth = 48;
 constexpr int ButtonHeight = 34;
 constexpr int SeparatorWidth = 10;
 constexpr int MoreButtonRightGap = 78;
@@ -28,14 +30,15 @@ const char* const MoreMenuStyle =
     "QMenu::item:selected, QMenu::item:pressed {font-size: 12pt; color: #FFFFFF;"
     " background-color: rgb(76,199,219);}";
 
-QString buttonStyle(const QString& picture, const QString& hover, const QString& pressed)
+// Background pictures of a button in its three states, by resource name.
+QString buttonStyle(const char* picture, const char* hover, const char* pressed)
 {
-    return QStringLiteral("QPushButton {background-image: url(%1); background-color: transparent;"
-                          " border: none;}"
-                          "QPushButton:hover {background-image: url(%2);}"
-                          "QPushButton:pressed {background-image: url(%3);}"
+    return QStringLiteral("QPushButton {background-image: url(:/%1.png);"
+                          " background-color: transparent; border: none;}"
+                          "QPushButton:hover {background-image: url(:/%2.png);}"
+                          "QPushButton:pressed {background-image: url(:/%3.png);}"
                           "QPushButton::menu-indicator {image: none;}")
-        .arg(picture, hover, pressed);
+        .arg(QString::fromUtf8(picture), QString::fromUtf8(hover), QString::fromUtf8(pressed));
 }
 } // namespace
 
@@ -45,56 +48,53 @@ codeedittoolbar::codeedittoolbar(QWidget* parent, Qt::WindowFlags flags, bool hi
 {
     m_recentMenu.setTitle(tr("最近文档"));
 
-    m_fileButton = addButton(tr("文件"), QStringLiteral(":/icon-wenjian-48x34.png"),
-                             QStringLiteral(":/icon-wenjian-hover-48x34.png"),
-                             QStringLiteral(":/icon-wenjian-pre-48x34.png"));
-    m_viewButton = addButton(tr("视图"), QStringLiteral(":/icon-shitu-48x34.png"),
-                             QStringLiteral(":/icon-shitu-hover-48x34.png"),
-                             QStringLiteral(":/icon-shitu-pre-48x34.png"));
-    addSeparator();
-    m_findButton = addButton(tr("查找"), QStringLiteral(":/icon-chazhao-nol-48x34.png"),
-                             QStringLiteral(":/icon-chazhao-hover-48x34.png"),
-                             QStringLiteral(":/icon-chazhao-pre-48x34.png"));
-    m_findButton->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_F));
-    m_replaceButton = addButton(tr("替换"), QStringLiteral(":/icon-tihuan-48x34.png"),
-                                QStringLiteral(":/icon-tihuan-hover-48x34.png"),
-                                QStringLiteral(":/icon-tihuan-pre-48x34.png"));
-    m_replaceButton->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_H));
-    m_gotoButton = addButton(tr("跳转"), QStringLiteral(":/icon-tiaozhuan-48x34.png"),
-                             QStringLiteral(":/icon-tiaozhuan-hover-48x34.png"),
-                             QStringLiteral(":/icon-tiaozhuan-pre-48x34.png"));
-    addSeparator();
-    m_undoButton = addButton(tr("撤销"), QStringLiteral(":/icon-chexiao-48x34.png"),
-                             QStringLiteral(":/icon-chexiao-hover-48x34.png"),
-                             QStringLiteral(":/icon-chexiao-pre-48x34.png"));
-    m_undoButton->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Z));
-    m_redoButton = addButton(tr("恢复"), QStringLiteral(":/icon-huifu-48x34.png"),
-                             QStringLiteral(":/icon-huifu-hover-48x34.png"),
-                             QStringLiteral(":/icon-huifu-pre-48x34.png"));
-    m_redoButton->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Y));
-    addSeparator();
-    m_downloadButton = addButton(tr("下载"), QStringLiteral(":/icon-xiazai-48x34.png"),
-                                 QStringLiteral(":/icon-xiazai--hover-48x34.png"),
-                                 QStringLiteral(":/icon-xiazai-pre-48x34.png"));
-    m_toFlowButton = addButton(tr("切换到流程图"), QStringLiteral(":/icon-liuchengtuqiehuan-48x34.png"),
-                               QStringLiteral(":/icon-liuchengtuqiehuan-hover-48x34.png"),
-                               QStringLiteral(":/icon-liuchengtuqiehuan-pre-48x34.png"));
-    m_toFlowButton->setShortcut(QKeySequence(Qt::Key_F4));
-
-    connect(m_findButton, SIGNAL(clicked()), this, SLOT(OnSearch()));
-    connect(m_replaceButton, SIGNAL(clicked()), this, SLOT(OnReplace()));
-    connect(m_gotoButton, SIGNAL(clicked()), this, SLOT(OnGoto()));
-    connect(m_undoButton, SIGNAL(clicked()), this, SLOT(OnUndo()));
-    connect(m_redoButton, SIGNAL(clicked()), this, SLOT(OnRedo()));
-    connect(m_downloadButton, SIGNAL(clicked()), this, SLOT(OnDownload()));
-    connect(m_toFlowButton, SIGNAL(clicked()), this, SLOT(OnToFlow()));
+    // The row, left to right; a row without a button is a separator.
+    const ToolButtonRow rows[] = {
+        {&codeedittoolbar::m_fileButton, QT_TR_NOOP("文件"), "icon-wenjian-48x34",
+         "icon-wenjian-hover-48x34", "icon-wenjian-pre-48x34", 0, nullptr},
+        {&codeedittoolbar::m_viewButton, QT_TR_NOOP("视图"), "icon-shitu-48x34",
+         "icon-shitu-hover-48x34", "icon-shitu-pre-48x34", 0, nullptr},
+        {nullptr, "", nullptr, nullptr, nullptr, 0, nullptr},
+        {&codeedittoolbar::m_findButton, QT_TR_NOOP("查找"), "icon-chazhao-nol-48x34",
+         "icon-chazhao-hover-48x34", "icon-chazhao-pre-48x34", Qt::CTRL + Qt::Key_F,
+         SLOT(OnSearch())},
+        {&codeedittoolbar::m_replaceButton, QT_TR_NOOP("替换"), "icon-tihuan-48x34",
+         "icon-tihuan-hover-48x34", "icon-tihuan-pre-48x34", Qt::CTRL + Qt::Key_H,
+         SLOT(OnReplace())},
+        {&codeedittoolbar::m_gotoButton, QT_TR_NOOP("跳转"), "icon-tiaozhuan-48x34",
+         "icon-tiaozhuan-hover-48x34", "icon-tiaozhuan-pre-48x34", 0, SLOT(OnGoto())},
+        {nullptr, "", nullptr, nullptr, nullptr, 0, nullptr},
+        {&codeedittoolbar::m_undoButton, QT_TR_NOOP("撤销"), "icon-chexiao-48x34",
+         "icon-chexiao-hover-48x34", "icon-chexiao-pre-48x34", Qt::CTRL + Qt::Key_Z,
+         SLOT(OnUndo())},
+        {&codeedittoolbar::m_redoButton, QT_TR_NOOP("恢复"), "icon-huifu-48x34",
+         "icon-huifu-hover-48x34", "icon-huifu-pre-48x34", Qt::CTRL + Qt::Key_Y, SLOT(OnRedo())},
+        {nullptr, "", nullptr, nullptr, nullptr, 0, nullptr},
+        {&codeedittoolbar::m_downloadButton, QT_TR_NOOP("下载"), "icon-xiazai-48x34",
+         "icon-xiazai--hover-48x34", "icon-xiazai-pre-48x34", 0, SLOT(OnDownload())},
+        {&codeedittoolbar::m_toFlowButton, QT_TR_NOOP("切换到流程图"),
+         "icon-liuchengtuqiehuan-48x34", "icon-liuchengtuqiehuan-hover-48x34",
+         "icon-liuchengtuqiehuan-pre-48x34", Qt::Key_F4, SLOT(OnToFlow())},
+    };
+    for (const ToolButtonRow& row : rows)
+    {
+        if (!row.button)
+        {
+            addSeparator();
+            continue;
+        }
+        QPushButton* button = addButton(tr(row.toolTip), row.picture, row.hover, row.pressed);
+        this->*row.button = button;
+        if (row.shortcut)
+            button->setShortcut(QKeySequence(row.shortcut));
+        if (row.slot)
+            connect(button, SIGNAL(clicked()), this, row.slot);
+    }
 
     buildNameField();
 
     m_moreButton = new QPushButton(this);
-    m_moreButton->setStyleSheet(buttonStyle(QStringLiteral(":/gengduo-nol.png"),
-                                            QStringLiteral(":/gengduo-hover.png"),
-                                            QStringLiteral(":/gengduo-pre.png")));
+    m_moreButton->setStyleSheet(buttonStyle("gengduo-nol", "gengduo-hover", "gengduo-pre"));
     m_moreButton->setGeometry(width() - MoreButtonRightGap, 0, 68, ButtonHeight);
 
     buildMenus();
@@ -110,14 +110,14 @@ codeedittoolbar::codeedittoolbar(QWidget* parent, Qt::WindowFlags flags, bool hi
 
 codeedittoolbar::~codeedittoolbar() = default;
 
-QPushButton* codeedittoolbar::addButton(const QString& toolTip, const QString& picture,
-                                        const QString& hover, const QString& pressed, int width)
+QPushButton* codeedittoolbar::addButton(const QString& toolTip, const char* picture,
+                                        const char* hover, const char* pressed)
 {
     auto* button = new QPushButton(this);
-    button->setGeometry(m_nextX, 0, width, ButtonHeight);
+    button->setGeometry(m_nextX, 0, ButtonWidth, ButtonHeight);
     button->setToolTip(toolTip);
     button->setStyleSheet(buttonStyle(picture, hover, pressed));
-    m_nextX += width;
+    m_nextX += ButtonWidth;
     return button;
 }
 
@@ -132,12 +132,7 @@ void codeedittoolbar::addSeparator()
 
 void codeedittoolbar::buildMenus()
 {
-    m_fileMenu.addAction(tr("新建"), this, SLOT(OnNew()), QKeySequence(Qt::CTRL + Qt::Key_N));
-    m_fileMenu.addAction(tr("打开"), this, SLOT(OnOpen()), QKeySequence(Qt::CTRL + Qt::Key_O));
-    m_fileMenu.addAction(tr("保存"), this, SLOT(OnSave()), QKeySequence(Qt::CTRL + Qt::Key_S));
-    m_fileMenu.addAction(tr("另存为"), this, SLOT(OnSaveAs()), QKeySequence(Qt::CTRL + Qt::Key_A));
-    m_fileMenu.addSeparator();
-    m_fileMenu.addAction(tr("关闭"), this, SLOT(OnQuit()), QKeySequence(Qt::CTRL + Qt::Key_Q));
+    addFileCommands(m_fileMenu, this);
     m_fileMenu.setStyleSheet(menuStyleSheet);
     m_fileButton->setMenu(&m_fileMenu);
     // A menu's shortcuts work only while it is open, unless the strip carries

@@ -83,8 +83,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPushButton* addButton(const QString& toolTip, const QString& picture, const QString& hover,
-                           const QString& pressed, int width = 48);
+    // One button of the row: a tool tip, the picture of each state, an
+    // optional shortcut and the slot its click calls.
+    struct ToolButtonRow
+    {
+        QPushButton* codeedittoolbar::*button; // null: a separator
+        const char* toolTip;
+        const char* picture;
+        const char* hover;
+        const char* pressed;
+        int shortcut;
+        const char* slot;
+    };
+    QPushButton* addButton(const QString& toolTip, const char* picture, const char* hover,
+                           const char* pressed);
     void addSeparator();
     void buildMenus();
     void buildNameField();
