@@ -1,11 +1,13 @@
 // The symbol indexer runner: it starts the indexer it was given with its one
-// argument and waits for it; a missing indexer is reported at once; a runner
-// deleted while its indexer still runs stops it instead of hanging.
+// argument and waits for it (the system's own indexer too); a missing indexer
+// is reported at once; a runner deleted while its indexer still runs stops
+// it instead of hanging.
 
 #include "ctagsthread.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,6 +64,17 @@ private slots:
         QVERIFY(runner.wait(10000));
         QCOMPARE(failed.count(), 1);
         QVERIFY(!failed.first().first().toString().isEmpty());
+    }
+
+    void theSystemIndexerRuns()
+    {
+        ctagsThread runner;
+        if (!QFileInfo(runner.program()).isExecutable())
+            QSKIP("no symbol indexer on this machine");
+        QSignalSpy failed(&runner, &ctagsThread::failedSignal);
+        runner.start();
+        QVERIFY(runner.wait(10000));
+        QCOMPARE(failed.count(), 0);
     }
 
     void deletingTheRunnerStopsARunningIndexer()
