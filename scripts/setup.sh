@@ -12,7 +12,7 @@ qemu-system-arm
 clang libclang-rt-14-dev
 fonts-wqy-microhei qttranslations5-l10n
 xvfb xauth
-python3 espeak-ng
+python3 espeak-ng universal-ctags
 "
 
 missing=""

@@ -464,26 +464,6 @@
         <translation>Program name:</translation>
     </message>
     <message>
-        <source>新建</source>
-        <translation>new</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>open</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>save</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>save as</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>close</translation>
-    </message>
-    <message>
         <source>编程窗口</source>
         <translation>Programming window</translation>
     </message>
@@ -689,6 +669,29 @@ angle</translation>
     </message>
 </context>
 <context>
+    <name>FileCommands</name>
+    <message>
+        <source>新建</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>save as</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
     <name>gotoDialog</name>
     <message>
         <source>跳转</source>
@@ -767,26 +770,6 @@ angle</translation>
     <message>
         <source>最近文档</source>
         <translation>Recent document</translation>
-    </message>
-    <message>
-        <source>新建</source>
-        <translation>new</translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation>open</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>save</translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation>save as</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>close</translation>
     </message>
     <message>
         <source>放大</source>
@@ -870,6 +853,21 @@ angle</translation>
     <message>
         <source>文件校验错误</source>
         <translation>File Check Error</translation>
+    </message>
+</context>
+<context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法创建临时文件夹：</source>
+        <translation>Cannot create a temporary folder: </translation>
+    </message>
+    <message>
+        <source>无法写入脚本文件：</source>
+        <translation>Cannot write the script file: </translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器：</source>
+        <translation>Cannot start the Python interpreter: </translation>
     </message>
 </context>
 <context>

@@ -464,26 +464,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>新建</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>编程窗口</source>
         <translation type="unfinished"></translation>
     </message>
@@ -686,6 +666,29 @@ ID</source>
     </message>
 </context>
 <context>
+    <name>FileCommands</name>
+    <message>
+        <source>新建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>gotoDialog</name>
     <message>
         <source>跳转</source>
@@ -763,26 +766,6 @@ ID</source>
     </message>
     <message>
         <source>最近文档</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>新建</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打开</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>另存为</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>关闭</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -866,6 +849,21 @@ ID</source>
     </message>
     <message>
         <source>文件校验错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法创建临时文件夹：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入脚本文件：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器：</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 
 #include "aboutdialog.h"
 #include "config.h"
+#include "filecommands.h"
 #include "menustyle.h"
 #include "recentfiles.h"
 
@@ -139,12 +140,7 @@ void KTToolBar::buildFileMenu()
     m_fileButton = createButton();
     m_fileButton->setToolTip(tr("文件"));
     m_fileButton->setStyleSheet(toolButtonStyle(QStringLiteral("wenjian")));
-    m_fileMenu.addAction(tr("新建"), this, SLOT(OnNew()), QKeySequence(Qt::CTRL + Qt::Key_N));
-    m_fileMenu.addAction(tr("打开"), this, SLOT(OnOpen()), QKeySequence(Qt::CTRL + Qt::Key_O));
-    m_fileMenu.addAction(tr("保存"), this, SLOT(OnSave()), QKeySequence(Qt::CTRL + Qt::Key_S));
-    m_fileMenu.addAction(tr("另存为"), this, SLOT(OnSaveAs()), QKeySequence(Qt::CTRL + Qt::Key_A));
-    m_fileMenu.addSeparator();
-    m_fileMenu.addAction(tr("关闭"), this, SLOT(OnQuit()), QKeySequence(Qt::CTRL + Qt::Key_Q));
+    addFileCommands(m_fileMenu, this);
     m_fileMenu.setStyleSheet(menuStyleSheet);
     m_fileButton->setMenu(&m_fileMenu);
     // A menu's shortcuts work only while it is open, unless the strip carries
