@@ -32,7 +32,10 @@ QString configuredOr(const QString& key, const char* fallback)
 UpdateSettings configuredUpdateSettings(const BuildSettings& build)
 {
     UpdateSettings settings;
-    settings.baseUrl = configuredOr(BaseUrlKey, STAVLO_UPDATE_BASE_URL);
+    settings.baseUrl = Config::getString(BaseUrlKey);
+    if (settings.baseUrl.isEmpty())
+        settings.baseUrl = qEnvironmentVariable(UpdateServiceEnvironmentVariable,
+                                                QString::fromUtf8(STAVLO_UPDATE_BASE_URL));
     settings.appId = ApplicationId;
     settings.ownVersion = softwareVersion;
     settings.publisherKey =
