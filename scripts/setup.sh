@@ -12,6 +12,7 @@ qemu-system-arm
 clang libclang-rt-14-dev
 fonts-wqy-microhei qttranslations5-l10n
 xvfb xauth
+libssl-dev openssl
 python3 espeak-ng universal-ctags
 "
 

@@ -18,7 +18,7 @@ set(ALLOWED_motion "")
 set(ALLOWED_modules proj)
 set(ALLOWED_proj "")
 set(ALLOWED_download project motion proj)
-set(ALLOWED_update proj)
+set(ALLOWED_update download proj)
 set(ALLOWED_codeeditor proj)
 
 get_filename_component(MODULE_DIR ${MODULE_DIR} ABSOLUTE)

@@ -139,13 +139,17 @@ void TestDownloadImage::firmwareInformation_data()
     QTest::addColumn<QByteArray>("tail"); // the bytes from offset 512
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("projectId");
+    QTest::addColumn<bool>("complete");
     QTest::newRow("full") << QByteArray::fromHex("05000100") + "KT" + QByteArray(4, '\0')
-                          << "1.0.5" << "KT";
+                          << "1.0.5" << "KT" << true;
     QTest::newRow("six letters") << QByteArray::fromHex("03020100") + "ABCDEFGH" << "1.2.3"
-                                 << "ABCDEF";
-    QTest::newRow("0xFF reads -1") << QByteArray::fromHex("FF0102") << "2.1.-1" << "";
-    QTest::newRow("ends after two version bytes") << QByteArray::fromHex("0500") << "0.0.5" << "";
-    QTest::newRow("ends before the record") << QByteArray() << "0.0.0" << "";
+                                 << "ABCDEF" << true;
+    QTest::newRow("0xFF reads -1") << QByteArray::fromHex("FF0102") << "2.1.-1" << "" << false;
+    QTest::newRow("ends after two version bytes")
+        << QByteArray::fromHex("0500") << "0.0.5" << "" << false;
+    QTest::newRow("identifier cut short")
+        << QByteArray::fromHex("05000100") + "KT" << "1.0.5" << "KT" << false;
+    QTest::newRow("ends before the record") << QByteArray() << "0.0.0" << "" << false;
 }
 
 void TestDownloadImage::firmwareInformation()
@@ -153,6 +157,7 @@ void TestDownloadImage::firmwareInformation()
     QFETCH(QByteArray, tail);
     QFETCH(QString, version);
     QFETCH(QString, projectId);
+    QFETCH(bool, complete);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("UPDATE.bin"));
     const QByteArray head = tail.isEmpty() ? QByteArray(300, 'x') : QByteArray(512, 'x');
@@ -162,6 +167,7 @@ void TestDownloadImage::firmwareInformation()
     QVERIFY(reader.read(path));
     QCOMPARE(firmwareVersionText(reader.version()), version);
     QCOMPARE(reader.projectId(), projectId);
+    QCOMPARE(reader.hasCompleteInfo(), complete);
     // An unreadable file keeps what was read last.
     QVERIFY(!reader.read(dir.filePath(QStringLiteral("missing.bin"))));
     QCOMPARE(reader.projectId(), projectId);

@@ -13,10 +13,12 @@
 #include "programstate.h"
 #include "projectfile.h"
 #include "supermodule.h"
+#include "upgradedialog.h"
 
 #include <QAbstractButton>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -205,6 +207,25 @@ private slots:
             QCOMPARE(chain(), QString("0"));
             QVERIFY(m_window->windowTitle().endsWith("untitled[*]"));
         }
+    }
+
+    // The update dialog comes with the delayed check, hidden; the "more"
+    // menu's check shows it and checks again, but not before it exists.
+    void updateCheckIsDelayedAndOnDemand()
+    {
+        MainWindow window;
+        window.onAppUpgrade();
+        QVERIFY(!window.upgradeDialog());
+        window.startUpgradeCheck();
+        UpgradeDialog* dialog = window.upgradeDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->parent(), &window);
+        QVERIFY(!dialog->isVisible());
+        emit window.toolBar()->appUpgradeSignal();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->notesLabel()->text(), QString::fromUtf8("正在检测新版本..."));
+        window.startUpgradeCheck();
+        QCOMPARE(window.upgradeDialog(), dialog);
     }
 
     void unmodifiedProjectAsksNothing()

@@ -994,5 +994,13 @@ angle</translation>
         <source>控制器固件有更新,请更新至新的版本</source>
         <translation>Controller firmware has been updated, please update to the new version</translation>
     </message>
+    <message>
+        <source>检测新版本失败</source>
+        <translation>Failed to check for a new version</translation>
+    </message>
+    <message>
+        <source>没有配置发布者的公钥，不能安装更新</source>
+        <translation>No publisher key is configured; the update cannot be installed</translation>
+    </message>
 </context>
 </TS>

@@ -991,5 +991,13 @@ ID</source>
         <source>控制器固件有更新,请更新至新的版本</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>检测新版本失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有配置发布者的公钥，不能安装更新</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "commonhelper.h"
 
+#include "imagebuttonstyle.h"
 #include "logger.h"
 
 #include <QCoreApplication>
@@ -105,7 +106,5 @@ QStringList CommonHelper::jsonArrayToStringList(const QJsonArray& array)
 QString CommonHelper::buttonStyle(const QString& normalImage, const QString& hoverImage,
                                   const QString& pressedImage, const QString& textColor)
 {
-    return QStringLiteral("QPushButton {color:%2;border-image:url(%1);}").arg(normalImage, textColor) +
-           QStringLiteral("QPushButton:hover {border-image:url(%1);}").arg(hoverImage) +
-           QStringLiteral("QPushButton:pressed {border-image:url(%1);}").arg(pressedImage);
+    return imageButtonStyle(normalImage, hoverImage, pressedImage, textColor);
 }

@@ -14,8 +14,11 @@
 #include "projectfile.h"
 #include "recentfiles.h"
 #include "ui_mainwindow.h"
+#include "updatewiring.h"
+#include "upgradedialog.h"
 #include "variablekinds.h"
 #include "version.h"
+#include "widgetmover.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -37,6 +40,19 @@ constexpr int PaletteMinHeight = 100;
 constexpr int PaletteMaxHeight = 236;
 constexpr int UpgradeCheckDelayMs = 100;
 const QString UntitledPath = QStringLiteral("untitled");
+
+// Deployments may name another make or a folder standing in for the disk.
+BuildSettings configuredBuildSettings()
+{
+    BuildSettings settings = BuildSettings::defaults();
+    const QString make = Config::getString(QStringLiteral("makeProgram"));
+    if (!make.isEmpty())
+        settings.makeProgram = make;
+    const QString disk = Config::getString(QStringLiteral("controllerDisk"));
+    if (!disk.isEmpty())
+        settings.controllerDiskFolder = disk;
+    return settings;
+}
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -125,17 +141,7 @@ void MainWindow::connectParts()
     connect(bar, SIGNAL(delSubSignal()), view, SLOT(OnDelSub()));
     connect(bar, SIGNAL(switchSubProgram(modulesId)), view, SLOT(OnSwitchProgram(modulesId)));
     connect(bar, SIGNAL(downloadSignal(QString)), this, SLOT(onDownLoad(QString)));
-    connectProgramDownload(view, &motionData(), [] {
-        // Deployments may name another make or a folder standing in for the disk.
-        BuildSettings settings = BuildSettings::defaults();
-        const QString make = Config::getString(QStringLiteral("makeProgram"));
-        if (!make.isEmpty())
-            settings.makeProgram = make;
-        const QString disk = Config::getString(QStringLiteral("controllerDisk"));
-        if (!disk.isEmpty())
-            settings.controllerDiskFolder = disk;
-        return settings;
-    });
+    connectProgramDownload(view, &motionData(), configuredBuildSettings);
     connect(bar, SIGNAL(saveSignal()), this, SLOT(OnSaveFile()));
     connect(bar, SIGNAL(openFileSignal()), this, SLOT(OnOpenFile()));
     connect(bar, SIGNAL(newFileSignal()), this, SLOT(OnNewFile()));
@@ -379,7 +385,20 @@ void MainWindow::appendMotionData(const QString& imagePath)
 
 void MainWindow::startUpgradeCheck()
 {
-    // The update dialog is not built yet: nothing to check.
+    if (m_upgradeDialog)
+        return;
+    m_updateHost = std::make_unique<ConfigUpdateHost>(m_toolBar);
+    m_upgradeDialog = new UpgradeDialog(configuredUpdateSettings(configuredBuildSettings()),
+                                        m_updateHost.get(), this);
+    new WidgetMover(m_upgradeDialog);
+    m_upgradeDialog->startCheck();
+    m_upgradeDialog->cleanupInstaller();
 }
 
-void MainWindow::onAppUpgrade() {}
+void MainWindow::onAppUpgrade()
+{
+    if (!m_upgradeDialog || m_upgradeDialog->isVisible())
+        return;
+    m_upgradeDialog->show();
+    m_upgradeDialog->startCheck();
+}

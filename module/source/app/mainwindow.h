@@ -13,6 +13,8 @@ class KTToolBar;
 class MotionData;
 class QSplitter;
 class QTextBrowser;
+class UpdateHost;
+class UpgradeDialog;
 
 namespace Ui
 {
@@ -51,6 +53,7 @@ public:
     KTBlockWidget* blockWidget() const { return m_blockWidget; }
     KTProgramView* programView() const { return m_programView; }
     QTextBrowser* codeBrowser() const { return m_codeBrowser; }
+    UpgradeDialog* upgradeDialog() const { return m_upgradeDialog; }
 
 public slots:
     void onDownLoad(const QString& unused = QString());
@@ -88,6 +91,8 @@ private:
     KTProgramView* m_programView = nullptr;  // child (in the splitter)
     QTextBrowser* m_codeBrowser = nullptr;   // child (in the splitter)
     QSplitter* m_splitter = nullptr;         // child
+    UpgradeDialog* m_upgradeDialog = nullptr; // child, made by the delayed update check
+    std::unique_ptr<UpdateHost> m_updateHost;
     std::unique_ptr<MotionData> m_motionData;
     std::unique_ptr<MainWindowPrompts> m_prompts;
     QString m_filePath;

@@ -220,7 +220,9 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
 void buildDialog::beginFirmwareUpdate()
 {
     m_targetName = QLatin1String(UpdateTarget);
-    m_imagePath = FirmwareProject(m_settings.programFolder).stockFirmwarePath();
+    m_imagePath = m_settings.stockFirmwarePath.isEmpty()
+                      ? FirmwareProject(m_settings.programFolder).stockFirmwarePath()
+                      : m_settings.stockFirmwarePath;
     m_info->clear();
     m_busyBar->hide();
     repaint();

@@ -14,6 +14,9 @@ struct BuildSettings
     // A folder that stands in for the controller's disk, for machines without
     // a controller; empty to look for the real disk.
     QString controllerDiskFolder;
+    // The stock firmware copied by a firmware update; empty for the one in
+    // the program folder.
+    QString stockFirmwarePath;
 
     static BuildSettings defaults();
 };

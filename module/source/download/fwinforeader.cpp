@@ -22,6 +22,7 @@ bool FwInfoReader::read(const QString& path)
         return false;
     m_version = readAt(file, VersionOffset, VersionSize);
     QByteArray id = readAt(file, ProjectIdOffset, ProjectIdSize);
+    m_complete = m_version.size() == VersionSize && id.size() == ProjectIdSize;
     const int nul = id.indexOf('\0');
     if (nul >= 0)
         id.truncate(nul);

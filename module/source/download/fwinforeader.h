@@ -15,10 +15,14 @@ public:
     bool read(const QString& path);
     QByteArray version() const { return m_version; }
     QString projectId() const { return m_projectId; }
+    // Whether the last read found the whole block: all 4 version bytes and
+    // all 6 identifier bytes (a short file lacks some).
+    bool hasCompleteInfo() const { return m_complete; }
 
 private:
     QByteArray m_version;
     QString m_projectId;
+    bool m_complete = false;
 };
 
 // "major.minor.patch" from version bytes 2, 1 and 0 as signed numbers; a

@@ -1,0 +1,104 @@
+#include "httpdownload.h"
+
+#include "securerequest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+
+HttpDownload::HttpDownload(QObject* parent)
+    : QObject(parent), m_manager(new QNetworkAccessManager(this))
+{
+}
+
+HttpDownload::~HttpDownload()
+{
+    if (m_reply)
+    {
+        disconnect(m_reply, nullptr, this, nullptr);
+        m_reply->abort();
+    }
+}
+
+bool HttpDownload::download(const QString& address, const QString& localFile)
+{
+    if (isRunning())
+        return false;
+    m_fileName = localFile;
+    m_address = address;
+    m_error = 0;
+    m_file.reset();
+
+    const QUrl url(address, QUrl::TolerantMode);
+    if (!isSecureAddress(url))
+    {
+        end(InsecureAddressError);
+        return true;
+    }
+    QDir().mkpath(QFileInfo(localFile).absolutePath());
+    m_file = std::make_unique<QFile>(localFile);
+    if (!m_file->open(QIODevice::ReadWrite | QIODevice::Truncate))
+    {
+        end(LocalFileError);
+        return true;
+    }
+
+    m_reply = m_manager->get(secureRequest(url, m_ssl));
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &HttpDownload::downloadProgress);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpDownload::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &HttpDownload::onFinished);
+    connect(m_reply, &QNetworkReply::errorOccurred, this, &HttpDownload::onError);
+    return true;
+}
+
+void HttpDownload::cancel()
+{
+    if (m_reply)
+        m_reply->abort(); // delivers the cancelled error, which ends the download
+    else if (m_file && m_file->isOpen())
+        m_file->close();
+}
+
+void HttpDownload::onReadyRead()
+{
+    if (m_reply && m_file)
+        m_file->write(m_reply->readAll());
+}
+
+void HttpDownload::onError(QNetworkReply::NetworkError p_error)
+{
+    end(p_error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : p_error);
+}
+
+void HttpDownload::onFinished()
+{
+    if (!m_reply)
+        return;
+    // The last bytes may come with the end rather than a readyRead of their own.
+    onReadyRead();
+    const bool secure = isSecureAddress(m_reply->url());
+    int code = m_reply->error();
+    if (code == QNetworkReply::NoError && !secure)
+        code = InsecureAddressError;
+    if (code == QNetworkReply::NoError && m_file && m_file->error() != QFileDevice::NoError)
+        code = LocalFileError;
+    end(code);
+}
+
+void HttpDownload::end(int error)
+{
+    if (m_reply)
+    {
+        disconnect(m_reply, nullptr, this, nullptr);
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+    m_error = error;
+    if (m_file && m_file->isOpen())
+    {
+        if (!m_file->flush() && m_error == 0)
+            m_error = LocalFileError;
+        m_file->close();
+    }
+    emit finished();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QFile>
+#include <QNetworkReply>
+#include <QObject>
+#include <QSslConfiguration>
+#include <QString>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+// Fetches one https address into one local file and tells its owner how far
+// it got and when it ended. One download at a time; the object is reused for
+// the next one.
+class HttpDownload : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Error codes besides the network's own: the local file could not be
+    // opened; the address (or where it led) was not https.
+    static constexpr int LocalFileError = -1;
+    static constexpr int InsecureAddressError = QNetworkReply::ProtocolUnknownError;
+
+    explicit HttpDownload(QObject* parent = nullptr);
+    ~HttpDownload() override;
+
+    // Starts a download. False, with nothing changed, while another one runs.
+    // A download that cannot start ends at once: error set, one finished().
+    bool download(const QString& address, const QString& localFile);
+    // Ends the running download with the cancelled code (finished() is
+    // emitted before this returns); without one it changes nothing.
+    void cancel();
+
+    int error() const { return m_error; }
+    QString fileName() const { return m_fileName; }
+    bool isRunning() const { return m_reply != nullptr; }
+
+    // Tests trust their own certificate authority through this.
+    void setSslConfiguration(const QSslConfiguration& ssl) { m_ssl = ssl; }
+
+signals:
+    void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void finished();
+
+private slots:
+    void onError(QNetworkReply::NetworkError p_error);
+    void onFinished();
+    void onReadyRead();
+
+private:
+    // Forgets the reply, closes the file and emits finished() once.
+    void end(int error);
+
+    QNetworkAccessManager* m_manager; // child
+    QNetworkReply* m_reply = nullptr;  // owned by m_manager; freed when it ends
+    QString m_address;
+    QString m_fileName;
+    std::unique_ptr<QFile> m_file;
+    int m_error = 0;
+    QSslConfiguration m_ssl = QSslConfiguration::defaultConfiguration();
+};

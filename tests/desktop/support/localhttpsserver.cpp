@@ -1,0 +1,194 @@
+#include "localhttpsserver.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSslSocket>
+
+#include <openssl/evp.h>
+
+ThrowAwayAuthority::ThrowAwayAuthority()
+{
+    const QString ec = QStringLiteral("ec");
+    const QString curve = QStringLiteral("ec_paramgen_curve:prime256v1");
+    QFile extensions(m_dir.filePath(QStringLiteral("server.ext")));
+    if (!extensions.open(QIODevice::WriteOnly) ||
+        extensions.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n"
+                         "basicConstraints=CA:FALSE\n"
+                         "extendedKeyUsage=serverAuth\n") < 0)
+    {
+        m_error = QStringLiteral("cannot write the extensions file");
+        return;
+    }
+    extensions.close();
+    if (!openssl({"req", "-x509", "-newkey", ec, "-pkeyopt", curve, "-nodes", "-keyout", "ca.key",
+                  "-out", "ca.pem", "-days", "2", "-subj", "/CN=stavlo test authority"}) ||
+        !openssl({"req", "-newkey", ec, "-pkeyopt", curve, "-nodes", "-keyout", "server.key",
+                  "-out", "server.csr", "-subj", "/CN=127.0.0.1"}) ||
+        !openssl({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                  "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile",
+                  "server.ext"}))
+        return;
+
+    auto read = [this](const char* name) {
+        QFile file(m_dir.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    m_authority = QSslCertificate(read("ca.pem"));
+    m_serverCertificate = QSslCertificate(read("server.pem"));
+    m_serverKey = QSslKey(read("server.key"), QSsl::Ec);
+    if (!isValid())
+        m_error = QStringLiteral("openssl made no usable certificate");
+}
+
+bool ThrowAwayAuthority::openssl(const QStringList& arguments)
+{
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.start(QStringLiteral("openssl"), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+    {
+        m_error = QStringLiteral("openssl %1 failed: %2")
+                      .arg(arguments.first(), QString::fromLocal8Bit(process.readAllStandardError()));
+        return false;
+    }
+    return true;
+}
+
+QSslConfiguration ThrowAwayAuthority::clientConfiguration() const
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setCaCertificates({m_authority});
+    return configuration;
+}
+
+LocalHttpsServer::LocalHttpsServer(const ThrowAwayAuthority& authority, QObject* parent)
+    : QTcpServer(parent), m_certificate(authority.serverCertificate()), m_key(authority.serverKey())
+{
+    listen(QHostAddress::LocalHost);
+}
+
+LocalHttpsServer::~LocalHttpsServer()
+{
+    for (QSslSocket* socket : m_sockets)
+        socket->abort();
+}
+
+void LocalHttpsServer::answer(const QString& target, const CannedResponse& response)
+{
+    m_responses.insert(target, response);
+}
+
+void LocalHttpsServer::answerJson(const QString& target, const QByteArray& json)
+{
+    CannedResponse response;
+    response.body = json;
+    answer(target, response);
+}
+
+QString LocalHttpsServer::baseUrl() const
+{
+    return QStringLiteral("https://127.0.0.1:%1").arg(serverPort());
+}
+
+QUrl LocalHttpsServer::url(const QString& target) const
+{
+    return QUrl(baseUrl() + target);
+}
+
+void LocalHttpsServer::incomingConnection(qintptr socketDescriptor)
+{
+    auto* socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(socketDescriptor))
+    {
+        delete socket;
+        return;
+    }
+    m_sockets << socket;
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
+    connect(socket, &QSslSocket::readyRead, this, [this, socket] { serve(socket); });
+    connect(socket, &QSslSocket::disconnected, this, [this, socket] {
+        m_sockets.removeAll(socket);
+        socket->deleteLater();
+    });
+    socket->startServerEncryption();
+}
+
+void LocalHttpsServer::serve(QSslSocket* socket)
+{
+    QByteArray request = socket->property("request").toByteArray() + socket->readAll();
+    socket->setProperty("request", request);
+    if (!request.contains("\r\n\r\n") || socket->property("answered").toBool())
+        return;
+    socket->setProperty("answered", true);
+
+    const QList<QByteArray> firstLine = request.left(request.indexOf("\r\n")).split(' ');
+    const QString target = QString::fromLatin1(firstLine.value(1));
+    m_requests << target;
+    const QString path = target.section(QLatin1Char('?'), 0, 0);
+    CannedResponse response;
+    if (m_responses.contains(target))
+        response = m_responses.value(target);
+    else if (m_responses.contains(path))
+        response = m_responses.value(path);
+    else
+        response = {404, "not here", {}, CannedResponse::Complete};
+
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Canned\r\n" +
+                      "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n" +
+                      "Content-Type: application/octet-stream\r\nConnection: close\r\n";
+    if (!response.location.isEmpty())
+        head += "Location: " + response.location + "\r\n";
+    head += "\r\n";
+    if (response.ending == CannedResponse::Complete)
+    {
+        socket->write(head + response.body);
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(head + response.body.left(response.body.size() / 2));
+    socket->flush();
+    if (response.ending == CannedResponse::DropHalfway)
+        socket->disconnectFromHost();
+}
+
+TestPublisher::TestPublisher() : m_key(nullptr)
+{
+    EVP_PKEY_CTX* context = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+    EVP_PKEY* key = nullptr;
+    if (context && EVP_PKEY_keygen_init(context) == 1)
+        EVP_PKEY_keygen(context, &key);
+    EVP_PKEY_CTX_free(context);
+    m_key = key;
+}
+
+TestPublisher::~TestPublisher()
+{
+    EVP_PKEY_free(static_cast<EVP_PKEY*>(m_key));
+}
+
+QByteArray TestPublisher::publicKey() const
+{
+    QByteArray raw(32, '\0');
+    size_t size = size_t(raw.size());
+    if (!m_key || EVP_PKEY_get_raw_public_key(static_cast<EVP_PKEY*>(m_key),
+                                              reinterpret_cast<unsigned char*>(raw.data()),
+                                              &size) != 1)
+        return QByteArray();
+    return raw.left(int(size));
+}
+
+QByteArray TestPublisher::sign(const QByteArray& message) const
+{
+    QByteArray signature(64, '\0');
+    size_t size = size_t(signature.size());
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    const bool ok =
+        context && m_key &&
+        EVP_DigestSignInit(context, nullptr, nullptr, nullptr, static_cast<EVP_PKEY*>(m_key)) == 1 &&
+        EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &size,
+                       reinterpret_cast<const unsigned char*>(message.constData()),
+                       size_t(message.size())) == 1;
+    EVP_MD_CTX_free(context);
+    return ok ? signature.left(int(size)) : QByteArray();
+}

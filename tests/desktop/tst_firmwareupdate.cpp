@@ -1,0 +1,191 @@
+#include "httpdownload.h"
+#include "stockfirmware.h"
+#include "testfiles.h"
+#include "updatefolder.h"
+#include "updatetestbed.h"
+#include "upgradedialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace
+{
+// A firmware image with its information block: version bytes 0..2 give
+// "major.minor.patch" as bytes 2.1.0.
+QByteArray firmware(int major, int minor, int patch, const QByteArray& projectId)
+{
+    QByteArray bytes(512, '\x5a');
+    bytes += char(patch);
+    bytes += char(minor);
+    bytes += char(major);
+    bytes += char(0);
+    bytes += projectId.leftJustified(6, '\0', true);
+    bytes += QByteArray(100, '\x11');
+    return bytes;
+}
+
+bool waitForFirmware(UpgradeDialog& dialog)
+{
+    HttpDownload* download = dialog.firmwareDownload();
+    if (!download || !download->isRunning())
+        return true;
+    QSignalSpy finished(download, &HttpDownload::finished);
+    return finished.wait(10000);
+}
+} // namespace
+
+class TestFirmwareUpdate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(UpdateTestBed::authority().isValid(),
+                 qPrintable(UpdateTestBed::authority().error()));
+    }
+
+    void firmwareOffers_data()
+    {
+        QTest::addColumn<QByteArray>("local"); // empty: no local file
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<QByteArray>("served");
+        QTest::addColumn<bool>("downloads");
+        QTest::addColumn<bool>("replaces");
+        const QByteArray local = firmware(1, 0, 5, "KT");
+        const QByteArray newer = firmware(1, 0, 6, "KT");
+        QTest::newRow("equal") << local << "1.0.5" << local << false << false;
+        QTest::newRow("older") << local << "1.0.4" << local << false << false;
+        QTest::newRow("newer") << local << "1.0.6" << newer << true << true;
+        QTest::newRow("no local file") << QByteArray() << "1.0.6" << newer << true << true;
+        QTest::newRow("wrong project id")
+            << local << "1.0.6" << firmware(1, 0, 6, "OTHER") << true << false;
+        QTest::newRow("wrong version in the file")
+            << local << "1.0.6" << firmware(1, 0, 7, "KT") << true << false;
+        QTest::newRow("no information block") << local << "1.0.6" << QByteArray(515, 'x') << true
+                                              << false;
+    }
+
+    void firmwareOffers()
+    {
+        QFETCH(QByteArray, local);
+        QFETCH(QString, offered);
+        QFETCH(QByteArray, served);
+        QFETCH(bool, downloads);
+        QFETCH(bool, replaces);
+        UpdateTestBed bed;
+        const QString stock = bed.settings.shippedFirmwarePath;
+        QVERIFY(QDir().mkpath(QFileInfo(stock).absolutePath()));
+        if (!local.isEmpty())
+            QVERIFY(writeFileBytes(stock, local));
+        bed.answerFirmwareCheck(versionRecord(offered, bed.server->url("/UPDATE.bin").toString()));
+        bed.server->answer("/UPDATE.bin", {200, served, {}, CannedResponse::Complete});
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForFirmwareAnswers(1));
+        QVERIFY(waitForFirmware(dialog));
+
+        QCOMPARE(bed.server->requests().contains("/UPDATE.bin"), downloads);
+        QCOMPARE(readFileBytes(stock), replaces ? served : local);
+        QCOMPARE(bed.host.reminders, replaces ? 1 : 0);
+        QCOMPARE(bed.host.questions, replaces ? 1 : 0);
+        QCOMPARE(bed.host.copiedFirmware, replaces ? QStringList{stock} : QStringList{});
+        if (downloads && !replaces)
+            QVERIFY(!QFile::exists(dialog.folder().firmwareDownloadPath()));
+    }
+
+    // The firmware check is not retried and a "No" leaves the notice only.
+    void decliningTheCopyKeepsTheNotice()
+    {
+        UpdateTestBed bed;
+        bed.host.copyAnswer = false;
+        QVERIFY(QDir().mkpath(QFileInfo(bed.settings.shippedFirmwarePath).absolutePath()));
+        bed.answerFirmwareCheck(versionRecord("1.0.6", bed.server->url("/UPDATE.bin").toString()));
+        bed.server->answer("/UPDATE.bin", {200, firmware(1, 0, 6, "KT"), {}, CannedResponse::Complete});
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForFirmwareAnswers(1));
+        QVERIFY(waitForFirmware(dialog));
+        QCOMPARE(bed.host.reminders, 1);
+        QCOMPARE(bed.host.questions, 1);
+        QVERIFY(bed.host.copiedFirmware.isEmpty());
+        QVERIFY(QFile::exists(bed.settings.shippedFirmwarePath));
+    }
+
+    // The new file goes in under a temporary neighbour and one rename; when
+    // that neighbour cannot be made the old file stays and nothing is shown.
+    void failedReplaceKeepsTheOldFile()
+    {
+        UpdateTestBed bed;
+        // A name so long that no temporary neighbour fits beside it.
+        bed.settings.shippedFirmwarePath = bed.path("program/firmwares/") + QString(250, 'U');
+        const QByteArray old = firmware(1, 0, 5, "KT");
+        QVERIFY(writeFileBytes(bed.settings.shippedFirmwarePath, old));
+        bed.answerFirmwareCheck(versionRecord("1.0.6", bed.server->url("/UPDATE.bin").toString()));
+        bed.server->answer("/UPDATE.bin", {200, firmware(1, 0, 6, "KT"), {}, CannedResponse::Complete});
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForFirmwareAnswers(1));
+        QVERIFY(waitForFirmware(dialog));
+        QVERIFY(bed.server->requests().contains("/UPDATE.bin"));
+        QCOMPARE(readFileBytes(bed.settings.shippedFirmwarePath), old);
+        QCOMPARE(bed.host.reminders, 0);
+        QCOMPARE(bed.host.questions, 0);
+    }
+
+    // A program folder that cannot take the file leaves it to the user's copy,
+    // which is read from then on.
+    void userCopyStandsInForAReadOnlyProgramFolder()
+    {
+        QTemporaryDir dir;
+        const QString shipped = dir.filePath("missing-folder/UPDATE.bin");
+        const QString user = dir.filePath("user/UPDATE.bin");
+        const StockFirmware stock(shipped, user);
+        QCOMPARE(stock.currentPath(), shipped);
+        QCOMPARE(stock.writablePath(), user);
+        QVERIFY(writeFileBytes(dir.filePath("download.bin"), "new firmware"));
+        QVERIFY(stock.replaceWith(dir.filePath("download.bin")));
+        QCOMPARE(stock.currentPath(), user);
+        QCOMPARE(readFileBytes(user), QByteArray("new firmware"));
+
+        QVERIFY(writeFileBytes(dir.filePath("program/UPDATE.bin"), "shipped"));
+        const StockFirmware writable(dir.filePath("program/UPDATE.bin"), user);
+        QCOMPARE(writable.currentPath(), dir.filePath("program/UPDATE.bin"));
+        QCOMPARE(writable.writablePath(), dir.filePath("program/UPDATE.bin"));
+    }
+
+    // Nothing is downloaded into a folder another user could change.
+    void workingFolderMustBePrivate()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("real")));
+        QVERIFY(QFile::link(dir.filePath("real"), dir.filePath("link")));
+        QVERIFY(!UpdateFolder(dir.filePath("link")).makePrivate());
+        QVERIFY(writeFileBytes(dir.filePath("file"), "x"));
+        QVERIFY(!UpdateFolder(dir.filePath("file")).makePrivate());
+        QVERIFY(UpdateFolder(dir.filePath("new/update")).makePrivate());
+        if (::geteuid() == 0)
+        {
+            QVERIFY(QDir().mkpath(dir.filePath("theirs")));
+            QCOMPARE(::chown(QFile::encodeName(dir.filePath("theirs")).constData(), 1, 1), 0);
+            QVERIFY(!UpdateFolder(dir.filePath("theirs")).makePrivate());
+        }
+
+        UpdateTestBed bed;
+        bed.settings.workFolder = dir.filePath("link");
+        bed.answerFirmwareCheck(versionRecord("1.0.6", bed.server->url("/UPDATE.bin").toString()));
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForFirmwareAnswers(1));
+        QVERIFY(!dialog.firmwareDownload());
+        dialog.onOkButtonReleased();
+        QVERIFY(!dialog.installerDownload());
+    }
+};
+
+QTEST_MAIN(TestFirmwareUpdate)
+#include "tst_firmwareupdate.moc"

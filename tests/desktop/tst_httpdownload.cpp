@@ -1,0 +1,202 @@
+#include "httpdownload.h"
+#include "localhttpsserver.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+// The error codes a download had at each of its finished() signals.
+class EndRecorder : public QObject
+{
+public:
+    explicit EndRecorder(HttpDownload& download) : m_spy(&download, &HttpDownload::finished)
+    {
+        connect(&download, &HttpDownload::finished, this,
+                [this, &download] { errors << download.error(); });
+    }
+    // Waits (on loopback network events) until there have been count ends.
+    bool waitFor(int count)
+    {
+        while (errors.size() < count)
+            if (!m_spy.wait(10000))
+                return false;
+        return errors.size() == count;
+    }
+    QList<int> errors;
+
+private:
+    QSignalSpy m_spy;
+};
+} // namespace
+
+class TestHttpDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_authority = std::make_unique<ThrowAwayAuthority>();
+        QVERIFY2(m_authority->isValid(), qPrintable(m_authority->error()));
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<LocalHttpsServer>(*m_authority);
+        QVERIFY(m_server->isListening());
+        m_download = std::make_unique<HttpDownload>();
+        m_download->setSslConfiguration(m_authority->clientConfiguration());
+    }
+
+    void cleanup()
+    {
+        m_download.reset();
+        m_server.reset();
+    }
+
+    // The body lands in a new folder; one end, without an error.
+    void successfulDownloadWritesTheBody()
+    {
+        const QByteArray body = QByteArray(100000, 'a') + "end";
+        m_server->answer("/file.bin", {200, body, {}, CannedResponse::Complete});
+        const QString path = m_dir.filePath("new/folder/file.bin");
+        EndRecorder ends(*m_download);
+        QSignalSpy progress(m_download.get(), &HttpDownload::downloadProgress);
+        QVERIFY(m_download->download(m_server->url("/file.bin").toString(), path));
+        QVERIFY(m_download->isRunning());
+        QVERIFY(ends.waitFor(1));
+        QCOMPARE(ends.errors, QList<int>{0});
+        QCOMPARE(readFileBytes(path), body);
+        QCOMPARE(m_download->fileName(), path);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(0).toLongLong(), qint64(body.size()));
+        QVERIFY(!m_download->isRunning());
+    }
+
+    // The error is already set when the one finished() comes.
+    void failuresEndOnceWithTheirError_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("error");
+        QTest::newRow("404") << "/missing" << int(QNetworkReply::ContentNotFoundError);
+        QTest::newRow("dropped connection") << "/dropped" << int(QNetworkReply::RemoteHostClosedError);
+        QTest::newRow("redirect to http") << "/to-http" << int(QNetworkReply::InsecureRedirectError);
+    }
+
+    void failuresEndOnceWithTheirError()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, error);
+        m_server->answer("/dropped", {200, QByteArray(4000, 'd'), {}, CannedResponse::DropHalfway});
+        m_server->answer("/to-http",
+                         {302, {}, "http://127.0.0.1:1/file.bin", CannedResponse::Complete});
+        EndRecorder ends(*m_download);
+        QVERIFY(m_download->download(m_server->url(target).toString(), m_dir.filePath("f.bin")));
+        QVERIFY(ends.waitFor(1));
+        QCOMPARE(ends.errors, QList<int>{error});
+        QVERIFY(!m_download->isRunning());
+    }
+
+    // Neither a plain http address nor a server the configuration does not
+    // trust is ever fetched from.
+    void onlyTrustedHttpsIsFetched()
+    {
+        m_server->answer("/file.bin", {200, "body", {}, CannedResponse::Complete});
+        EndRecorder ends(*m_download);
+        const QString path = m_dir.filePath("plain.bin");
+        QVERIFY(m_download->download(
+            QStringLiteral("http://127.0.0.1:%1/file.bin").arg(m_server->serverPort()), path));
+        QCOMPARE(ends.errors, QList<int>{HttpDownload::InsecureAddressError});
+
+        HttpDownload untrusting; // the system's authorities only
+        EndRecorder untrustedEnds(untrusting);
+        QVERIFY(untrusting.download(m_server->url("/file.bin").toString(), path));
+        QVERIFY(untrustedEnds.waitFor(1));
+        QCOMPARE(untrustedEnds.errors, QList<int>{int(QNetworkReply::SslHandshakeFailedError)});
+        QVERIFY(readFileBytes(path).isEmpty());
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void cancel()
+    {
+        // Without a download nothing happens.
+        EndRecorder ends(*m_download);
+        m_download->cancel();
+        QVERIFY(ends.errors.isEmpty());
+        QCOMPARE(m_download->error(), 0);
+
+        // During a transfer: ended before cancel() returns, partial file kept.
+        m_server->answer("/slow", {200, QByteArray(200000, 's'), {}, CannedResponse::HoldHalfway});
+        const QString path = m_dir.filePath("slow.bin");
+        QVERIFY(m_download->download(m_server->url("/slow").toString(), path));
+        // Progress signals are choked by the network layer; the reply's data is not.
+        auto* reply = m_download->findChild<QNetworkReply*>();
+        QVERIFY(reply);
+        QSignalSpy arrived(reply, &QNetworkReply::readyRead);
+        QVERIFY(arrived.wait(10000));
+        m_download->cancel();
+        QCOMPARE(ends.errors, QList<int>{int(QNetworkReply::OperationCanceledError)});
+        QVERIFY(!m_download->isRunning());
+        QVERIFY(QFileInfo(path).size() > 0);
+        m_download->cancel();
+        QCOMPARE(ends.errors.size(), 1);
+
+        // The next download reports no error when it succeeds.
+        m_server->answer("/file.bin", {200, "fresh", {}, CannedResponse::Complete});
+        QVERIFY(m_download->download(m_server->url("/file.bin").toString(), path));
+        QVERIFY(ends.waitFor(2));
+        QCOMPARE(ends.errors.last(), 0);
+        QCOMPARE(readFileBytes(path), QByteArray("fresh"));
+    }
+
+    void secondDownloadWhileOneRunsIsRefused()
+    {
+        m_server->answer("/slow", {200, QByteArray(200000, 's'), {}, CannedResponse::HoldHalfway});
+        EndRecorder ends(*m_download);
+        const QString first = m_dir.filePath("first.bin");
+        QVERIFY(m_download->download(m_server->url("/slow").toString(), first));
+        QVERIFY(!m_download->download(m_server->url("/file.bin").toString(),
+                                      m_dir.filePath("second.bin")));
+        QCOMPARE(m_download->fileName(), first);
+        QVERIFY(!QFile::exists(m_dir.filePath("second.bin")));
+        QVERIFY(m_download->isRunning());
+        QVERIFY(ends.errors.isEmpty());
+        m_download->cancel();
+        QCOMPARE(ends.errors.size(), 1);
+    }
+
+    // A target that cannot be opened ends cleanly; an existing file is
+    // emptied when the download starts, not when it succeeds.
+    void localFile()
+    {
+        EndRecorder ends(*m_download);
+        QVERIFY(QDir().mkpath(m_dir.filePath("a-folder")));
+        QVERIFY(m_download->download(m_server->url("/file.bin").toString(),
+                                     m_dir.filePath("a-folder")));
+        QCOMPARE(ends.errors, QList<int>{HttpDownload::LocalFileError});
+        QVERIFY(!m_download->isRunning());
+        QVERIFY(m_server->requests().isEmpty());
+
+        const QString path = m_dir.filePath("old.bin");
+        QVERIFY(writeFileBytes(path, "old contents"));
+        m_server->answer("/slow", {200, QByteArray(200000, 's'), {}, CannedResponse::HoldHalfway});
+        QVERIFY(m_download->download(m_server->url("/slow").toString(), path));
+        QVERIFY(!readFileBytes(path).startsWith("old"));
+        m_download->cancel();
+    }
+
+private:
+    std::unique_ptr<ThrowAwayAuthority> m_authority;
+    std::unique_ptr<LocalHttpsServer> m_server;
+    std::unique_ptr<HttpDownload> m_download;
+    QTemporaryDir m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestHttpDownload)
+#include "tst_httpdownload.moc"

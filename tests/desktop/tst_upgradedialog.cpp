@@ -1,0 +1,356 @@
+#include "httpdownload.h"
+#include "testfiles.h"
+#include "updatetestbed.h"
+#include "upgradedialog.h"
+#include "versionreply.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace
+{
+const QByteArray InstallerBytes = "#!/bin/sh\necho installing stavlo\n" + QByteArray(50000, '#');
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// Waits for the running installer download, if any, to end.
+bool waitForInstaller(UpgradeDialog& dialog)
+{
+    HttpDownload* download = dialog.installerDownload();
+    if (!download || !download->isRunning())
+        return true;
+    QSignalSpy finished(download, &HttpDownload::finished);
+    return finished.wait(10000);
+}
+} // namespace
+
+class TestUpgradeDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(UpdateTestBed::authority().isValid(),
+                 qPrintable(UpdateTestBed::authority().error()));
+    }
+
+    void versionReplies_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("update");
+        QTest::addColumn<QString>("appversion");
+        QTest::addColumn<QString>("appurl");
+        QTest::addColumn<QString>("msg");
+        QTest::newRow("no state") << QByteArray("{\"appversion\":\"1.2.0\"}") << 0 << 0 << ""
+                                  << "" << text("数据格式错误");
+        QTest::newRow("no record") << QByteArray("{\"state\":0,\"msg\":\"none\",\"appversion\":\"9\"}")
+                                   << 0 << 0 << "" << "" << "none";
+        QTest::newRow("state as text")
+            << QByteArray("{\"state\":\"1\",\"msg\":\"m\"}") << 0 << 0 << "" << "" << "m";
+        QTest::newRow("record")
+            << QByteArray("{\"state\":1,\"appversion\":\"1.2.0\",\"appurl\":\"https://h/i\",\"update\":\"1\"}")
+            << 1 << 1 << "1.2.0" << "https://h/i" << "";
+        QTest::newRow("update as number counts 0")
+            << QByteArray("{\"state\":1,\"appversion\":\"1.2.0\",\"update\":1}") << 1 << 0 << "1.2.0"
+            << "" << "";
+        QTest::newRow("update not a number")
+            << QByteArray("{\"state\":1,\"update\":\"soon\"}") << 1 << 0 << "" << "" << "";
+        QTest::newRow("members of the wrong type read empty")
+            << QByteArray("{\"state\":1,\"appversion\":3,\"appurl\":[1]}") << 1 << 0 << "" << ""
+            << "";
+    }
+
+    void versionReplies()
+    {
+        QFETCH(QByteArray, json);
+        const VersionReply reply = parseVersionReply(QJsonDocument::fromJson(json).object());
+        QTEST(reply.state, "state");
+        QTEST(reply.update, "update");
+        QTEST(reply.appversion, "appversion");
+        QTEST(reply.appurl, "appurl");
+        QTEST(reply.msg, "msg");
+    }
+
+    void decisions_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<bool>("ignored");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<bool>("installs");
+        const QString latest = text("已经是最新版本，不需要更新");
+        const QString notes = text("中文说明");
+        QTest::newRow("same version") << "1.1.2" << "0" << false << false << latest << false;
+        QTest::newRow("older") << "1.0.9" << "0" << false << false << latest << false;
+        QTest::newRow("newer") << "1.2.0" << "0" << false << true << notes << false;
+        QTest::newRow("leading zero is newer") << "1.1.02" << "0" << false << true << notes << false;
+        QTest::newRow("ignored") << "1.2.0" << "0" << true << false << notes << false;
+        QTest::newRow("compulsory") << "1.2.0" << "1" << false << true << notes << true;
+        QTest::newRow("compulsory and ignored") << "1.2.0" << "1" << true << false << notes << false;
+    }
+
+    void decisions()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, update);
+        QFETCH(bool, ignored);
+        QFETCH(bool, shown);
+        QFETCH(QString, notes);
+        QFETCH(bool, installs);
+        UpdateTestBed bed;
+        if (ignored)
+            bed.host.ignored = QStringList{QStringLiteral("1.0.0"), version};
+        QJsonObject record =
+            versionRecord(version, bed.server->url("/installer.run").toString(), update);
+        record["appsig"] = QString::fromLatin1(bed.publisher.sign(InstallerBytes).toBase64());
+        bed.answerAppCheck(record);
+        bed.server->answer("/installer.run", {200, InstallerBytes, {}, CannedResponse::Complete});
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForAppAnswers(1));
+
+        QCOMPARE(dialog.isVisible(), shown);
+        QCOMPARE(dialog.notesLabel()->text(), notes);
+        const bool found = notes != text("已经是最新版本，不需要更新");
+        QCOMPARE(dialog.titleLabel()->text(), found ? text("发现新版本") : text("新版本检测"));
+        QCOMPARE(dialog.closeButton()->isVisibleTo(&dialog), !found);
+        QCOMPARE(dialog.okButton()->isVisibleTo(&dialog), found);
+        if (found)
+            QCOMPARE(dialog.versionLabel()->text(), "version:" + version);
+        QCOMPARE(dialog.okButton()->isEnabled(), !installs);
+        QCOMPARE(dialog.cancelButton()->isEnabled(), !installs);
+        QVERIFY(waitForInstaller(dialog));
+        QCOMPARE(bed.host.launched.size(), installs ? 1 : 0);
+        QCOMPARE(bed.server->requests().contains("/installer.run"), installs);
+    }
+
+    void releaseNotesFollowTheLanguage()
+    {
+        UpdateTestBed bed;
+        bed.settings.language = 2;
+        UpgradeDialog& dialog = bed.dialog();
+        dialog.showReleaseNotes(parseVersionReply(versionRecord("1.2.0", "https://h/i")));
+        QCOMPARE(dialog.notesLabel()->text(), QString("English notes"));
+    }
+
+    // A failed program check says so and is retried every 5 minutes by one
+    // timer; the firmware check is not retried; an answer stops the timer.
+    void failedChecksAreRetried()
+    {
+        UpdateTestBed bed;
+        bed.server->close(); // nobody listens: the connection is refused
+        UpgradeDialog& dialog = bed.dialog();
+        dialog.show();
+        bed.startCheck();
+        QVERIFY(bed.waitForAppAnswers(1));
+        QCOMPARE(dialog.notesLabel()->text(), text("检测新版本失败"));
+        QVERIFY(dialog.retryTimer()->isActive());
+        QCOMPARE(dialog.retryTimer()->interval(), 300000);
+        bed.startCheck();
+        QCOMPARE(dialog.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+        QVERIFY(!dialog.retryTimer()->isActive());
+        QVERIFY(bed.waitForAppAnswers(2));
+        QVERIFY(dialog.retryTimer()->isActive());
+
+        UpdateTestBed listening;
+        listening.answerAppCheck(CannedResponse{200, "{\"state\":", {}, CannedResponse::DropHalfway});
+        listening.answerFirmwareCheck(QJsonObject{{"state", 0}});
+        UpgradeDialog& retrying = listening.dialog();
+        listening.startCheck();
+        QVERIFY(listening.waitForAppAnswers(1));
+        QVERIFY(listening.waitForFirmwareAnswers(1));
+        QVERIFY(retrying.retryTimer()->isActive());
+        listening.answerAppCheck(versionRecord("1.1.2", "https://h/i"));
+        QVERIFY(QMetaObject::invokeMethod(retrying.retryTimer(), "timeout"));
+        QVERIFY(listening.waitForAppAnswers(2));
+        QVERIFY(!retrying.retryTimer()->isActive());
+        QCOMPARE(listening.server->requests().count(UpdateTestBed::firmwareTarget()), 1);
+        QCOMPARE(listening.server->requests().count(UpdateTestBed::appTarget()), 2);
+    }
+
+    void answersWithoutAnOfferSaySo_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("not JSON") << QByteArray("<html>") << text("版本号检测错误");
+        QTest::newRow("no record") << QByteArray("{\"state\":0,\"msg\":\"x\"}") << text("检测新版本失败");
+        QTest::newRow("no state") << QByteArray("{\"msg\":\"x\"}") << text("检测新版本失败");
+    }
+
+    void answersWithoutAnOfferSaySo()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, notes);
+        UpdateTestBed bed;
+        bed.server->answerJson(UpdateTestBed::appTarget(), body);
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForAppAnswers(1));
+        QCOMPARE(dialog.notesLabel()->text(), notes);
+        QVERIFY(!dialog.retryTimer()->isActive());
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void decliningRemembersOnlyWithTheTick()
+    {
+        UpdateTestBed bed;
+        bed.answerAppCheck(versionRecord("1.2.0", "https://h/i"));
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForAppAnswers(1));
+        QVERIFY(dialog.isVisible());
+        dialog.onCancelButtonReleased();
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(bed.host.ignored.isEmpty());
+
+        bed.startCheck();
+        QVERIFY(bed.waitForAppAnswers(2));
+        QVERIFY(dialog.isVisible());
+        dialog.ignoreBox()->setChecked(true);
+        dialog.onCancelButtonReleased();
+        QCOMPARE(bed.host.ignored, QStringList{"1.2.0"});
+        QCOMPARE(bed.host.saves, 1);
+
+        bed.startCheck();
+        QVERIFY(bed.waitForAppAnswers(3));
+        QVERIFY(!dialog.isVisible());
+        bed.answerAppCheck(versionRecord("1.2.1", "https://h/i"));
+        bed.startCheck();
+        QVERIFY(bed.waitForAppAnswers(4));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.offeredVersion(), QString("1.2.1"));
+    }
+
+    void installer_data()
+    {
+        QTest::addColumn<QString>("address"); // "" for the server's installer
+        QTest::addColumn<bool>("goodSignature");
+        QTest::addColumn<bool>("key");
+        QTest::addColumn<QString>("notes");
+        const QString failed = text("下载安装包失败");
+        QTest::newRow("good signature") << "" << true << true << "";
+        QTest::newRow("bad signature") << "" << false << true << failed;
+        QTest::newRow("no key") << "" << true << false << text("没有配置发布者的公钥，不能安装更新");
+        QTest::newRow("http address") << "http://127.0.0.1:%1/installer.run" << true << true << failed;
+        QTest::newRow("redirect to http") << "https://127.0.0.1:%1/moved" << true << true << failed;
+    }
+
+    void installer()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, goodSignature);
+        QFETCH(bool, key);
+        QFETCH(QString, notes);
+        UpdateTestBed bed;
+        if (!key)
+            bed.settings.publisherKey.clear();
+        const QString url = address.isEmpty() ? bed.server->url("/installer.run").toString()
+                                              : address.arg(bed.server->serverPort());
+        bed.server->answer("/installer.run", {200, InstallerBytes, {}, CannedResponse::Complete});
+        bed.server->answer("/moved", {302, {}, "http://127.0.0.1:1/installer.run",
+                                      CannedResponse::Complete});
+        QJsonObject record = versionRecord("1.2.0", url);
+        const QByteArray signed_ = goodSignature ? InstallerBytes : InstallerBytes + "tampered";
+        record["appsig"] = QString::fromLatin1(bed.publisher.sign(signed_).toBase64());
+        bed.answerAppCheck(record);
+        bed.host.deleted = "1";
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForAppAnswers(1));
+        dialog.onOkButtonReleased();
+        QVERIFY(waitForInstaller(dialog));
+
+        const QString installer = dialog.folder().installerPath();
+        if (notes.isEmpty())
+        {
+            QCOMPARE(bed.host.launched, QStringList{installer});
+            QCOMPARE(bed.host.windowsClosed, 1);
+            QCOMPARE(dialog.readUpgradeConfig(), QString("1.2.0"));
+            QCOMPARE(bed.host.deleted, QString("0"));
+            QCOMPARE(readFileBytes(installer), InstallerBytes);
+            QVERIFY(QFileInfo(installer).permissions() & QFileDevice::ExeOwner);
+            QCOMPARE(dialog.progressBar()->value(), 100);
+            return;
+        }
+        QCOMPARE(dialog.notesLabel()->text(), notes);
+        QVERIFY(bed.host.launched.isEmpty());
+        QCOMPARE(bed.host.windowsClosed, 0);
+        QCOMPARE(bed.host.deleted, QString("1"));
+        QVERIFY(dialog.readUpgradeConfig().isEmpty());
+        QVERIFY(dialog.progressBar()->isHidden());
+        if (!goodSignature)
+            QVERIFY(!QFile::exists(installer));
+        if (!key)
+            QVERIFY(!bed.server->requests().contains("/installer.run"));
+    }
+
+    void progressShowsThePercentage()
+    {
+        UpdateTestBed bed;
+        UpgradeDialog& dialog = bed.dialog();
+        dialog.onDownloadProgress(50, 200);
+        QVERIFY(!dialog.progressBar()->isHidden());
+        QCOMPARE(dialog.progressBar()->value(), 25);
+        dialog.onDownloadProgress(199, 200);
+        QCOMPARE(dialog.progressBar()->value(), 99);
+        dialog.onDownloadProgress(10, -1);
+        QCOMPARE(dialog.progressBar()->value(), 99);
+    }
+
+    void startUpCleanup_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("deletes");
+        QTest::newRow("first start") << "" << true;
+        QTest::newRow("installer started") << "0" << true;
+        QTest::newRow("already deleted") << "1" << false;
+    }
+
+    void startUpCleanup()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, deletes);
+        UpdateTestBed bed;
+        bed.host.deleted = stored;
+        UpgradeDialog& dialog = bed.dialog();
+        QVERIFY(dialog.folder().makePrivate());
+        QVERIFY(writeFileBytes(dialog.folder().installerPath(), "old installer"));
+        dialog.cleanupInstaller();
+        QCOMPARE(QFile::exists(dialog.folder().installerPath()), !deletes);
+        QCOMPARE(bed.host.deleted, QString("1"));
+        QCOMPARE(bed.host.saves, deletes ? 1 : 0);
+    }
+
+    // Each check empties the folder of the last installer and its
+    // configuration, and keeps the folder to its owner.
+    void checkPreparesAPrivateFolder()
+    {
+        UpdateTestBed bed;
+        bed.answerAppCheck(versionRecord("1.1.2", "https://h/i"));
+        UpgradeDialog& dialog = bed.dialog();
+        QVERIFY(writeFileBytes(dialog.folder().installerPath(), "old"));
+        dialog.writeUpgradeConfig("1.0.0");
+        QFile::setPermissions(dialog.folder().path(), QFileDevice::Permissions(0x7777));
+        bed.startCheck();
+        QVERIFY(!QFile::exists(dialog.folder().installerPath()));
+        QVERIFY(!QFile::exists(dialog.folder().upgradeConfigPath()));
+        QCOMPARE(QFileInfo(dialog.folder().path()).permissions() & 0x0077, 0);
+        QVERIFY(bed.waitForAppAnswers(1));
+    }
+};
+
+QTEST_MAIN(TestUpgradeDialog)
+#include "tst_upgradedialog.moc"
