@@ -687,6 +687,18 @@ angle</translation>
         <translation>Real robot 
 angle</translation>
     </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>-%1.%2</source>
+        <translation>-%1.%2</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>gotoDialog</name>
@@ -819,6 +831,10 @@ angle</translation>
     <message>
         <source>检测软件更新</source>
         <translation>Software Update</translation>
+    </message>
+    <message>
+        <source>动作编辑</source>
+        <translation>Edit actions</translation>
     </message>
     <message>
         <source>关于</source>

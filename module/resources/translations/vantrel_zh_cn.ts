@@ -684,6 +684,18 @@ ID</source>
 角度</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1.%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-%1.%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>gotoDialog</name>
@@ -815,6 +827,10 @@ ID</source>
     </message>
     <message>
         <source>检测软件更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动作编辑</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
