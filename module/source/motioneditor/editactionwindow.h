@@ -81,7 +81,6 @@ public:
     // Reply handling for a list of angle replies from the robot.
     void takeReplies(const QList<QByteArray>& replies);
 
-    Ui::editActionWindow* form() const { return ui; }
     editactionstoolbar* toolBar() const { return m_toolBar; }
     KTDial* dial() const { return m_dial; }
     const QList<duojiWidget*>& servoWidgets() const { return m_servoWidgets; }

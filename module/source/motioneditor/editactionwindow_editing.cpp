@@ -180,14 +180,16 @@ void editActionWindow::OnRemoveAction()
     const int removed = currentStep();
     if (table->rowCount() == 0 || !current || removed < 0)
         return;
-    // The steps move up before the row goes, so the row that becomes current
-    // shows its own pose.
+    // The steps move up before the row goes; the current row then holds
+    // another step, whose pose is shown.
     const int remaining = table->rowCount() - 1;
     for (int k = removed; k < remaining; ++k)
         current->steps[k] = current->steps[k + 1];
     ActionStep& freed = current->steps[remaining];
     freed = blankActionStep(1);
     table->removeRow(removed);
+    if (currentStep() >= 0)
+        OnActionWidgetSelChged(currentStep(), StepLabelColumn, -1, -1);
     if (remaining == 0)
         for (duojiWidget* widget : qAsConst(m_servoWidgets))
             widget->setAngle(0);
