@@ -10,11 +10,12 @@ endif()
 
 # What each folder may include besides itself. Blocks (modules) and shared
 # widgets (proj) never reach the program view or the palette.
-set(ALLOWED_app program palette project motion modules proj download update codeeditor)
+set(ALLOWED_app program palette project motion motioneditor modules proj download update codeeditor)
 set(ALLOWED_program project motion modules proj)
 set(ALLOWED_palette modules proj)
 set(ALLOWED_project modules proj)
 set(ALLOWED_motion "")
+set(ALLOWED_motioneditor motion proj)
 set(ALLOWED_modules proj)
 set(ALLOWED_proj "")
 set(ALLOWED_download project motion proj)

@@ -2,6 +2,7 @@
 #include "builddialog.h"
 #include "buildsettings.h"
 #include "downloadwiring.h"
+#include "editactionwindow.h"
 #include "firmwareproject.h"
 #include "ktprogramview.h"
 #include "modulesid.h"
@@ -18,9 +19,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -55,6 +59,7 @@ private slots:
 private:
     supermodule* add(int type) { return enterBlock(*m_view, blockcases::newBlock(type)); }
     supermodule* addTask();
+    static void poseWave(editActionWindow& editor);
 
     QString m_projectSource;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -89,6 +94,27 @@ void TestDownloadEndToEnd::cleanup()
     m_view.reset();
     resetProgramGlobals();
     m_folder.reset();
+}
+
+void TestDownloadEndToEnd::poseWave(editActionWindow& editor)
+{
+    auto* steps = editor.findChild<QTableWidget*>("tableWidget_action");
+    auto* servos = editor.findChild<QTableWidget*>("tableWidget_motor");
+    auto* angle = editor.findChild<QLineEdit*>("lineEdit_Angle");
+    auto* add = editor.findChild<QPushButton*>("btn_add");
+    editor.resetMotionData();
+    editor.findChild<QTableWidget*>("tableWidget_page")->item(0, 1)->setText("wave");
+    // Servo 1 to 15 degrees in 0.3 s, then to -30 degrees in 0.2 s.
+    const QList<QPair<QString, QString>> poses = {{"15", "0.30"}, {"-30", "0.20"}};
+    for (int row = 0; row < poses.size(); ++row)
+    {
+        add->click();
+        steps->setCurrentCell(row, 0);
+        servos->setCurrentCell(0, 2);
+        angle->setText(poses[row].first);
+        editor.OnEditAngle();
+        steps->item(row, 1)->setText(poses[row].second);
+    }
 }
 
 supermodule* TestDownloadEndToEnd::addTask()
@@ -126,8 +152,21 @@ void TestDownloadEndToEnd::downloadPutsTheImageOnTheDisk()
     addTask()->insertModule(endless);
     endless->insertLeftModule(add(HelloModuleId));
 
+    // Page 1 posed in the motion editor, saved with the project and opened
+    // again; the runtime's motion test plays the downloaded image's block.
+    const QString edited = qEnvironmentVariable("STAVLO_EDITED_MOTION_IMAGE");
+    QFile::remove(edited);
+    const QString projectPath = m_folder->filePath(QStringLiteral("wave.stvx"));
+    {
+        MotionData posed;
+        editActionWindow editor(posed);
+        poseWave(editor);
+        QVERIFY(m_view->saveFile(projectPath, posed.bytes()));
+    }
     MotionData motion;
-    motion.block().pages[2].nextPage = 4; // an edited block, not the defaults
+    editActionWindow reopened(motion);
+    reopened.loadMotionFile(projectPath);
+    QCOMPARE(reopened.findChild<QTableWidget*>("tableWidget_action")->rowCount(), 2);
     const BuildSettings settings = m_settings;
     connectProgramDownload(m_view.get(), &motion, [settings] { return settings; });
 
@@ -159,6 +198,10 @@ void TestDownloadEndToEnd::downloadPutsTheImageOnTheDisk()
     QCOMPARE(file, readFileBytes(project.imagePath(QStringLiteral("RunA"))));
     QCOMPARE(file.mid(imageSize, int(MOTION_FILE_SIZE)), motion.bytes());
     QCOMPARE(file.right(64), motionFileTrailer());
+    QVERIFY(QDir().mkpath(QFileInfo(edited).path()));
+    QFile::remove(edited);
+    QVERIFY(QFile::copy(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")),
+                        edited));
     QVERIFY(readFileBytes(project.userMainPath()).contains("void user_task2()"));
 
     // The image part passes the firmware image checks.

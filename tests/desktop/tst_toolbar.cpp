@@ -3,8 +3,10 @@
 // the firmware notice and the "more" menu.
 
 #include "config.h"
+#include "editactionwindow.h"
 #include "kttoolbar.h"
 #include "mainwindow.h"
+#include "motiondata.h"
 #include "programcanvas.h"
 #include "programstate.h"
 #include "projectfile.h"
@@ -243,8 +245,20 @@ private slots:
     void moreMenuAndItsPlace()
     {
         QCOMPARE(actionTexts(bar()->moreMenu()),
-                 (QStringList{"选择控制器", "-", "固件升级", "检测软件更新", "-", "关于"}));
+                 (QStringList{"选择控制器", "动作编辑", "-", "固件升级", "检测软件更新", "-", "关于"}));
         QVERIFY(!bar()->moreMenu()->actions().first()->isEnabled());
+        // The motion editor's entry shows the editor in place of the main window.
+        m_window->show();
+        bar()->moreMenu()->actions().at(1)->trigger();
+        QVERIFY(m_window->hasActionEditor());
+        QVERIFY(m_window->actionEditor()->isVisible());
+        QVERIFY(m_window->isHidden());
+        projectModified = false;
+        m_window->motionData().setModified(true);
+        m_window->actionEditor()->close();
+        QVERIFY(m_window->isVisible());
+        QVERIFY(projectModified); // the motion edits are the project's now
+        projectModified = false;
         QCOMPARE(actionTexts(bar()->fileMenu()),
                  (QStringList{"新建", "打开", "保存", "另存为", "-", "关闭"}));
         for (int width : {900, 1400})

@@ -667,6 +667,18 @@ angle</translation>
         <translation>Real robot 
 angle</translation>
     </message>
+    <message>
+        <source>%1.%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>-%1.%2</source>
+        <translation>-%1.%2</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -802,6 +814,10 @@ angle</translation>
     <message>
         <source>检测软件更新</source>
         <translation>Software Update</translation>
+    </message>
+    <message>
+        <source>动作编辑</source>
+        <translation>Edit actions</translation>
     </message>
     <message>
         <source>关于</source>

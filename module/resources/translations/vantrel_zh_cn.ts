@@ -664,6 +664,18 @@ ID</source>
 角度</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1.%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-%1.%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -798,6 +810,10 @@ ID</source>
     </message>
     <message>
         <source>检测软件更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动作编辑</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

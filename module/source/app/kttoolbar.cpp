@@ -172,6 +172,7 @@ void KTToolBar::buildMoreMenu()
     m_moreButton->setStyleSheet(toolButtonStyle(QStringLiteral("gengduo")));
     QAction* controller = m_moreMenu.addAction(tr("选择控制器"), this, SLOT(onControllerType()));
     controller->setEnabled(false);
+    m_moreMenu.addAction(tr("动作编辑"), this, SIGNAL(chgToEditActionsSignal()));
     m_moreMenu.addSeparator();
     m_moreMenu.addAction(tr("固件升级"), this, SLOT(OnControlUpdate()));
     m_moreMenu.addAction(tr("检测软件更新"), this, SIGNAL(appUpgradeSignal()));

@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
+#include "aboutdialog.h"
 #include "buildsettings.h"
 #include "config.h"
 #include "downloadwiring.h"
+#include "editactionwindow.h"
 #include "ktblockwidget.h"
 #include "ktlabel.h"
 #include "ktprogramview.h"
@@ -64,6 +66,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_autoSaveTimer.stop();
+    m_actionEditor.reset();
     projectfile::programNameAccess = {};
     if (mainWindowInstance == this)
         mainWindowInstance = nullptr;
@@ -258,7 +261,10 @@ void MainWindow::openProject(const QString& path)
     case 0:
         m_filePath = path;
         projectModified = false;
-        motionData().load(path);
+        if (m_actionEditor)
+            m_actionEditor->loadMotionFile(path);
+        else
+            motionData().load(path);
         updateWindowTitle(path);
         break;
     case 1: m_prompts->inform(this, tr("打开文件"), tr("文件打开失败")); break;
@@ -314,7 +320,9 @@ void MainWindow::OnNewFile()
     m_programView->clearScene();
     projectModified = false;
     m_filePath.clear();
-    if (m_motionData)
+    if (m_actionEditor)
+        m_actionEditor->resetMotionData();
+    else if (m_motionData)
         m_motionData->reset();
     updateWindowTitle(UntitledPath);
     refreshModifiedMark();
@@ -363,10 +371,44 @@ void MainWindow::OnEditCode() {}
 
 void MainWindow::OnEditPython() {}
 
+editActionWindow* MainWindow::actionEditor()
+{
+    if (!m_actionEditor)
+    {
+        m_actionEditor = std::make_unique<editActionWindow>(motionData());
+        m_actionEditor->setHost(this);
+    }
+    return m_actionEditor.get();
+}
+
 void MainWindow::OnEditActions()
 {
-    // The motion editor window comes later; its data is ready.
-    motionData();
+    actionEditor()->showMaximized();
+    hide();
+}
+
+bool MainWindow::saveProject()
+{
+    return OnSaveFile() == 0;
+}
+
+void MainWindow::downloadProgram()
+{
+    onDownLoad(QString());
+}
+
+void MainWindow::returnToFlowchart(bool motionModified)
+{
+    // Unsaved motion edits keep the project unsaved; they never clear it.
+    projectModified = projectModified || motionModified;
+    refreshModifiedMark();
+    show();
+}
+
+void MainWindow::showAbout()
+{
+    aboutDialog about;
+    about.exec();
 }
 
 // --- download and updates --------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindowprompts.h"
+#include "motioneditorhost.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -15,6 +16,7 @@ class QSplitter;
 class QTextBrowser;
 class UpdateHost;
 class UpgradeDialog;
+class editActionWindow;
 
 namespace Ui
 {
@@ -24,7 +26,7 @@ class MainWindow;
 // The program's one top-level window: the toolbar above, the canvas with the
 // hidden code panel beside it, the palette below. It wires the three
 // together, runs the file commands and keeps the title.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public MotionEditorHost
 {
     Q_OBJECT
 
@@ -43,6 +45,15 @@ public:
     // The motion data the motion editor will edit; made on first need.
     MotionData& motionData();
     bool hasMotionData() const { return static_cast<bool>(m_motionData); }
+    // The motion editor window, made hidden on first need and kept.
+    editActionWindow* actionEditor();
+    bool hasActionEditor() const { return static_cast<bool>(m_actionEditor); }
+
+    // What the motion editor asks of the shell.
+    bool saveProject() override;
+    void downloadProgram() override;
+    void returnToFlowchart(bool motionModified) override;
+    void showAbout() override;
 
     // Replaces the dialogs of the file commands (tests answer through it).
     void setPrompts(std::unique_ptr<MainWindowPrompts> prompts);
@@ -94,6 +105,8 @@ private:
     UpgradeDialog* m_upgradeDialog = nullptr; // child, made by the delayed update check
     std::unique_ptr<UpdateHost> m_updateHost;
     std::unique_ptr<MotionData> m_motionData;
+    // A top-level window of its own; declared after the data it edits, so it goes first.
+    std::unique_ptr<editActionWindow> m_actionEditor;
     std::unique_ptr<MainWindowPrompts> m_prompts;
     QString m_filePath;
     int m_codeType = -1;

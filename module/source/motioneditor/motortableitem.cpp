@@ -1,0 +1,3 @@
+#include "motortableitem.h"
+
+motorTableItem::~motorTableItem() = default;
