@@ -2,6 +2,7 @@
 // emit, Ctrl+Q through the window's close handling, the recent-files menu,
 // the firmware notice and the "more" menu.
 
+#include "buildsettings.h"
 #include "config.h"
 #include "editactionwindow.h"
 #include "kttoolbar.h"
@@ -11,6 +12,7 @@
 #include "programstate.h"
 #include "projectfile.h"
 #include "recentfiles.h"
+#include "updatehost.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -35,6 +37,22 @@ public:
 
 private:
     SaveChanges m_answer;
+};
+
+// Records the firmware copies instead of opening the build dialog.
+class RecordingUpdateHost : public UpdateHost
+{
+public:
+    QStringList copied;
+    QStringList ignoredVersions() const override { return {}; }
+    void setIgnoredVersions(const QStringList&) override {}
+    QString installerDeleted() const override { return {}; }
+    void setInstallerDeleted(const QString&) override {}
+    void showFirmwareReminder() override {}
+    void copyFirmwareToController(const BuildSettings& settings) override
+    {
+        copied << settings.stockFirmwarePath;
+    }
 };
 
 QStringList actionTexts(const QMenu* menu)
@@ -240,6 +258,22 @@ private slots:
         Config::clear();
         Config::load();
         QCOMPARE(Config::getString(configkeys::FirmwareUpdateTime), now.toString(Qt::TextDate));
+    }
+
+    // "固件升级" and the notice's button both copy the stock firmware.
+    void firmwareUpdateCopiesTheStockFirmware()
+    {
+        auto host = std::make_unique<RecordingUpdateHost>();
+        RecordingUpdateHost* recorded = host.get();
+        m_window->setUpdateHost(std::move(host));
+        bar()->moreMenu()->actions().at(3)->trigger();
+        bar()->showFirmwareReminder(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        auto* notice = bar()->infoLayout()->itemAt(0)->widget();
+        QTest::mouseClick(notice->findChild<QPushButton*>(QStringLiteral("info_button")),
+                          Qt::LeftButton);
+        QCOMPARE(recorded->copied.size(), 2);
+        for (const QString& path : recorded->copied)
+            QVERIFY2(path.endsWith(QStringLiteral("/UPDATE.bin")), qPrintable(path));
     }
 
     void moreMenuAndItsPlace()

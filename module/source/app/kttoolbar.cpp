@@ -317,8 +317,8 @@ void KTToolBar::OnSwitchSubProgram()
 
 void KTToolBar::OnControlUpdate()
 {
-    // The firmware update runs in the build dialog, which comes with the
-    // download work.
+    // The window knows where the stock firmware and the controller are.
+    emit firmwareUpdateSignal();
 }
 
 void KTToolBar::OnRecentFile()

@@ -64,6 +64,8 @@ signals:
     void chgToEditActionsSignal();
     void openRecentFileSignal(const QString& path);
     void appUpgradeSignal();
+    // "固件升级" or the firmware notice's button: copy the stock firmware.
+    void firmwareUpdateSignal();
 
 public slots:
     void OnNew();

@@ -15,6 +15,7 @@
 #include "programstate.h"
 #include "projectfile.h"
 #include "recentfiles.h"
+#include "stockfirmware.h"
 #include "ui_mainwindow.h"
 #include "updatewiring.h"
 #include "upgradedialog.h"
@@ -154,6 +155,7 @@ void MainWindow::connectParts()
     connect(bar, SIGNAL(chgToPyhtonSignal()), this, SLOT(OnEditPython()));
     connect(bar, SIGNAL(chgToEditActionsSignal()), this, SLOT(OnEditActions()));
     connect(bar, SIGNAL(appUpgradeSignal()), this, SLOT(onAppUpgrade()));
+    connect(bar, SIGNAL(firmwareUpdateSignal()), this, SLOT(onFirmwareUpdate()));
     connect(bar, SIGNAL(openRecentFileSignal(QString)), this, SLOT(OnOpenRecentFileSignal(QString)));
 
     connect(palette, SIGNAL(NewProgramSignal()), view, SLOT(OnNewSub()));
@@ -429,12 +431,32 @@ void MainWindow::startUpgradeCheck()
 {
     if (m_upgradeDialog)
         return;
-    m_updateHost = std::make_unique<ConfigUpdateHost>(m_toolBar);
     m_upgradeDialog = new UpgradeDialog(configuredUpdateSettings(configuredBuildSettings()),
-                                        m_updateHost.get(), this);
+                                        &updateHost(), this);
     new WidgetMover(m_upgradeDialog);
     m_upgradeDialog->startCheck();
     m_upgradeDialog->cleanupInstaller();
+}
+
+void MainWindow::setUpdateHost(std::unique_ptr<UpdateHost> host)
+{
+    m_updateHost = std::move(host);
+}
+
+UpdateHost& MainWindow::updateHost()
+{
+    if (!m_updateHost)
+        m_updateHost = std::make_unique<ConfigUpdateHost>(m_toolBar);
+    return *m_updateHost;
+}
+
+void MainWindow::onFirmwareUpdate()
+{
+    BuildSettings build = configuredBuildSettings();
+    const UpdateSettings update = configuredUpdateSettings(build);
+    build.stockFirmwarePath =
+        StockFirmware(update.shippedFirmwarePath, update.userFirmwarePath).currentPath();
+    updateHost().copyFirmwareToController(build);
 }
 
 void MainWindow::onAppUpgrade()

@@ -41,6 +41,8 @@ public:
     void appendMotionData(const QString& imagePath);
     void updateWindowTitle(const QString& path);
     void startUpgradeCheck();
+    // Replaces what the update steps do outside the program (tests watch it).
+    void setUpdateHost(std::unique_ptr<UpdateHost> host);
 
     // The motion data the motion editor will edit; made on first need.
     MotionData& motionData();
@@ -80,6 +82,8 @@ public slots:
     void OnOpenRecentFileSignal(const QString& path);
     void OnAutoSaveFile();
     void onAppUpgrade();
+    // Copies the stock firmware (the user's newer copy when there is one).
+    void onFirmwareUpdate();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,6 +99,7 @@ private:
     bool writeProject(const QString& path);
     void openProject(const QString& path);
     void refreshModifiedMark();
+    UpdateHost& updateHost();
 
     Ui::MainWindow* m_ui;
     KTToolBar* m_toolBar = nullptr;          // child
