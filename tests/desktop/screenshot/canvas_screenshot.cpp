@@ -3,6 +3,7 @@
 // captions render as Chinese text. Exit status 0 when they do.
 
 #include "canvasevents.h"
+#include "screenshotsteps.h"
 #include "textpixels.h"
 #include "ktprogramview.h"
 #include "mainwindow.h"
@@ -24,12 +25,13 @@
 
 namespace
 {
+const ScreenshotSteps steps("canvas_screenshot");
 
 int fail(const char* what)
 {
-    std::fprintf(stderr, "canvas_screenshot: %s\n", what);
-    return 1;
+    return steps.fail(what);
 }
+
 
 } // namespace
 
@@ -81,11 +83,9 @@ int main(int argc, char* argv[])
             tip = widget;
     }
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    if (!shot.save(output))
+    QImage shot;
+    if (!steps.saveScreen(output, shot))
         return fail("cannot write the picture");
-    std::printf("canvas_screenshot: saved %s (%dx%d)\n", qPrintable(output), shot.width(),
-                shot.height());
     if (!forward || !loop || !wait || !piano || start->m_next != forward || loop->m_left != wait)
         return fail("the dragged blocks did not dock as expected");
 

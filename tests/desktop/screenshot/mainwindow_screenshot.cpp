@@ -6,6 +6,7 @@
 #include "kttoolbar.h"
 #include "language.h"
 #include "startup.h"
+#include "screenshotsteps.h"
 #include "textpixels.h"
 
 #include <QApplication>
@@ -19,17 +20,14 @@
 
 namespace
 {
+const ScreenshotSteps steps("mainwindow_screenshot");
 
 int fail(const char* what)
 {
-    std::fprintf(stderr, "mainwindow_screenshot: %s\n", what);
-    return 1;
+    return steps.fail(what);
 }
 
-QRect globalRect(const QWidget* widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
+
 
 } // namespace
 
@@ -63,11 +61,9 @@ int main(int argc, char* argv[])
         return fail("the file menu did not open");
     QTest::qWait(300);
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    if (!shot.save(output))
+    QImage shot;
+    if (!steps.saveScreen(output, shot))
         return fail("cannot write the picture");
-    std::printf("mainwindow_screenshot: saved %s (%dx%d)\n", qPrintable(output), shot.width(),
-                shot.height());
 
     const QString caption = bar->nameLabel()->text().trimmed();
     const QString firstEntry = menu->actions().first()->text();

@@ -4,6 +4,7 @@
 
 #include "editactionwindow.h"
 #include "motiondata.h"
+#include "screenshotsteps.h"
 #include "textpixels.h"
 
 #include <QApplication>
@@ -18,15 +19,11 @@
 
 namespace
 {
+const ScreenshotSteps steps("motioneditor_screenshot");
+
 int fail(const char* what)
 {
-    std::fprintf(stderr, "motioneditor_screenshot: %s\n", what);
-    return 1;
-}
-
-QRect globalRect(const QWidget* widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return steps.fail(what);
 }
 } // namespace
 
@@ -48,11 +45,9 @@ int main(int argc, char* argv[])
     window.setCurrentAngle(4500);
     QTest::qWait(300);
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    if (!shot.save(output))
+    QImage shot;
+    if (!steps.saveScreen(output, shot))
         return fail("cannot write the picture");
-    std::printf("motioneditor_screenshot: saved %s (%dx%d)\n", qPrintable(output), shot.width(),
-                shot.height());
 
     const auto* add = window.findChild<QPushButton*>("btn_add");
     const auto* pages = window.findChild<QGroupBox*>("groupBox");

@@ -2,6 +2,7 @@
 // picture and checks that its Chinese title, notes and buttons render with
 // real glyphs. Argument: the picture's path.
 
+#include "screenshotsteps.h"
 #include "textpixels.h"
 #include "updatetestbed.h"
 #include "upgradedialog.h"
@@ -19,15 +20,11 @@
 
 namespace
 {
+const ScreenshotSteps steps("update_screenshot");
+
 int fail(const char* what)
 {
-    std::fprintf(stderr, "update_screenshot: %s\n", what);
-    return 1;
-}
-
-QRect globalRect(const QWidget* widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return steps.fail(what);
 }
 } // namespace
 
@@ -55,11 +52,9 @@ int main(int argc, char* argv[])
         return fail("the dialog was never shown");
     QTest::qWait(300);
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    if (!shot.save(output))
+    QImage shot;
+    if (!steps.saveScreen(output, shot))
         return fail("cannot write the picture");
-    std::printf("update_screenshot: saved %s (%dx%d)\n", qPrintable(output), shot.width(),
-                shot.height());
 
     const QString title = dialog.titleLabel()->text();
     if (title != QString::fromUtf8("发现新版本") ||
