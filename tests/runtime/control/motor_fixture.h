@@ -11,6 +11,7 @@
 #include "periph_sim.h"
 #include "board.h"
 #include "stm32f10x.h"
+#include "tick_power_up.h"
 
 class MotorBoard : public ::testing::Test {
 protected:
@@ -29,6 +30,7 @@ protected:
         }
         s_hwCount = 0;
         pid_setpi(5.0f, 0.1f);
+        tick_supervision_power_up();
         pwm_init();
         encoder_init();
         init_control_tab();

@@ -15,6 +15,7 @@
 #include "board.h"
 #include "stm32f10x.h"
 #include "tick.h"
+#include "tick_power_up.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -25,6 +26,7 @@ protected:
         host_kernel_reset();
         periph_sim_reset();
         SystemInit();
+        tick_supervision_power_up();
         ASSERT_EQ(SysTick_Config(SystemCoreClock / 1000), 0u);
         rs485_init();
         s_nServoInitFlag = 0;
