@@ -54,11 +54,14 @@ TEST_F(SpinningTask, AloneItStillReachesTheTimeLimit)
     EXPECT_EQ(1000u, xTaskGetTickCount());
 }
 
+constexpr TickType_t kNotSeen = ~TickType_t(0);
+volatile TickType_t seenAt;
+
 void pin_waiter(void *)
 {
     while (pin == 0) {
     }
-    KernelTest::record("seen");
+    seenAt = xTaskGetTickCount(); // before any work of its own that time could interrupt
     for (;;) {
         vTaskDelay(100);
     }
@@ -67,14 +70,15 @@ void pin_waiter(void *)
 TEST_F(SpinningTask, ABusyLoopOnAPinEndsWhenThePinChanges)
 {
     pin = 0;
+    seenAt = kNotSeen;
     create(pin_waiter, "pin", 1);
     host_kernel_run_for(20);
-    EXPECT_TRUE(events().empty());
+    EXPECT_EQ(kNotSeen, seenAt);
 
     pin = 1;
     host_kernel_run_for(10);
     // Resumed, the loop looks again before time moves on.
-    EXPECT_EQ((std::vector<std::string>{"seen@20"}), events());
+    EXPECT_EQ(20u, seenAt);
 }
 
 int isrTicks;

@@ -28,6 +28,7 @@ typedef struct HostThread {
     volatile sig_atomic_t missedTick; /* a tick signal came while in the port's own code */
     int inHandler;                    /* parked inside the tick signal's handler */
     sigjmp_buf exitJump;              /* how a reset leaves from inside the handler */
+    volatile long long ownCodeFromNs; /* CPU time when the task last went back to its code */
     int timersReady;
     timer_t graceTimer;            /* this thread's CPU time since it last ran a task */
     timer_t spinTimer;             /* wall-clock ticks while the task keeps running */
@@ -64,11 +65,17 @@ static HostThread *thread_of(TaskHandle_t task)
  * as spinning; from then on the tick signal interrupts it every kSpinSignalNs of wall time
  * and each signal moves time on by up to kTicksPerSignal ticks (fewer when a task wakes or
  * the run's limit comes), since a signal costs far more than a tick. The grace keeps
- * ordinary work between two kernel calls free of extra ticks, so runs stay exact. */
+ * ordinary work between two kernel calls free of extra ticks, so runs stay exact.
+ * Between two batches of ticks the task's thread gets at least kOwnRunNs of CPU time: on
+ * a busy machine a wall-clock signal can be due again the moment the task is back, and a
+ * loop never let run would see time pass without looking at its inputs. That time also
+ * counts the system's own work for the thread, so where the task must look (a run of the
+ * test ended, and the test may have changed inputs) it gets the whole grace instead. */
 enum {
     kGraceNs = 10 * 1000 * 1000,
     kSpinSignalNs = 50 * 1000,
     kTicksPerSignal = 10,
+    kOwnRunNs = 50 * 1000,
 };
 #define TICK_SIGNAL SIGVTALRM
 #ifndef sigev_notify_thread_id /* older C libraries name only the union member */
@@ -87,6 +94,13 @@ static void start_spin_ticks(HostThread *me)
         arm(me->spinTimer, kSpinSignalNs, kSpinSignalNs);
         me->spinArmed = 1;
     }
+}
+
+static long long thread_cpu_ns(void)
+{
+    struct timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
 static void create_timers(HostThread *me)
@@ -136,6 +150,7 @@ static void park(HostThread *me)
         pthread_exit(NULL);
     }
     me->missedTick = 0;
+    me->ownCodeFromNs = thread_cpu_ns();
     if (me->timersReady && !me->isIdle) {
         if (me->spinning) {
             start_spin_ticks(me);
@@ -222,12 +237,13 @@ static void switch_now(int preempted)
     leave_port(self);
 }
 
-/* Gives the baton back to the test's thread; returns when the test resumes this task. */
-static void hand_to_test(int preempted)
+/* Gives the baton back to the test's thread; returns when the test resumes this task, which
+ * then has its grace before the next tick. */
+static void hand_to_test(void)
 {
     self->noTick++;
     pthread_mutex_lock(&batonLock);
-    self->spinning = preempted;
+    self->spinning = 0;
     testGo = 1;
     pthread_cond_signal(&testWake);
     park(self);
@@ -321,7 +337,8 @@ static int limit_reached(void)
 }
 
 /* After a stay in the handler: a signal raised meanwhile is dropped so that the task runs
- * its own code again before the next tick. */
+ * its own code again before the next tick. A task that resumes still spinning ticks again
+ * soon; one the test resumed has its grace first (armed as it left park). */
 static void restart_spin_ticks(HostThread *me)
 {
     if (!me->timersReady) {
@@ -335,7 +352,9 @@ static void restart_spin_ticks(HostThread *me)
     const struct timespec noWait = {0, 0};
     while (sigtimedwait(&tick, NULL, &noWait) == TICK_SIGNAL) {
     }
-    start_spin_ticks(me);
+    if (me->spinning) {
+        start_spin_ticks(me);
+    }
 }
 
 /* Whether the interrupted code is the program's own (not the C library, the sanitizers'
@@ -372,6 +391,9 @@ static void on_tick_signal(int signo, siginfo_t *info, void *context)
         me->missedTick = 1; /* retried on leaving, unless the task gives the processor up */
         return;
     }
+    if (thread_cpu_ns() - me->ownCodeFromNs < kOwnRunNs) {
+        return; /* a later signal ticks, once the task has run */
+    }
     const int savedErrno = errno;
     me->spinning = 1;
     start_spin_ticks(me);
@@ -381,7 +403,9 @@ static void on_tick_signal(int signo, siginfo_t *info, void *context)
         int parked = 0;
         for (int i = 0; i < kTicksPerSignal; i++) {
             if (limit_reached()) {
-                hand_to_test(1); /* the test may change inputs: the task looks first */
+                /* The test may change inputs: resumed, the task looks at them within the
+                 * grace any task has before time moves on. */
+                hand_to_test();
                 parked = 1;
                 break;
             }
@@ -398,6 +422,7 @@ static void on_tick_signal(int signo, siginfo_t *info, void *context)
         if (parked) {
             restart_spin_ticks(me);
         }
+        me->ownCodeFromNs = thread_cpu_ns();
     }
     errno = savedErrno;
 }
@@ -421,7 +446,7 @@ void vPortHostIdleStep(void)
 {
     self->isIdle = 1;
     while (limit_reached()) {
-        hand_to_test(0);
+        hand_to_test();
     }
     run_tick_isr();
     vPortYield();
