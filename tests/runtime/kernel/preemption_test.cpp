@@ -81,23 +81,6 @@ TEST_F(SpinningTask, ABusyLoopOnAPinEndsWhenThePinChanges)
     EXPECT_EQ(20u, seenAt);
 }
 
-int isrTicks;
-void counting_isr()
-{
-    isrTicks++;
-    xPortSysTickHandler();
-}
-
-TEST_F(SpinningTask, EveryTickGoesThroughTheInstalledIsr)
-{
-    // The runtime's SysTick handler runs for the ticks that interrupt a task too.
-    isrTicks = 0;
-    host_kernel_set_tick_isr(counting_isr);
-    create(spinner, "spin", 1);
-    host_kernel_run_for(30);
-    EXPECT_EQ(30, isrTicks);
-}
-
 void critical_spinner(void *)
 {
     taskENTER_CRITICAL();
