@@ -10,8 +10,6 @@ set(VANTREL_COMMON_SOURCES
     ${VANTREL_SOURCE_DIR}/maths.c
     ${VANTREL_SOURCE_DIR}/system_init.c
 )
-# Stand-ins for drivers still to be written; each goes when its driver lands.
-set(VANTREL_PENDING_SOURCES ${VANTREL_SOURCE_DIR}/pending_drivers.c)
 # Driver folders: a new driver file is picked up without editing this list.
 #   bsp/        board services: tick, keys, power, LCD, SPI flash, EEPROM, ports, I2C modules
 #   Control/    motors, servo bus and control, motion player, Bluetooth, gray-sensor bar

@@ -5,19 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "runtime_api.h"
-#include "simulated_board.h"
 
 #include "host_kernel.h"
 #include "motor.h"
 #include "periph_sim.h"
 #include "board.h"
 #include "stm32f10x.h"
+#include "tick_power_up.h"
 
 class MotorBoard : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        startSimulatedBoard();
+        host_kernel_reset();
+        periph_sim_reset();
+        SystemInit();
         for (int m = 0; m < kMotorCount; ++m) {
             s_chMotorReverseFlag[m] = 0;
             s_chMotorStallingFlag[m] = 0;
@@ -28,10 +30,12 @@ protected:
         }
         s_hwCount = 0;
         pid_setpi(5.0f, 0.1f);
+        tick_supervision_power_up();
         pwm_init();
         encoder_init();
         init_control_tab();
         _TIM6_Init();
+        ASSERT_EQ(SysTick_Config(SystemCoreClock / 1000), 0u);
     }
     void TearDown() override { host_kernel_reset(); }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "runtime_api.h"
-#include "simulated_board.h"
 
 #include "host_kernel.h"
 #include "periph_sim.h"
@@ -16,6 +15,7 @@
 #include "board.h"
 #include "stm32f10x.h"
 #include "tick.h"
+#include "tick_power_up.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -23,7 +23,11 @@ class ServoBus : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        startSimulatedBoard();
+        host_kernel_reset();
+        periph_sim_reset();
+        SystemInit();
+        tick_supervision_power_up();
+        ASSERT_EQ(SysTick_Config(SystemCoreClock / 1000), 0u);
         rs485_init();
         s_nServoInitFlag = 0;
         s_nServoConnection = 0;

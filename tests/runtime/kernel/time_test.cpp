@@ -18,16 +18,30 @@ void sleeper(void *)
     }
 }
 
+volatile unsigned long spins;
+void spinner(void *)
+{
+    for (;;) {
+        spins = spins + 1;
+    }
+}
+
 TEST_F(VirtualTime, EveryTickGoesThroughTheInstalledIsr)
 {
-    ticksSeen = 0;
-    host_kernel_set_tick_isr(counting_isr);
-    create(sleeper, "s", 1);
+    // The runtime's SysTick handler runs for the ticks the idle task counts while every
+    // task waits, and for those that interrupt a task running without the kernel.
+    for (TaskFunction_t task : {sleeper, spinner}) {
+        SCOPED_TRACE(task == sleeper ? "sleeping" : "spinning");
+        host_kernel_reset();
+        ticksSeen = 0;
+        host_kernel_set_tick_isr(counting_isr);
+        create(task, "t", 1);
 
-    host_kernel_run_for(25);
+        host_kernel_run_for(25);
 
-    EXPECT_EQ(25, ticksSeen);
-    EXPECT_EQ(25u, xTaskGetTickCount());
+        EXPECT_EQ(25, ticksSeen);
+        EXPECT_EQ(25u, xTaskGetTickCount());
+    }
 }
 
 void silent_isr() { ticksSeen++; }

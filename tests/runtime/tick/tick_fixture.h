@@ -9,28 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime_api.h"
+
 #include "host_kernel.h"
 #include "periph_sim.h"
 
-// The runtime's C interface as the tests call it (vantrel.h's wait() clashes
-// with the C library's in C++; the fake wait() lives in driver_fakes.c).
-extern "C" {
-void tick_fake_on_wait(float seconds);
-float seconds(void);
-void reset_time(void);
-int32_t Get_Button(void);
-int32_t Get_BtnEnter(void);
-int32_t Get_BtnLeft(void);
-int32_t Get_BtnRight(void);
-int32_t Get_KeyVal(void);
-int32_t Get_KeyVSC(void);
-void Delay_ms(int32_t ms);
-void MainPower(int32_t on);
-void LCD_Backlight(int32_t on);
-bool IS_USB_CNT(void);
-void Exit(void);
-void Run(uint32_t vector_table);
-}
+// The fake wait() in driver_fakes.c hands each call here.
+extern "C" void tick_fake_on_wait(float seconds);
 
 // What the fakes saw, in order.
 extern std::vector<std::string> g_events;

@@ -1,8 +1,17 @@
-/* Host port: tasks as threads passing one baton, virtual time driven by the idle task. */
+/* Host port: tasks as threads passing one baton, virtual time driven by the idle task and,
+ * while a task runs without calling the kernel, by a tick signal that interrupts it. */
 
+#define _GNU_SOURCE
+#include <errno.h>
 #include <pthread.h>
+#include <setjmp.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <ucontext.h>
+#include <unistd.h>
 
 #include "host_kernel.h"
 #include "kernel_private.h"
@@ -12,6 +21,17 @@ typedef struct HostThread {
     pthread_cond_t wake;
     int go;   /* baton handed to this thread */
     int kill; /* reset: leave instead of running on */
+    int isIdle;                    /* the idle task steps time itself and is never interrupted */
+    volatile sig_atomic_t noTick;  /* inside the port's own switching code */
+    int spinning;                  /* resumed after a tick preempted it: tick again at once */
+    int spinArmed;
+    volatile sig_atomic_t missedTick; /* a tick signal came while in the port's own code */
+    int inHandler;                    /* parked inside the tick signal's handler */
+    sigjmp_buf exitJump;              /* how a reset leaves from inside the handler */
+    volatile long long ownCodeFromNs; /* CPU time when the task last went back to its code */
+    int timersReady;
+    timer_t graceTimer;            /* this thread's CPU time since it last ran a task */
+    timer_t spinTimer;             /* wall-clock ticks while the task keeps running */
     TaskFunction_t code;
     void *parameters;
     struct HostThread *next;
@@ -24,30 +44,119 @@ static int testGo;
 static HostThread *threads;
 static __thread HostThread *self; /* NULL on the test's thread */
 
-static UBaseType_t criticalNesting;
-static int yieldPending;
-static int inIsr;
-static int interruptsMasked;
+/* Read by the tick signal's handler on the running task's thread. */
+static volatile UBaseType_t criticalNesting;
+static volatile int yieldPending;
+static volatile int inIsr;
+static volatile int interruptsMasked;
 static int schedulerLaunched;
 static int limitActive;
 static TickType_t limitTick;
 static HostTickIsr tickIsr = xPortSysTickHandler;
+
+static void install_tick_signal(void);
 
 static HostThread *thread_of(TaskHandle_t task)
 {
     return pvTaskPortContext(task);
 }
 
+/* A task that runs this long (its own CPU time) without giving the processor up is taken
+ * as spinning; from then on the tick signal interrupts it every kSpinSignalNs of wall time
+ * and each signal moves time on by up to kTicksPerSignal ticks (fewer when a task wakes or
+ * the run's limit comes), since a signal costs far more than a tick. The grace keeps
+ * ordinary work between two kernel calls free of extra ticks, so runs stay exact.
+ * Between two batches of ticks the task's thread gets at least kOwnRunNs of CPU time: on
+ * a busy machine a wall-clock signal can be due again the moment the task is back, and a
+ * loop never let run would see time pass without looking at its inputs. That time also
+ * counts the system's own work for the thread, so where the task must look (a run of the
+ * test ended, and the test may have changed inputs) it gets the whole grace instead. */
+enum {
+    kGraceNs = 10 * 1000 * 1000,
+    kSpinSignalNs = 50 * 1000,
+    kTicksPerSignal = 10,
+    kOwnRunNs = 50 * 1000,
+};
+#define TICK_SIGNAL SIGVTALRM
+#ifndef sigev_notify_thread_id /* older C libraries name only the union member */
+#define sigev_notify_thread_id _sigev_un._tid
+#endif
+
+static void arm(timer_t timer, long ns, long periodNs)
+{
+    struct itimerspec spec = {{0, periodNs}, {ns / 1000000000L, ns % 1000000000L}};
+    timer_settime(timer, 0, &spec, NULL);
+}
+
+static void start_spin_ticks(HostThread *me)
+{
+    if (me->timersReady && !me->spinArmed) {
+        arm(me->spinTimer, kSpinSignalNs, kSpinSignalNs);
+        me->spinArmed = 1;
+    }
+}
+
+static long long thread_cpu_ns(void)
+{
+    struct timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+static void create_timers(HostThread *me)
+{
+    struct sigevent ev = {0};
+    ev.sigev_notify = SIGEV_THREAD_ID;
+    ev.sigev_signo = TICK_SIGNAL;
+    ev.sigev_notify_thread_id = (pid_t)syscall(SYS_gettid);
+    if (timer_create(CLOCK_THREAD_CPUTIME_ID, &ev, &me->graceTimer) != 0) {
+        return;
+    }
+    if (timer_create(CLOCK_MONOTONIC, &ev, &me->spinTimer) != 0) {
+        timer_delete(me->graceTimer);
+        return;
+    }
+    me->timersReady = 1;
+}
+
+static void delete_timers(HostThread *me)
+{
+    if (me->timersReady) {
+        me->timersReady = 0;
+        timer_delete(me->graceTimer);
+        timer_delete(me->spinTimer);
+    }
+}
+
 /* Waits, with batonLock held, until this thread is handed the baton. */
 static void park(HostThread *me)
 {
+    if (me->spinArmed) {
+        arm(me->spinTimer, 0, 0); /* the grace timer needs no stop: a parked thread uses no CPU */
+        me->spinArmed = 0;
+    }
     while (!me->go) {
         pthread_cond_wait(&me->wake, &batonLock);
     }
     me->go = 0;
     if (me->kill) {
+        delete_timers(me);
         pthread_mutex_unlock(&batonLock);
+        if (me->inHandler) {
+            /* No unwinding through the signal frame: C++ tasks cannot unwind from an
+             * arbitrary instruction. The task's own frames are simply dropped. */
+            siglongjmp(me->exitJump, 1);
+        }
         pthread_exit(NULL);
+    }
+    me->missedTick = 0;
+    me->ownCodeFromNs = thread_cpu_ns();
+    if (me->timersReady && !me->isIdle) {
+        if (me->spinning) {
+            start_spin_ticks(me);
+        } else {
+            arm(me->graceTimer, kGraceNs, 0);
+        }
     }
 }
 
@@ -61,6 +170,10 @@ static void *thread_main(void *arg)
 {
     HostThread *me = arg;
     self = me;
+    create_timers(me);
+    if (sigsetjmp(me->exitJump, 1) != 0) {
+        return NULL; /* reset while parked in the tick handler */
+    }
     pthread_mutex_lock(&batonLock);
     park(me);
     pthread_mutex_unlock(&batonLock);
@@ -73,6 +186,7 @@ static void *thread_main(void *arg)
 BaseType_t xPortSetupTask(StackType_t **ppxTopOfStack, void **ppvContext, StackType_t *pxStack,
                           uint16_t usStackWords, TaskFunction_t pxCode, void *pvParameters)
 {
+    install_tick_signal();
     HostThread *t = calloc(1, sizeof(HostThread));
     if (t == NULL) {
         return pdFAIL;
@@ -95,29 +209,46 @@ BaseType_t xPortSetupTask(StackType_t **ppxTopOfStack, void **ppvContext, StackT
     return pdPASS;
 }
 
-/* Switches to whichever task the scheduler picks; returns when this task runs again. */
-static void switch_now(void)
+/* Leaves the port's own code; a tick signal that came meanwhile is retried shortly. */
+static void leave_port(HostThread *me)
 {
+    if (--me->noTick == 0 && me->missedTick) {
+        me->missedTick = 0;
+        me->spinning = 1;
+        start_spin_ticks(me);
+    }
+}
+
+/* Switches to whichever task the scheduler picks; returns when this task runs again.
+ * `preempted`: a tick took the processor, so the task goes on spinning when it resumes. */
+static void switch_now(int preempted)
+{
+    self->noTick++;
     yieldPending = 0;
     vTaskSwitchContext();
     HostThread *next = thread_of(xTaskGetCurrentTaskHandle());
-    if (next == self) {
-        return;
+    if (next != self) {
+        pthread_mutex_lock(&batonLock);
+        self->spinning = preempted;
+        hand_to(next);
+        park(self);
+        pthread_mutex_unlock(&batonLock);
     }
-    pthread_mutex_lock(&batonLock);
-    hand_to(next);
-    park(self);
-    pthread_mutex_unlock(&batonLock);
+    leave_port(self);
 }
 
-/* Gives the baton back to the test's thread; returns when the test resumes this task. */
+/* Gives the baton back to the test's thread; returns when the test resumes this task, which
+ * then has its grace before the next tick. */
 static void hand_to_test(void)
 {
+    self->noTick++;
     pthread_mutex_lock(&batonLock);
+    self->spinning = 0;
     testGo = 1;
     pthread_cond_signal(&testWake);
     park(self);
     pthread_mutex_unlock(&batonLock);
+    leave_port(self);
 }
 
 /* Runs the chosen task until the time limit hands the baton back. */
@@ -141,7 +272,7 @@ void vPortYield(void)
         yieldPending = 1; /* as a pended switch on the target, taken on leaving */
         return;
     }
-    switch_now();
+    switch_now(0);
 }
 
 void vPortYieldFromISR(void)
@@ -205,8 +336,115 @@ static int limit_reached(void)
     return limitActive && (int32_t)(xTaskGetTickCount() - limitTick) >= 0;
 }
 
+/* After a stay in the handler: a signal raised meanwhile is dropped so that the task runs
+ * its own code again before the next tick. A task that resumes still spinning ticks again
+ * soon; one the test resumed has its grace first (armed as it left park). */
+static void restart_spin_ticks(HostThread *me)
+{
+    if (!me->timersReady) {
+        return;
+    }
+    arm(me->spinTimer, 0, 0);
+    me->spinArmed = 0;
+    sigset_t tick;
+    sigemptyset(&tick);
+    sigaddset(&tick, TICK_SIGNAL);
+    const struct timespec noWait = {0, 0};
+    while (sigtimedwait(&tick, NULL, &noWait) == TICK_SIGNAL) {
+    }
+    if (me->spinning) {
+        start_spin_ticks(me);
+    }
+}
+
+/* Whether the interrupted code is the program's own (not the C library, the sanitizers'
+ * runtime or the dynamic loader), so no lock of theirs can be held across a switch. */
+static int interrupted_in_program(const void *context)
+{
+    extern const char __executable_start[];
+    extern const char etext[];
+#if defined(__x86_64__)
+    const char *pc = (const char *)((const ucontext_t *)context)->uc_mcontext.gregs[REG_RIP];
+#elif defined(__aarch64__)
+    const char *pc = (const char *)((const ucontext_t *)context)->uc_mcontext.pc;
+#else
+    const char *pc = NULL;
+    (void)context;
+#endif
+    return pc >= __executable_start && pc < etext;
+}
+
+/* The tick signal: on the target SysTick would interrupt the task here. Runs the tick ISR
+ * and, if that woke a higher-priority task, switches to it from inside the handler; the
+ * spinning task resumes here later and first runs its own code again. Deferred (the next
+ * signal retries) while the task is in a critical section, in the port, or outside the
+ * program's own code. */
+static void on_tick_signal(int signo, siginfo_t *info, void *context)
+{
+    (void)signo;
+    (void)info;
+    HostThread *me = self;
+    if (me == NULL || me->isIdle || !schedulerLaunched) {
+        return;
+    }
+    if (me->noTick) {
+        me->missedTick = 1; /* retried on leaving, unless the task gives the processor up */
+        return;
+    }
+    if (thread_cpu_ns() - me->ownCodeFromNs < kOwnRunNs) {
+        return; /* a later signal ticks, once the task has run */
+    }
+    const int savedErrno = errno;
+    me->spinning = 1;
+    start_spin_ticks(me);
+    if (criticalNesting == 0 && !inIsr && !interruptsMasked &&
+        thread_of(xTaskGetCurrentTaskHandle()) == me && interrupted_in_program(context)) {
+        me->inHandler = 1;
+        int parked = 0;
+        for (int i = 0; i < kTicksPerSignal; i++) {
+            if (limit_reached()) {
+                /* The test may change inputs: resumed, the task looks at them within the
+                 * grace any task has before time moves on. */
+                hand_to_test();
+                parked = 1;
+                break;
+            }
+            run_tick_isr();
+            if (yieldPending) {
+                if (xTaskGetSchedulerState() == taskSCHEDULER_RUNNING) {
+                    switch_now(1);
+                    parked = 1;
+                }
+                break;
+            }
+        }
+        me->inHandler = 0;
+        if (parked) {
+            restart_spin_ticks(me);
+        }
+        me->ownCodeFromNs = thread_cpu_ns();
+    }
+    errno = savedErrno;
+}
+
+static void install_tick_signal_once(void)
+{
+    struct sigaction action = {0};
+    action.sa_sigaction = on_tick_signal;
+    action.sa_flags = SA_SIGINFO | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(TICK_SIGNAL, &action, NULL);
+}
+
+static void install_tick_signal(void)
+{
+    static pthread_once_t once = PTHREAD_ONCE_INIT;
+    pthread_once(&once, install_tick_signal_once);
+}
+
 void vPortHostIdleStep(void)
 {
+    self->isIdle = 1;
     while (limit_reached()) {
         hand_to_test();
     }

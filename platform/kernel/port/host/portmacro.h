@@ -3,7 +3,8 @@
 
 /* Host port: every task is a thread, and exactly one of them runs at a time, handing a baton
  * to the next. Time is virtual: the idle task advances it one tick whenever it gets to run,
- * i.e. when every other task is blocked. */
+ * i.e. when every other task is blocked; a task that keeps running without calling the
+ * kernel is interrupted by a tick signal instead, as SysTick would interrupt it. */
 
 #include <stdint.h>
 
