@@ -72,8 +72,21 @@ void TestDownloadEndToEnd::initTestCase()
     m_projectSource = qEnvironmentVariable("STAVLO_FIRMWARE_PROJECT");
     QVERIFY2(QFileInfo(m_projectSource + QStringLiteral("/lib/libvantrel.a")).isFile(),
              "the firmware project is not laid out");
+    // The runtime's motion test plays the image this test leaves, or skips
+    // on the marker left when this test cannot build one.
+    const QString edited = qEnvironmentVariable("STAVLO_EDITED_MOTION_IMAGE");
+    const QString skipped = qEnvironmentVariable("STAVLO_EDITED_MOTION_SKIPPED");
+    if (!edited.isEmpty())
+        QFile::remove(edited);
+    if (!skipped.isEmpty())
+        QFile::remove(skipped);
     if (QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")).isEmpty())
+    {
+        if (!skipped.isEmpty())
+            QVERIFY(QDir().mkpath(QFileInfo(skipped).path()) &&
+                    writeFileBytes(skipped, "arm-none-eabi-gcc is not installed\n"));
         QSKIP("arm-none-eabi-gcc is not installed");
+    }
 }
 
 void TestDownloadEndToEnd::init()
@@ -155,7 +168,6 @@ void TestDownloadEndToEnd::downloadPutsTheImageOnTheDisk()
     // Page 1 posed in the motion editor, saved with the project and opened
     // again; the runtime's motion test plays the downloaded image's block.
     const QString edited = qEnvironmentVariable("STAVLO_EDITED_MOTION_IMAGE");
-    QFile::remove(edited);
     const QString projectPath = m_folder->filePath(QStringLiteral("wave.stvx"));
     {
         MotionData posed;
@@ -165,7 +177,7 @@ void TestDownloadEndToEnd::downloadPutsTheImageOnTheDisk()
     }
     MotionData motion;
     editActionWindow reopened(motion);
-    reopened.loadMotionFile(projectPath);
+    reopened.loadMotionFile(projectPath, editActionWindow::MotionSource::OpenedProject);
     QCOMPARE(reopened.findChild<QTableWidget*>("tableWidget_action")->rowCount(), 2);
     const BuildSettings settings = m_settings;
     connectProgramDownload(m_view.get(), &motion, [settings] { return settings; });
@@ -198,10 +210,13 @@ void TestDownloadEndToEnd::downloadPutsTheImageOnTheDisk()
     QCOMPARE(file, readFileBytes(project.imagePath(QStringLiteral("RunA"))));
     QCOMPARE(file.mid(imageSize, int(MOTION_FILE_SIZE)), motion.bytes());
     QCOMPARE(file.right(64), motionFileTrailer());
-    QVERIFY(QDir().mkpath(QFileInfo(edited).path()));
-    QFile::remove(edited);
-    QVERIFY(QFile::copy(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")),
-                        edited));
+    if (!edited.isEmpty()) // run by hand, nobody waits for the image
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(edited).path()));
+        QFile::remove(edited);
+        QVERIFY(QFile::copy(
+            QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")), edited));
+    }
     QVERIFY(readFileBytes(project.userMainPath()).contains("void user_task2()"));
 
     // The image part passes the firmware image checks.

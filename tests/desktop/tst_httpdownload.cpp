@@ -155,6 +155,22 @@ private slots:
         QCOMPARE(readFileBytes(path), QByteArray("fresh"));
     }
 
+    // An abort that reports nothing at once still ends the download.
+    void cancelEndsEvenWhenTheAbortIsSilent()
+    {
+        m_server->answer("/slow", {200, QByteArray(200000, 's'), {}, CannedResponse::HoldHalfway});
+        EndRecorder ends(*m_download);
+        QVERIFY(m_download->download(m_server->url("/slow").toString(), m_dir.filePath("quiet.bin")));
+        auto* reply = m_download->findChild<QNetworkReply*>();
+        QVERIFY(reply);
+        {
+            const QSignalBlocker silent(reply);
+            m_download->cancel();
+        }
+        QCOMPARE(ends.errors, QList<int>{int(QNetworkReply::OperationCanceledError)});
+        QVERIFY(!m_download->isRunning());
+    }
+
     void secondDownloadWhileOneRunsIsRefused()
     {
         m_server->answer("/slow", {200, QByteArray(200000, 's'), {}, CannedResponse::HoldHalfway});

@@ -43,10 +43,17 @@ class FixedAnswers : public MotionEditorPrompts
 public:
     SaveMotion answer = SaveMotion::No;
     QString path;
-    SaveMotion askSaveMotion(QWidget*) override { return answer; }
+    int saveQuestions = 0;
+    SaveMotion askSaveMotion(QWidget*) override
+    {
+        ++saveQuestions;
+        return answer;
+    }
     QString askOpenPath(QWidget*) override { return path; }
 };
 } // namespace
+
+Q_DECLARE_METATYPE(MotionEditorPrompts::SaveMotion)
 
 class TestMotionEditor : public QObject
 {
@@ -242,7 +249,8 @@ private slots:
         page(1).steps[0].positions[0] = 510;
         button("btn_add")->click();
         steps()->setCurrentCell(0, 1);
-        m_window->loadMotionFile(QString()); // nothing opened: nothing changes
+        // Nothing opened: nothing changes.
+        m_window->loadMotionFile(QString(), editActionWindow::MotionSource::UserImport);
         QCOMPARE(page(1).steps[0].positions[0], qint16(510));
         // Showing a step again: the angle of 510 reads 0.67.
         m_window->OnPageWidgetSelChged(0, 1, -1, -1);
@@ -403,7 +411,69 @@ private slots:
         QCOMPARE(m_window->findChild<QSpinBox*>("spinBox_repeat")->value(), 3);
         QCOMPARE(servos()->item(1, 2)->text(), QString("14.86"));
         QCOMPARE(page(6).repeatCount, quint8(1)); // page 6 kept what it held
+        // An import is an edit the project has yet to save; a project just
+        // opened is not.
+        QVERIFY(m_window->isModified());
+        m_window->OnToFlowSignal();
+        QCOMPARE(m_host.returns, QList<bool>{true});
+        m_window->loadMotionFile(path, editActionWindow::MotionSource::OpenedProject);
         QVERIFY(!m_window->isModified());
+    }
+
+    void openingAFileReplacesUnsavedEditsOnlyAfterASaveOrAnExplicitNo_data()
+    {
+        using Answer = MotionEditorPrompts::SaveMotion;
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("saveWorks");
+        QTest::addColumn<bool>("fileHasMotion");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("unchanged: no question") << false << Answer::Cancel << true << true
+                                                << false << true;
+        QTest::newRow("cancel") << true << Answer::Cancel << true << true << true << false;
+        QTest::newRow("save fails") << true << Answer::Yes << false << true << true << false;
+        QTest::newRow("saved") << true << Answer::Yes << true << true << true << true;
+        QTest::newRow("no") << true << Answer::No << true << true << true << true;
+        QTest::newRow("no, file without motion")
+            << true << Answer::No << true << false << true << true;
+        QTest::newRow("cancel, file without motion")
+            << true << Answer::Cancel << true << false << true << false;
+    }
+    void openingAFileReplacesUnsavedEditsOnlyAfterASaveOrAnExplicitNo()
+    {
+        QFETCH(bool, modified);
+        QFETCH(MotionEditorPrompts::SaveMotion, answer);
+        QFETCH(bool, saveWorks);
+        QFETCH(bool, fileHasMotion);
+        QFETCH(bool, asks);
+        QFETCH(bool, loads);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("p.stvx");
+        if (fileHasMotion)
+        {
+            MotionData other;
+            other.reset();
+            other.block().pages[8].nextPage = 7;
+            QVERIFY(other.appendTo(path));
+        }
+        else
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<project/>");
+        }
+
+        page(9).nextPage = 3;
+        m_data->setModified(modified);
+        m_answers->answer = answer;
+        m_answers->path = path;
+        m_host.saveWorks = saveWorks;
+        m_window->OnOpenFile();
+        QCOMPARE(m_answers->saveQuestions, asks ? 1 : 0);
+        QCOMPARE(int(page(9).nextPage), loads ? (fileHasMotion ? 7 : 0) : 3);
+        // Whatever replaced the edits is itself unsaved.
+        QVERIFY(m_window->isModified());
     }
 
     void resetShowsTheResetPage()

@@ -17,6 +17,7 @@
 namespace
 {
 const QByteArray InstallerBytes = "#!/bin/sh\necho installing stavlo\n" + QByteArray(50000, '#');
+constexpr int NoDownload = -1000;
 
 QString text(const char* utf8)
 {
@@ -32,7 +33,18 @@ bool waitForInstaller(UpgradeDialog& dialog)
     QSignalSpy finished(download, &HttpDownload::finished);
     return finished.wait(10000);
 }
+
+// Where the installer address leads: the https server, a plain http server
+// that would answer, or the https server redirecting to it.
+enum class Source
+{
+    Https,
+    PlainHttp,
+    RedirectToHttp,
+};
 } // namespace
+
+Q_DECLARE_METATYPE(Source)
 
 class TestUpgradeDialog : public QObject
 {
@@ -236,33 +248,57 @@ private slots:
 
     void installer_data()
     {
-        QTest::addColumn<QString>("address"); // "" for the server's installer
+        QTest::addColumn<Source>("source");
         QTest::addColumn<bool>("goodSignature");
         QTest::addColumn<bool>("key");
+        QTest::addColumn<bool>("compulsory");
+        QTest::addColumn<bool>("launchWorks");
         QTest::addColumn<QString>("notes");
+        QTest::addColumn<int>("downloadError"); // NoDownload when nothing was fetched
         const QString failed = text("下载安装包失败");
-        QTest::newRow("good signature") << "" << true << true << "";
-        QTest::newRow("bad signature") << "" << false << true << failed;
-        QTest::newRow("no key") << "" << true << false << text("没有配置发布者的公钥，不能安装更新");
-        QTest::newRow("http address") << "http://127.0.0.1:%1/installer.run" << true << true << failed;
-        QTest::newRow("redirect to http") << "https://127.0.0.1:%1/moved" << true << true << failed;
+        const QString noKey = text("没有配置发布者的公钥，不能安装更新");
+        QTest::newRow("good signature")
+            << Source::Https << true << true << false << true << "" << 0;
+        QTest::newRow("bad signature")
+            << Source::Https << false << true << false << true << failed << 0;
+        QTest::newRow("no key")
+            << Source::Https << true << false << false << true << noKey << NoDownload;
+        QTest::newRow("http address") << Source::PlainHttp << true << true << false << true
+                                      << failed << HttpDownload::InsecureAddressError;
+        QTest::newRow("redirect to http")
+            << Source::RedirectToHttp << true << true << false << true << failed
+            << int(QNetworkReply::InsecureRedirectError);
+        QTest::newRow("installer does not start")
+            << Source::Https << true << true << false << false << failed << 0;
+        QTest::newRow("compulsory without a key")
+            << Source::Https << true << false << true << true << noKey << NoDownload;
+        QTest::newRow("compulsory, bad signature")
+            << Source::Https << false << true << true << true << failed << 0;
     }
 
     void installer()
     {
-        QFETCH(QString, address);
+        QFETCH(Source, source);
         QFETCH(bool, goodSignature);
         QFETCH(bool, key);
+        QFETCH(bool, compulsory);
+        QFETCH(bool, launchWorks);
         QFETCH(QString, notes);
+        QFETCH(int, downloadError);
         UpdateTestBed bed;
         if (!key)
             bed.settings.publisherKey.clear();
-        const QString url = address.isEmpty() ? bed.server->url("/installer.run").toString()
-                                              : address.arg(bed.server->serverPort());
+        bed.host.launchWorks = launchWorks;
+        LocalHttpsServer plain(UpdateTestBed::authority());
+        plain.setPlainHttp(true);
+        plain.answer("/installer.run", {200, InstallerBytes, {}, CannedResponse::Complete});
+        const QString plainUrl = plain.url("/installer.run").toString();
         bed.server->answer("/installer.run", {200, InstallerBytes, {}, CannedResponse::Complete});
-        bed.server->answer("/moved", {302, {}, "http://127.0.0.1:1/installer.run",
-                                      CannedResponse::Complete});
-        QJsonObject record = versionRecord("1.2.0", url);
+        bed.server->answer("/moved", {302, {}, plainUrl.toLatin1(), CannedResponse::Complete});
+        const QString url = source == Source::PlainHttp        ? plainUrl
+                            : source == Source::RedirectToHttp ? bed.server->url("/moved").toString()
+                                                               : bed.server->url("/installer.run").toString();
+        QJsonObject record = versionRecord("1.2.0", url, compulsory ? "1" : "0");
         const QByteArray signed_ = goodSignature ? InstallerBytes : InstallerBytes + "tampered";
         record["appsig"] = QString::fromLatin1(bed.publisher.sign(signed_).toBase64());
         bed.answerAppCheck(record);
@@ -270,8 +306,14 @@ private slots:
         UpgradeDialog& dialog = bed.dialog();
         bed.startCheck();
         QVERIFY(bed.waitForAppAnswers(1));
-        dialog.onOkButtonReleased();
+        if (!compulsory) // a compulsory offer starts the download itself
+            dialog.onOkButtonReleased();
         QVERIFY(waitForInstaller(dialog));
+        if (downloadError == NoDownload)
+            QVERIFY(!dialog.installerDownload());
+        else
+            QCOMPARE(dialog.installerDownload()->error(), downloadError);
+        QVERIFY(plain.requests().isEmpty());
 
         const QString installer = dialog.folder().installerPath();
         if (notes.isEmpty())
@@ -286,15 +328,29 @@ private slots:
             return;
         }
         QCOMPARE(dialog.notesLabel()->text(), notes);
-        QVERIFY(bed.host.launched.isEmpty());
+        QCOMPARE(bed.host.launched, launchWorks ? QStringList() : QStringList{installer});
         QCOMPARE(bed.host.windowsClosed, 0);
-        QCOMPARE(bed.host.deleted, QString("1"));
+        // An installer that did not start is still on disk, to go at the next start.
+        QCOMPARE(bed.host.deleted, QString(launchWorks ? "1" : "0"));
         QVERIFY(dialog.readUpgradeConfig().isEmpty());
         QVERIFY(dialog.progressBar()->isHidden());
         if (!goodSignature)
             QVERIFY(!QFile::exists(installer));
         if (!key)
             QVERIFY(!bed.server->requests().contains("/installer.run"));
+
+        // The frameless dialog always keeps a button that closes it.
+        QPushButton* way = dialog.cancelButton();
+        if (!way->isEnabled())
+        {
+            QVERIFY(compulsory);
+            way = dialog.closeButton();
+        }
+        QVERIFY(way->isVisibleTo(&dialog));
+        QVERIFY(way->isEnabled());
+        QVERIFY(dialog.isVisible());
+        way->click();
+        QVERIFY(!dialog.isVisible());
     }
 
     void progressShowsThePercentage()

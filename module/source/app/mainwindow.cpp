@@ -264,7 +264,7 @@ void MainWindow::openProject(const QString& path)
         m_filePath = path;
         projectModified = false;
         if (m_actionEditor)
-            m_actionEditor->loadMotionFile(path);
+            m_actionEditor->loadMotionFile(path, editActionWindow::MotionSource::OpenedProject);
         else
             motionData().load(path);
         updateWindowTitle(path);

@@ -35,10 +35,6 @@ constexpr int GridRowHeight = 116;
 constexpr int GridMargin = 10;
 constexpr int MinScrollWidth = 68;
 constexpr int MaxServoTableHeight = 590;
-const QColor LabelGrey(205, 205, 205);
-const QColor IdGrey(204, 204, 204);
-const QColor TimeBlue(181, 229, 238);
-const QColor WaitRose(255, 241, 236);
 
 QTableWidgetItem* centredItem(const QString& text)
 {
@@ -147,7 +143,7 @@ void editActionWindow::setupPageTable()
     for (int row = 0; row < int(MOTION_PAGE_COUNT); ++row)
     {
         QTableWidgetItem* number = centredItem(QStringLiteral("%1").arg(row + 1));
-        number->setBackground(LabelGrey);
+        number->setBackground(styles::LabelGrey);
         number->setFlags(Qt::ItemIsEnabled);
         table->setItem(row, PageNumberColumn, number);
         table->setItem(row, PageNameColumn, centredItem(QString()));
@@ -207,18 +203,18 @@ void editActionWindow::setupServoTable()
         table->setCellWidget(row, LockColumn, holder);
 
         QTableWidgetItem* id = centredItem(QStringLiteral("ID%1").arg(row + 1));
-        id->setBackground(IdGrey);
+        id->setBackground(styles::IdGrey);
         id->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         table->setItem(row, ServoIdColumn, id);
 
         auto* angle = new motorTableItem(QStringLiteral("0.00"));
         angle->setTextAlignment(Qt::AlignCenter);
         angle->setData(Qt::UserRole, 0);
-        angle->setBackground(TimeBlue);
+        angle->setBackground(styles::TimeBlue);
         table->setItem(row, AngleColumn, angle);
 
         QTableWidgetItem* real = centredItem(QString());
-        real->setBackground(WaitRose);
+        real->setBackground(styles::WaitRose);
         real->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         table->setItem(row, RealAngleColumn, real);
     }
@@ -359,7 +355,7 @@ void editActionWindow::showPageAfresh(int row)
     OnPageWidgetSelChged(row, PageNameColumn, -1, -1);
 }
 
-void editActionWindow::loadMotionFile(const QString& path)
+void editActionWindow::loadMotionFile(const QString& path, MotionSource source)
 {
     if (m_data.load(path) == MotionData::LoadResult::CannotOpen)
         return;
@@ -367,7 +363,7 @@ void editActionWindow::loadMotionFile(const QString& path)
     refreshPageTable();
     showPageAfresh(0);
     m_syncEnabled = true;
-    m_data.setModified(false);
+    m_data.setModified(source == MotionSource::UserImport);
 }
 
 void editActionWindow::appendMotionFile(const QString& path)
@@ -398,27 +394,34 @@ void editActionWindow::resetMotionData()
     m_data.setModified(false);
 }
 
-void editActionWindow::OnNewFile()
+bool editActionWindow::settleUnsavedMotion()
 {
     switch (m_prompts->askSaveMotion(this))
     {
-    case MotionEditorPrompts::SaveMotion::Cancel: return;
+    case MotionEditorPrompts::SaveMotion::Cancel: return false;
     case MotionEditorPrompts::SaveMotion::Yes:
         // The motion data goes only once it is safely in the project file.
         if (!m_host || !m_host->saveProject())
-            return;
+            return false;
         m_data.setModified(false);
-        break;
-    case MotionEditorPrompts::SaveMotion::No: break;
+        return true;
+    case MotionEditorPrompts::SaveMotion::No: return true;
     }
-    resetMotionData();
+    return false;
+}
+
+void editActionWindow::OnNewFile()
+{
+    if (settleUnsavedMotion())
+        resetMotionData();
 }
 
 void editActionWindow::OnOpenFile()
 {
     const QString path = m_prompts->askOpenPath(this);
-    if (!path.isEmpty())
-        loadMotionFile(path);
+    if (path.isEmpty() || (m_data.isModified() && !settleUnsavedMotion()))
+        return;
+    loadMotionFile(path, MotionSource::UserImport);
 }
 
 void editActionWindow::OnSaveFile()

@@ -62,7 +62,14 @@ public:
     void setHost(MotionEditorHost* host) { m_host = host; }
     void setPrompts(std::unique_ptr<MotionEditorPrompts> prompts);
 
-    void loadMotionFile(const QString& path);
+    // A project just opened is saved as it stands; a motion the user imports
+    // into the editor is an edit the project still has to save.
+    enum class MotionSource
+    {
+        OpenedProject,
+        UserImport,
+    };
+    void loadMotionFile(const QString& path, MotionSource source);
     void appendMotionFile(const QString& path);
     void resetMotionData();
     bool canDownload() const { return true; }
@@ -159,6 +166,9 @@ private:
     void setAngleCell(int row, int centidegrees);
     void markModified(bool changed);
     void leaveEditor();
+    // Asks whether to save the motion first; false when the user cancelled
+    // or the save failed.
+    bool settleUnsavedMotion();
 
     int currentPage() const;
     int currentStep() const;

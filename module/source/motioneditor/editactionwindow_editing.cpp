@@ -6,6 +6,7 @@
 #include "motionangles.h"
 #include "motionblock.h"
 #include "motiondata.h"
+#include "motioneditorstyles.h"
 #include "ui_editactionwindow.h"
 
 #include <QCheckBox>
@@ -15,13 +16,11 @@
 #include <cstring>
 
 using namespace motionangles;
+namespace styles = motioneditorstyles;
 
 namespace
 {
 constexpr int MaxSteps = int(MOTION_STEPS_PER_PAGE);
-const QColor LabelGrey(205, 205, 205);
-const QColor TimeBlue(181, 229, 238);
-const QColor WaitRose(255, 241, 236);
 
 quint16 storedTime(const QString& text)
 {
@@ -66,17 +65,17 @@ void editActionWindow::fillStepRow(int row, const ActionStep& step, bool twoDeci
 {
     QTableWidget* table = ui->tableWidget_action;
     auto* label = new QTableWidgetItem(tr("步骤%1").arg(row + 1));
-    label->setBackground(LabelGrey);
+    label->setBackground(styles::LabelGrey);
     label->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     table->setItem(row, StepLabelColumn, label);
     auto* execution = new QTableWidgetItem(twoDecimalTime ? secondsTwoDecimals(step.executionTime)
                                                           : secondsText(step.executionTime));
     execution->setTextAlignment(Qt::AlignCenter);
-    execution->setBackground(TimeBlue);
+    execution->setBackground(styles::TimeBlue);
     table->setItem(row, ExecutionTimeColumn, execution);
     auto* wait = new QTableWidgetItem(secondsText(step.waitTime));
     wait->setTextAlignment(Qt::AlignCenter);
-    wait->setBackground(WaitRose);
+    wait->setBackground(styles::WaitRose);
     table->setItem(row, WaitTimeColumn, wait);
 }
 

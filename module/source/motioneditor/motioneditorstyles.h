@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QColor>
+
 // The look of the motion editor's widgets, in one place.
 namespace motioneditorstyles
 {
+// Table cell backgrounds.
+inline const QColor LabelGrey(205, 205, 205);
+inline const QColor IdGrey(204, 204, 204);
+inline const QColor TimeBlue(181, 229, 238);
+inline const QColor WaitRose(255, 241, 236);
+
 inline const char* const GroupBox =
     "QGroupBox{background-color:white;border-radius:8px;font-size:16px;margin-top:0px;}"
     "QGroupBox::title{subcontrol-origin:padding;left:10px;top:8px;}";

@@ -54,7 +54,11 @@ bool HttpDownload::download(const QString& address, const QString& localFile)
 void HttpDownload::cancel()
 {
     if (m_reply)
-        m_reply->abort(); // delivers the cancelled error, which ends the download
+    {
+        m_reply->abort(); // usually delivers the cancelled error, which ends the download
+        if (m_reply)
+            end(QNetworkReply::OperationCanceledError);
+    }
     else if (m_file && m_file->isOpen())
         m_file->close();
 }

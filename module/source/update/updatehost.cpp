@@ -21,9 +21,9 @@ void UpdateHost::copyFirmwareToController(const BuildSettings& settings)
     dialog.startFirmwareUpdate();
 }
 
-void UpdateHost::launchInstaller(const QString& path)
+bool UpdateHost::launchInstaller(const QString& path)
 {
-    QProcess::startDetached(path, {});
+    return QProcess::startDetached(path, {});
 }
 
 void UpdateHost::closeAllWindows()

@@ -25,6 +25,7 @@ public:
 
     virtual bool askFirmwareCopy(QWidget* parent);
     virtual void copyFirmwareToController(const BuildSettings& settings);
-    virtual void launchInstaller(const QString& path);
+    // False when the installer could not be started.
+    virtual bool launchInstaller(const QString& path);
     virtual void closeAllWindows();
 };

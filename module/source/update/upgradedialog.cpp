@@ -328,6 +328,13 @@ void UpgradeDialog::failInstaller(const QString& text)
 {
     m_notesLabel->setText(text);
     m_progressBar->hide();
+    // A compulsory offer disabled both buttons; the frameless dialog still needs a way out.
+    if (!m_cancelButton->isEnabled())
+    {
+        m_okButton->hide();
+        m_cancelButton->hide();
+        m_closeButton->show();
+    }
 }
 
 bool UpgradeDialog::installerVerified() const
@@ -351,13 +358,23 @@ void UpgradeDialog::onDownloadFinished()
         failInstaller(tr("下载安装包失败"));
         return;
     }
+    if (!QFile::setPermissions(installer, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                              QFileDevice::WriteUser | QFileDevice::ExeUser))
+    {
+        failInstaller(tr("下载安装包失败"));
+        return;
+    }
     m_progressBar->setValue(100);
     writeUpgradeConfig(m_offeredVersion);
     m_host->setInstallerDeleted(QStringLiteral("0"));
-    QFile::setPermissions(installer, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                         QFileDevice::ExeOwner | QFileDevice::ReadUser |
-                                         QFileDevice::WriteUser | QFileDevice::ExeUser);
-    m_host->launchInstaller(installer);
+    if (!m_host->launchInstaller(installer))
+    {
+        // Nothing is being installed; the installer file goes at the next start.
+        QFile::remove(m_folder.upgradeConfigPath());
+        failInstaller(tr("下载安装包失败"));
+        return;
+    }
     m_host->closeAllWindows();
 }
 

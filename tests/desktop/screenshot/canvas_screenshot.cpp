@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
     window.showMaximized();
     if (!QTest::qWaitForWindowExposed(&window))
         return fail("the window was never shown");
-    QTest::qWait(200);
+    paintNow({&window});
 
     KTProgramView& view = *window.programView();
     supermodule* start = view.mainStartModule();
@@ -75,13 +75,15 @@ int main(int argc, char* argv[])
     const QPoint onForward = view.mapFromScene(forward->sceneBoundingRect().center());
     QToolTip::showText(view.viewport()->mapToGlobal(onForward), forward->toolTip(),
                        view.viewport());
-    QTest::qWait(500);
     QWidget* tip = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
     {
         if (widget->inherits("QTipLabel") && widget->isVisible())
             tip = widget;
     }
+    if (tip && !QTest::qWaitForWindowExposed(tip))
+        tip = nullptr;
+    paintNow(tip ? QList<QWidget*>{&window, tip} : QList<QWidget*>{&window});
 
     QImage shot;
     if (!steps.saveScreen(output, shot))

@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     menu->popup(bar->fileButton()->mapToGlobal(QPoint(0, bar->fileButton()->height())));
     if (!QTest::qWaitForWindowExposed(menu))
         return fail("the file menu did not open");
-    QTest::qWait(300);
+    paintNow({&window, menu});
 
     QImage shot;
     if (!steps.saveScreen(output, shot))

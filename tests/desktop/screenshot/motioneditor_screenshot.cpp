@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     window.findChild<QPushButton*>("btn_add")->click();
     window.findChild<QTableWidget*>("tableWidget_action")->setCurrentCell(0, 0);
     window.setCurrentAngle(4500);
-    QTest::qWait(300);
+    paintNow({&window});
 
     QImage shot;
     if (!steps.saveScreen(output, shot))

@@ -1,5 +1,6 @@
 #include "screenshotsteps.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -20,6 +21,15 @@ bool ScreenshotSteps::saveScreen(const QString& path, QImage& shot) const
     std::printf("%s: saved %s (%dx%d)\n", m_program, qPrintable(path), shot.width(),
                 shot.height());
     return true;
+}
+
+void paintNow(const QList<QWidget*>& widgets)
+{
+    QCoreApplication::processEvents(); // pending layouts and show events first
+    for (QWidget* widget : widgets)
+        widget->repaint();
+    QCoreApplication::processEvents();
+    QGuiApplication::sync();
 }
 
 QRect globalRect(const QWidget* widget)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -21,6 +22,10 @@ public:
 private:
     const char* m_program;
 };
+
+// Paints the shown widgets at once and waits until the X server has taken
+// every drawing request, so that a grab of the screen sees them.
+void paintNow(const QList<QWidget*>& widgets);
 
 // Where a widget lies on the screen.
 QRect globalRect(const QWidget* widget);

@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return fail("the dialog was never shown");
-    QTest::qWait(300);
+    paintNow({&dialog});
 
     QImage shot;
     if (!steps.saveScreen(output, shot))

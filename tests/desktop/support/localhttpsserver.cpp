@@ -87,7 +87,9 @@ void LocalHttpsServer::answerJson(const QString& target, const QByteArray& json)
 
 QString LocalHttpsServer::baseUrl() const
 {
-    return QStringLiteral("https://127.0.0.1:%1").arg(serverPort());
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(m_plain ? QStringLiteral("http") : QStringLiteral("https"))
+        .arg(serverPort());
 }
 
 QUrl LocalHttpsServer::url(const QString& target) const
@@ -111,7 +113,8 @@ void LocalHttpsServer::incomingConnection(qintptr socketDescriptor)
         m_sockets.removeAll(socket);
         socket->deleteLater();
     });
-    socket->startServerEncryption();
+    if (!m_plain)
+        socket->startServerEncryption();
 }
 
 void LocalHttpsServer::serve(QSslSocket* socket)

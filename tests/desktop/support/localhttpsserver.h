@@ -69,7 +69,10 @@ public:
     void answer(const QString& target, const CannedResponse& response);
     void answerJson(const QString& target, const QByteArray& json);
     QUrl url(const QString& target) const;
-    QString baseUrl() const; // https://127.0.0.1:<port>
+    QString baseUrl() const; // https://127.0.0.1:<port>, or http:// when plain
+    // Serves plain http from now on: a server that would answer where an
+    // insecure address or redirect leads.
+    void setPlainHttp(bool plain) { m_plain = plain; }
 
     // Every request target seen, in order.
     QStringList requests() const { return m_requests; }
@@ -85,6 +88,7 @@ private:
     QHash<QString, CannedResponse> m_responses;
     QStringList m_requests;
     QList<QSslSocket*> m_sockets; // children
+    bool m_plain = false;
 };
 
 // A throw-away Ed25519 publisher: its raw public key and signatures.

@@ -28,7 +28,11 @@ public:
     {
         copiedFirmware << settings.stockFirmwarePath;
     }
-    void launchInstaller(const QString& path) override { launched << path; }
+    bool launchInstaller(const QString& path) override
+    {
+        launched << path;
+        return launchWorks;
+    }
     void closeAllWindows() override { ++windowsClosed; }
 
     QStringList ignored;
@@ -39,6 +43,7 @@ public:
     bool copyAnswer = true;
     QStringList copiedFirmware;
     QStringList launched;
+    bool launchWorks = true;
     int windowsClosed = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -16,6 +17,13 @@ std::vector<uint8_t> readFile(const char *path)
 
 TEST_F(MotionPlayer, PlaysTheMotionEditedOnTheDesktop)
 {
+    std::ifstream skipped(STAVLO_EDITED_MOTION_SKIPPED);
+    if (skipped)
+    {
+        std::string why;
+        std::getline(skipped, why);
+        GTEST_SKIP() << "the end-to-end download skipped: " << why;
+    }
     const std::vector<uint8_t> image = readFile(STAVLO_EDITED_MOTION_IMAGE);
     ASSERT_GT(image.size(), size_t(MOTION_FILE_SIZE + MOTION_FILE_TRAILER_SIZE))
         << STAVLO_EDITED_MOTION_IMAGE << " is missing: the end-to-end download writes it";
