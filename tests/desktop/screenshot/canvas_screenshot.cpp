@@ -27,10 +27,6 @@ namespace
 {
 const ScreenshotSteps steps("canvas_screenshot");
 
-int fail(const char* what)
-{
-    return steps.fail(what);
-}
 
 
 } // namespace
@@ -46,7 +42,7 @@ int main(int argc, char* argv[])
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.showMaximized();
     if (!QTest::qWaitForWindowExposed(&window))
-        return fail("the window was never shown");
+        return steps.fail("the window was never shown");
     paintNow({&window});
 
     KTProgramView& view = *window.programView();
@@ -87,21 +83,21 @@ int main(int argc, char* argv[])
 
     QImage shot;
     if (!steps.saveScreen(output, shot))
-        return fail("cannot write the picture");
+        return steps.fail("cannot write the picture");
     if (!forward || !loop || !wait || !piano || start->m_next != forward || loop->m_left != wait)
-        return fail("the dragged blocks did not dock as expected");
+        return steps.fail("the dragged blocks did not dock as expected");
 
     if (QFontDatabase().families(QFontDatabase::SimplifiedChinese).isEmpty())
-        return fail("no font for Chinese text is installed (scripts/setup.sh)");
+        return steps.fail("no font for Chinese text is installed (scripts/setup.sh)");
     if (!tip)
-        return fail("the caption of a block was not shown");
+        return steps.fail("the caption of a block was not shown");
     const QString caption = forward->m_caption;
     std::printf("canvas_screenshot: caption %s\n", qPrintable(caption));
     if (caption != QStringLiteral("前进时间") || !rendersDistinctGlyphs(tip->font(), caption))
-        return fail("the caption's Chinese characters do not render");
+        return steps.fail("the caption's Chinese characters do not render");
     const int text = darkPixels(shot, tip->geometry());
     std::printf("canvas_screenshot: %d text pixels in the caption\n", text);
     if (text < 40)
-        return fail("the caption was drawn without text");
+        return steps.fail("the caption was drawn without text");
     return 0;
 }

@@ -22,10 +22,6 @@ namespace
 {
 const ScreenshotSteps steps("mainwindow_screenshot");
 
-int fail(const char* what)
-{
-    return steps.fail(what);
-}
 
 
 
@@ -35,7 +31,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 3)
-        return fail("usage: mainwindow_screenshot <picture> zh|en");
+        return steps.fail("usage: mainwindow_screenshot <picture> zh|en");
     const QString output = QString::fromLocal8Bit(argv[1]);
     const bool chinese = QString::fromLatin1(argv[2]) == QLatin1String("zh");
 
@@ -44,45 +40,45 @@ int main(int argc, char* argv[])
     if (!startProgram({QStringLiteral("stavlo")}, program, &exitCode,
                       QFileInfo(output).absolutePath() + QStringLiteral("/log-") +
                           QString::fromLatin1(argv[2])))
-        return fail("start-up ended early");
+        return steps.fail("start-up ended early");
     if ((Language::systemLanguage() == English) == chinese)
-        return fail("LANG did not select the expected language");
+        return steps.fail("LANG did not select the expected language");
 
     MainWindow& window = *program.window;
     // No window manager maximises it on a bare X server.
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     if (!QTest::qWaitForWindowExposed(&window))
-        return fail("the window was never shown");
+        return steps.fail("the window was never shown");
 
     KTToolBar* bar = window.toolBar();
     QMenu* menu = bar->fileMenu();
     menu->popup(bar->fileButton()->mapToGlobal(QPoint(0, bar->fileButton()->height())));
     if (!QTest::qWaitForWindowExposed(menu))
-        return fail("the file menu did not open");
+        return steps.fail("the file menu did not open");
     paintNow({&window, menu});
 
     QImage shot;
     if (!steps.saveScreen(output, shot))
-        return fail("cannot write the picture");
+        return steps.fail("cannot write the picture");
 
     const QString caption = bar->nameLabel()->text().trimmed();
     const QString firstEntry = menu->actions().first()->text();
     std::printf("mainwindow_screenshot: caption \"%s\", first menu entry \"%s\"\n",
                 qPrintable(caption), qPrintable(firstEntry));
     if (caption != (chinese ? QStringLiteral("程序名:") : QStringLiteral("Program name:")))
-        return fail("the program-name caption is not in the expected language");
+        return steps.fail("the program-name caption is not in the expected language");
     if (firstEntry != (chinese ? QStringLiteral("新建") : QStringLiteral("new")))
-        return fail("the file menu is not in the expected language");
+        return steps.fail("the file menu is not in the expected language");
     if (chinese && (!rendersDistinctGlyphs(bar->nameLabel()->font(), caption) ||
                     !rendersDistinctGlyphs(menu->font(), firstEntry)))
-        return fail("the Chinese characters do not render");
+        return steps.fail("the Chinese characters do not render");
 
     const int captionPixels = lightPixels(shot, globalRect(bar->nameLabel()));
     const int menuPixels = darkPixels(shot, globalRect(menu));
     std::printf("mainwindow_screenshot: %d caption pixels, %d menu text pixels\n", captionPixels,
                 menuPixels);
     if (captionPixels < 40 || menuPixels < 100)
-        return fail("the texts were drawn without glyphs");
+        return steps.fail("the texts were drawn without glyphs");
     menu->close();
     return 0;
 }

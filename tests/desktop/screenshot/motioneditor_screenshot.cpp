@@ -20,18 +20,13 @@
 namespace
 {
 const ScreenshotSteps steps("motioneditor_screenshot");
-
-int fail(const char* what)
-{
-    return steps.fail(what);
-}
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2)
-        return fail("usage: motioneditor_screenshot <picture>");
+        return steps.fail("usage: motioneditor_screenshot <picture>");
     const QString output = QString::fromLocal8Bit(argv[1]);
 
     MotionData data;
@@ -39,7 +34,7 @@ int main(int argc, char* argv[])
     window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
-        return fail("the window was never shown");
+        return steps.fail("the window was never shown");
     window.findChild<QPushButton*>("btn_add")->click();
     window.findChild<QTableWidget*>("tableWidget_action")->setCurrentCell(0, 0);
     window.setCurrentAngle(4500);
@@ -47,12 +42,12 @@ int main(int argc, char* argv[])
 
     QImage shot;
     if (!steps.saveScreen(output, shot))
-        return fail("cannot write the picture");
+        return steps.fail("cannot write the picture");
 
     const auto* add = window.findChild<QPushButton*>("btn_add");
     const auto* pages = window.findChild<QGroupBox*>("groupBox");
     if (!rendersDistinctGlyphs(add->font(), add->text() + pages->title()))
-        return fail("the Chinese characters do not render");
+        return steps.fail("the Chinese characters do not render");
     const int buttonPixels = darkPixels(shot, globalRect(add));
     const QHeaderView* header =
         window.findChild<QTableWidget*>("tableWidget_motor")->horizontalHeader();
@@ -60,6 +55,6 @@ int main(int argc, char* argv[])
     std::printf("motioneditor_screenshot: %d button text pixels, %d header text pixels\n",
                 buttonPixels, headerPixels);
     if (buttonPixels < 20 || headerPixels < 100)
-        return fail("the texts were drawn without glyphs");
+        return steps.fail("the texts were drawn without glyphs");
     return 0;
 }

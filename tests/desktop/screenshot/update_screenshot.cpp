@@ -21,18 +21,13 @@
 namespace
 {
 const ScreenshotSteps steps("update_screenshot");
-
-int fail(const char* what)
-{
-    return steps.fail(what);
-}
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2)
-        return fail("usage: update_screenshot <picture>");
+        return steps.fail("usage: update_screenshot <picture>");
     const QString output = QString::fromLocal8Bit(argv[1]);
 
     QTemporaryDir work;
@@ -49,20 +44,20 @@ int main(int argc, char* argv[])
     dialog.move(200, 200);
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
-        return fail("the dialog was never shown");
+        return steps.fail("the dialog was never shown");
     paintNow({&dialog});
 
     QImage shot;
     if (!steps.saveScreen(output, shot))
-        return fail("cannot write the picture");
+        return steps.fail("cannot write the picture");
 
     const QString title = dialog.titleLabel()->text();
     if (title != QString::fromUtf8("发现新版本") ||
         dialog.okButton()->text() != QString::fromUtf8("下载更新"))
-        return fail("the dialog's texts are not the Chinese ones");
+        return steps.fail("the dialog's texts are not the Chinese ones");
     if (!rendersDistinctGlyphs(dialog.titleLabel()->font(), title) ||
         !rendersDistinctGlyphs(dialog.notesLabel()->font(), dialog.notesLabel()->text()))
-        return fail("the Chinese characters do not render");
+        return steps.fail("the Chinese characters do not render");
 
     const int titlePixels = lightPixels(shot, globalRect(dialog.titleLabel()));
     const int versionPixels = lightPixels(shot, globalRect(dialog.versionLabel()));
@@ -71,6 +66,6 @@ int main(int argc, char* argv[])
     std::printf("update_screenshot: %d title, %d version, %d notes, %d button pixels\n",
                 titlePixels, versionPixels, notesPixels, okPixels);
     if (titlePixels < 40 || versionPixels < 40 || notesPixels < 40 || okPixels < 40)
-        return fail("the texts were drawn without glyphs");
+        return steps.fail("the texts were drawn without glyphs");
     return 0;
 }
