@@ -1,4 +1,3 @@
-#include "httpdownload.h"
 #include "stockfirmware.h"
 #include "testfiles.h"
 #include "updatefolder.h"
@@ -7,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <unistd.h>
@@ -28,13 +26,15 @@ QByteArray firmware(int major, int minor, int patch, const QByteArray& projectId
     return bytes;
 }
 
-bool waitForFirmware(UpgradeDialog& dialog)
+// The service offers the served bytes as firmware of the given version; a
+// fresh dialog starts its check.
+UpgradeDialog& offerFirmware(UpdateTestBed& bed, const QString& version, const QByteArray& served)
 {
-    HttpDownload* download = dialog.firmwareDownload();
-    if (!download || !download->isRunning())
-        return true;
-    QSignalSpy finished(download, &HttpDownload::finished);
-    return finished.wait(10000);
+    bed.answerFirmwareCheck(versionRecord(version, bed.server->url("/UPDATE.bin").toString()));
+    bed.server->answer("/UPDATE.bin", {200, served, {}, CannedResponse::Complete});
+    UpgradeDialog& dialog = bed.dialog();
+    bed.startCheck();
+    return dialog;
 }
 } // namespace
 
@@ -82,12 +82,9 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(stock).absolutePath()));
         if (!local.isEmpty())
             QVERIFY(writeFileBytes(stock, local));
-        bed.answerFirmwareCheck(versionRecord(offered, bed.server->url("/UPDATE.bin").toString()));
-        bed.server->answer("/UPDATE.bin", {200, served, {}, CannedResponse::Complete});
-        UpgradeDialog& dialog = bed.dialog();
-        bed.startCheck();
+        UpgradeDialog& dialog = offerFirmware(bed, offered, served);
         QVERIFY(bed.waitForFirmwareAnswers(1));
-        QVERIFY(waitForFirmware(dialog));
+        QVERIFY(bed.waitForFirmwareDownload());
 
         QCOMPARE(bed.server->requests().contains("/UPDATE.bin"), downloads);
         QCOMPARE(readFileBytes(stock), replaces ? served : local);
@@ -104,12 +101,9 @@ private slots:
         UpdateTestBed bed;
         bed.host.copyAnswer = false;
         QVERIFY(QDir().mkpath(QFileInfo(bed.settings.shippedFirmwarePath).absolutePath()));
-        bed.answerFirmwareCheck(versionRecord("1.0.6", bed.server->url("/UPDATE.bin").toString()));
-        bed.server->answer("/UPDATE.bin", {200, firmware(1, 0, 6, "KT"), {}, CannedResponse::Complete});
-        UpgradeDialog& dialog = bed.dialog();
-        bed.startCheck();
+        offerFirmware(bed, "1.0.6", firmware(1, 0, 6, "KT"));
         QVERIFY(bed.waitForFirmwareAnswers(1));
-        QVERIFY(waitForFirmware(dialog));
+        QVERIFY(bed.waitForFirmwareDownload());
         QCOMPARE(bed.host.reminders, 1);
         QCOMPARE(bed.host.questions, 1);
         QVERIFY(bed.host.copiedFirmware.isEmpty());
@@ -125,12 +119,9 @@ private slots:
         bed.settings.shippedFirmwarePath = bed.path("program/firmwares/") + QString(250, 'U');
         const QByteArray old = firmware(1, 0, 5, "KT");
         QVERIFY(writeFileBytes(bed.settings.shippedFirmwarePath, old));
-        bed.answerFirmwareCheck(versionRecord("1.0.6", bed.server->url("/UPDATE.bin").toString()));
-        bed.server->answer("/UPDATE.bin", {200, firmware(1, 0, 6, "KT"), {}, CannedResponse::Complete});
-        UpgradeDialog& dialog = bed.dialog();
-        bed.startCheck();
+        offerFirmware(bed, "1.0.6", firmware(1, 0, 6, "KT"));
         QVERIFY(bed.waitForFirmwareAnswers(1));
-        QVERIFY(waitForFirmware(dialog));
+        QVERIFY(bed.waitForFirmwareDownload());
         QVERIFY(bed.server->requests().contains("/UPDATE.bin"));
         QCOMPARE(readFileBytes(bed.settings.shippedFirmwarePath), old);
         QCOMPARE(bed.host.reminders, 0);

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,16 +21,6 @@ constexpr int NoDownload = -1000;
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-// Waits for the running installer download, if any, to end.
-bool waitForInstaller(UpgradeDialog& dialog)
-{
-    HttpDownload* download = dialog.installerDownload();
-    if (!download || !download->isRunning())
-        return true;
-    QSignalSpy finished(download, &HttpDownload::finished);
-    return finished.wait(10000);
 }
 
 // Where the installer address leads: the https server, a plain http server
@@ -144,7 +133,7 @@ private slots:
             QCOMPARE(dialog.versionLabel()->text(), "version:" + version);
         QCOMPARE(dialog.okButton()->isEnabled(), !installs);
         QCOMPARE(dialog.cancelButton()->isEnabled(), !installs);
-        QVERIFY(waitForInstaller(dialog));
+        QVERIFY(bed.waitForInstallerDownload());
         QCOMPARE(bed.host.launched.size(), installs ? 1 : 0);
         QCOMPARE(bed.server->requests().contains("/installer.run"), installs);
     }
@@ -308,7 +297,7 @@ private slots:
         QVERIFY(bed.waitForAppAnswers(1));
         if (!compulsory) // a compulsory offer starts the download itself
             dialog.onOkButtonReleased();
-        QVERIFY(waitForInstaller(dialog));
+        QVERIFY(bed.waitForInstallerDownload());
         if (downloadError == NoDownload)
             QVERIFY(!dialog.installerDownload());
         else

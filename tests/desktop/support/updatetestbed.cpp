@@ -1,12 +1,24 @@
 #include "updatetestbed.h"
 
 #include "commonhelper.h"
+#include "httpdownload.h"
 #include "upgradedialog.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QJsonDocument>
 #include <QSignalSpy>
+
+namespace
+{
+bool waitForEnd(HttpDownload* download)
+{
+    if (!download || !download->isRunning())
+        return true;
+    QSignalSpy finished(download, &HttpDownload::finished);
+    return finished.wait(10000);
+}
+} // namespace
 
 const ThrowAwayAuthority& UpdateTestBed::authority()
 {
@@ -77,6 +89,16 @@ bool UpdateTestBed::waitForAppAnswers(int n)
 bool UpdateTestBed::waitForFirmwareAnswers(int n)
 {
     return waitForAnswers(1, n);
+}
+
+bool UpdateTestBed::waitForInstallerDownload()
+{
+    return waitForEnd(m_dialog->installerDownload());
+}
+
+bool UpdateTestBed::waitForFirmwareDownload()
+{
+    return waitForEnd(m_dialog->firmwareDownload());
 }
 
 void UpdateTestBed::startCheck()

@@ -76,6 +76,10 @@ public:
     // answered n times in all; false when it is not.
     bool waitForAppAnswers(int n);
     bool waitForFirmwareAnswers(int n);
+    // Waits for the dialog's running installer (or firmware) download, if
+    // any, to end; false when it does not.
+    bool waitForInstallerDownload();
+    bool waitForFirmwareDownload();
 
     std::unique_ptr<LocalHttpsServer> server;
     TestPublisher publisher;
