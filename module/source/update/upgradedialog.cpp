@@ -4,7 +4,6 @@
 #include "imagebuttonstyle.h"
 #include "installersignature.h"
 #include "securerequest.h"
-#include "stockfirmware.h"
 #include "updatehost.h"
 
 #include <QCheckBox>
@@ -49,6 +48,7 @@ QJsonObject replyObject(QNetworkReply* reply, bool* valid)
 
 UpgradeDialog::UpgradeDialog(const UpdateSettings& settings, UpdateHost* host, QWidget* parent)
     : QDialog(parent), m_settings(settings), m_host(host), m_folder(settings.workFolder),
+      m_stock(settings.shippedFirmwarePath, settings.userFirmwarePath),
       m_ssl(QSslConfiguration::defaultConfiguration()), m_fwInfoReader(this)
 {
     if (!m_settings.trustedAuthorities.isEmpty())
@@ -423,9 +423,9 @@ void UpgradeDialog::cleanupInstaller()
 
 QString UpgradeDialog::localFirmwareVersion()
 {
-    const StockFirmware stock(m_settings.shippedFirmwarePath, m_settings.userFirmwarePath);
-    return m_fwInfoReader.read(stock.currentPath()) ? firmwareVersionText(m_fwInfoReader.version())
-                                                    : QStringLiteral("0.0.0");
+    return m_fwInfoReader.read(m_stock.currentPath())
+               ? firmwareVersionText(m_fwInfoReader.version())
+               : QStringLiteral("0.0.0");
 }
 
 void UpgradeDialog::onFwCheckReplyFinished(QNetworkReply* reply)
@@ -463,9 +463,8 @@ bool UpgradeDialog::firmwareAcceptable(const QString& offeredVersion) const
         return false;
     if (m_settings.compareVersions(firmwareVersionText(downloaded.version()), offeredVersion) != 0)
         return false;
-    const StockFirmware stock(m_settings.shippedFirmwarePath, m_settings.userFirmwarePath);
     FwInfoReader local;
-    if (local.read(stock.currentPath()) && local.hasCompleteInfo() &&
+    if (local.read(m_stock.currentPath()) && local.hasCompleteInfo() &&
         local.projectId() != downloaded.projectId())
         return false;
     return true;
@@ -481,17 +480,16 @@ void UpgradeDialog::onFwDownloadFinished()
         QFile::remove(m_folder.firmwareDownloadPath());
         return;
     }
-    const StockFirmware stock(m_settings.shippedFirmwarePath, m_settings.userFirmwarePath);
-    if (!stock.replaceWith(m_folder.firmwareDownloadPath()))
+    if (!m_stock.replaceWith(m_folder.firmwareDownloadPath()))
     {
-        qWarning() << "could not put the new firmware in place of" << stock.writablePath();
+        qWarning() << "could not put the new firmware in place of" << m_stock.writablePath();
         return;
     }
     m_host->showFirmwareReminder();
     if (m_host->askFirmwareCopy(parentWidget()))
     {
         BuildSettings build = m_settings.buildSettings;
-        build.stockFirmwarePath = stock.currentPath();
+        build.stockFirmwarePath = m_stock.currentPath();
         m_host->copyFirmwareToController(build);
     }
 }

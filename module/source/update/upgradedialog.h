@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fwinforeader.h"
+#include "stockfirmware.h"
 #include "updatefolder.h"
 #include "updatesettings.h"
 #include "versionreply.h"
@@ -85,6 +86,7 @@ private:
     UpdateSettings m_settings;
     UpdateHost* m_host; // not owned
     UpdateFolder m_folder;
+    StockFirmware m_stock;
     QSslConfiguration m_ssl;
     bool m_folderReady = false;
 
