@@ -40,9 +40,6 @@ public:
     void requestStop();
     bool stopRequested() const { return m_stop.load(); }
 
-    bool found() const { return m_found; }
-    QString driveLetter() const { return m_driveLetter; }
-
     // The root of the controller's disk (a mount point or the stand-in folder).
     QString m_driveLetter;
     bool m_found = false;
