@@ -26,9 +26,6 @@
 namespace
 {
 const ScreenshotSteps steps("canvas_screenshot");
-
-
-
 } // namespace
 
 int main(int argc, char* argv[])

@@ -21,10 +21,6 @@
 namespace
 {
 const ScreenshotSteps steps("mainwindow_screenshot");
-
-
-
-
 } // namespace
 
 int main(int argc, char* argv[])
