@@ -4,6 +4,7 @@
 // it instead of hanging.
 
 #include "ctagsthread.h"
+#include "testfiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,12 +30,6 @@ QString writeFakeIndexer(const QTemporaryDir& folder, const QString& tail = QStr
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     return path;
 }
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class TestCtagsRunner : public QObject
@@ -49,7 +44,7 @@ private slots:
         QSignalSpy failed(&runner, &ctagsThread::failedSignal);
         runner.start();
         QVERIFY(runner.wait(10000));
-        QCOMPARE(readAll(folder.filePath("arguments.txt")), QByteArray("--version\n"));
+        QCOMPARE(readFileBytes(folder.filePath("arguments.txt")), QByteArray("--version\n"));
         QCOMPARE(failed.count(), 0);
         QCOMPARE(runner.arguments(), QStringList{"--version"});
     }
@@ -83,8 +78,9 @@ private slots:
         // The indexer hangs far longer than the test may take.
         auto runner = std::make_unique<ctagsThread>(writeFakeIndexer(folder, "exec sleep 60"));
         runner->start();
-        QTRY_VERIFY_WITH_TIMEOUT(!readAll(folder.filePath("pid.txt")).trimmed().isEmpty(), 10000);
-        const QByteArray pid = readAll(folder.filePath("pid.txt")).trimmed();
+        QTRY_VERIFY_WITH_TIMEOUT(!readFileBytes(folder.filePath("pid.txt")).trimmed().isEmpty(),
+                                 10000);
+        const QByteArray pid = readFileBytes(folder.filePath("pid.txt")).trimmed();
         QVERIFY(QFile::exists("/proc/" + pid));
         QElapsedTimer timer;
         timer.start();

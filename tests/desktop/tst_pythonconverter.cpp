@@ -4,6 +4,7 @@
 // clearly).
 
 #include "pythontoc.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,12 +19,6 @@ QString converted(const QString& script)
     pythonToC converter(script);
     converter.convertToC();
     return converter.text();
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A stand-in interpreter that records how it was started, then runs the tail.
@@ -279,10 +274,12 @@ private slots:
                                            "Printf(\"\", 1);\n"
                                            "}\n"));
 
-        QCOMPARE(readAll(record.filePath("arguments.txt")), QByteArray("-m\npy_compile\ntemp.py\n"));
-        QCOMPARE(readAll(record.filePath("env.txt")), QByteArray("unset unset\n"));
-        QCOMPARE(readAll(record.filePath("script.txt")), script.toUtf8());
-        const QString folder = QString::fromLocal8Bit(readAll(record.filePath("folder.txt"))).trimmed();
+        QCOMPARE(readFileBytes(record.filePath("arguments.txt")),
+                 QByteArray("-m\npy_compile\ntemp.py\n"));
+        QCOMPARE(readFileBytes(record.filePath("env.txt")), QByteArray("unset unset\n"));
+        QCOMPARE(readFileBytes(record.filePath("script.txt")), script.toUtf8());
+        const QString folder =
+            QString::fromLocal8Bit(readFileBytes(record.filePath("folder.txt"))).trimmed();
         QVERIFY(folder != QCoreApplication::applicationDirPath());
         QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/temp.py"));
         QVERIFY(QFileInfo(folder).isDir());

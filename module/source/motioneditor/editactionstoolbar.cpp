@@ -53,21 +53,16 @@ editactionstoolbar::editactionstoolbar(QWidget* parent) : QWidget(parent), m_men
                                SLOT(OnOpen()));
     m_btnSave = createButton(Save, tr("保存"), QStringLiteral(":/save-nol-48x34.png"),
                              SLOT(OnSave()));
-    m_btnDownload = createButton(Download, tr("下载"),
-                                 QStringLiteral(":/download-icon-nol-48x34.png"),
-                                 SLOT(OnDownload()));
-    m_btnDownload->setStyleSheet(buttonStyle(QStringLiteral(":/download-icon-nol-48x34.png"),
-                                             QStringLiteral(":/down_dis_48x34.png")));
+    m_btnDownload =
+        createButton(Download, tr("下载"), QStringLiteral(":/download-icon-nol-48x34.png"),
+                     SLOT(OnDownload()), QStringLiteral(":/down_dis_48x34.png"));
     m_btnPlay = createButton(Play, tr("播放"), PlayPicture, SLOT(OnOline()));
     m_btnConnect = createButton(Connect, tr("连接"),
                                 QStringLiteral(":/connection-icon-nol-48x34.png"),
                                 SLOT(OnConncet()));
-    m_btnDisconnect = createButton(Disconnect, tr("断开"),
-                                   QStringLiteral(":/disconnect-icon-nol-48x34.png"),
-                                   SLOT(OnDisConnect()));
-    m_btnDisconnect->setStyleSheet(
-        buttonStyle(QStringLiteral(":/disconnect-icon-nol-48x34.png"),
-                    QStringLiteral(":/disconnect_dis_48x34.png")));
+    m_btnDisconnect =
+        createButton(Disconnect, tr("断开"), QStringLiteral(":/disconnect-icon-nol-48x34.png"),
+                     SLOT(OnDisConnect()), QStringLiteral(":/disconnect_dis_48x34.png"));
     showPlayLook(false);
 
     // The buttons after a separator follow it.
@@ -110,12 +105,13 @@ editactionstoolbar::~editactionstoolbar()
 }
 
 QPushButton* editactionstoolbar::createButton(int index, const QString& toolTip,
-                                              const QString& normal, const char* slot)
+                                              const QString& normal, const char* slot,
+                                              const QString& disabled)
 {
     auto* button = new QPushButton(this);
     button->setGeometry(FirstX + ButtonWidth * index, 0, ButtonWidth, Height);
     button->setToolTip(toolTip);
-    button->setStyleSheet(buttonStyle(normal));
+    button->setStyleSheet(buttonStyle(normal, disabled));
     connect(button, SIGNAL(clicked()), this, slot);
     m_buttons << button;
     return button;

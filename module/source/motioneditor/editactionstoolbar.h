@@ -71,8 +71,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // `disabled`, when given, is the picture the button shows while disabled.
     QPushButton* createButton(int index, const QString& toolTip, const QString& normal,
-                              const char* slot);
+                              const char* slot, const QString& disabled = QString());
     void addSeparator(int x, const QString& picture);
     void showPlayLook(bool playing);
 

@@ -162,6 +162,9 @@ private:
     void refreshPageTable();
     void fillStepRow(int row, const ActionStep& step, bool twoDecimalTime);
     void relabelSteps();
+    // Swaps the current page's step at `row` with the one at `other`, in the
+    // block and in the table, and makes `other` the current row.
+    void swapStepWith(int row, int other);
     void highlightOnly(int servo);
     void setAngleCell(int row, int centidegrees);
     void markModified(bool changed);

@@ -196,40 +196,33 @@ void editActionWindow::OnRemoveAction()
     markModified(true);
 }
 
-void editActionWindow::OnUpAction()
+void editActionWindow::swapStepWith(int row, int other)
 {
-    const int row = currentStep();
-    if (!page() || row < 1)
-        return;
     ActionPage& current = *page();
-    std::swap(current.steps[row], current.steps[row - 1]);
+    std::swap(current.steps[row], current.steps[other]);
     QTableWidget* table = ui->tableWidget_action;
     for (int column : {ExecutionTimeColumn, WaitTimeColumn})
     {
         const QString moving = table->item(row, column)->text();
-        table->item(row, column)->setText(table->item(row - 1, column)->text());
-        table->item(row - 1, column)->setText(moving);
+        table->item(row, column)->setText(table->item(other, column)->text());
+        table->item(other, column)->setText(moving);
     }
-    table->setCurrentCell(row - 1, StepLabelColumn);
+    table->setCurrentCell(other, StepLabelColumn);
     markModified(true);
+}
+
+void editActionWindow::OnUpAction()
+{
+    const int row = currentStep();
+    if (page() && row >= 1)
+        swapStepWith(row, row - 1);
 }
 
 void editActionWindow::OnbtndownAction()
 {
     const int row = currentStep();
-    if (!page() || row < 0 || row >= ui->tableWidget_action->rowCount() - 1)
-        return;
-    ActionPage& current = *page();
-    std::swap(current.steps[row], current.steps[row + 1]);
-    QTableWidget* table = ui->tableWidget_action;
-    for (int column : {ExecutionTimeColumn, WaitTimeColumn})
-    {
-        const QString moving = table->item(row, column)->text();
-        table->item(row, column)->setText(table->item(row + 1, column)->text());
-        table->item(row + 1, column)->setText(moving);
-    }
-    table->setCurrentCell(row + 1, StepLabelColumn);
-    markModified(true);
+    if (page() && row >= 0 && row < ui->tableWidget_action->rowCount() - 1)
+        swapStepWith(row, row + 1);
 }
 
 void editActionWindow::keyPressEvent(QKeyEvent* event)
