@@ -4,21 +4,12 @@
 
 #include "board_pins.h"
 #include "gpio_setup.h"
+#include "irq_setup.h"
 
 enum {
     kPclk1Hz = 36000000,
     kTimerPrescaler = 1,
 };
-
-static void nvic_line(uint8_t irq, uint8_t preemption, uint8_t sub, FunctionalState on)
-{
-    NVIC_InitTypeDef init;
-    init.NVIC_IRQChannel = irq;
-    init.NVIC_IRQChannelPreemptionPriority = preemption;
-    init.NVIC_IRQChannelSubPriority = sub;
-    init.NVIC_IRQChannelCmd = on;
-    NVIC_Init(&init);
-}
 
 /* The first argument is not used: the microphone is always read through ADC2. */
 void voice_record_interface_init(ADC_TypeDef *adc, uint8_t port)
@@ -59,14 +50,14 @@ void voice_recoder_timer_init(TIM_TypeDef *timer, uint32_t rate)
     base.TIM_CounterMode = TIM_CounterMode_Up;
     TIM_TimeBaseInit(timer, &base);
 
-    nvic_line(TIM7_IRQn, 0, 1, ENABLE);
+    irq_setup(TIM7_IRQn, 0, 1);
     TIM_ITConfig(TIM7, TIM_IT_Update, ENABLE);
     TIM_Cmd(TIM7, ENABLE);
 }
 
 void voice_recoder_timer_deinit(void)
 {
-    nvic_line(TIM7_IRQn, 0, 1, DISABLE);
+    NVIC_DisableIRQ(TIM7_IRQn);
     TIM_DeInit(TIM7);
 }
 
@@ -121,7 +112,7 @@ void voice_echo_interface_init(void)
 
     /* Prepared but left off: playback programs and starts it per buffer. */
     speaker_dma_init(0, 0, DMA_Mode_Circular);
-    nvic_line(DMA2_Channel4_5_IRQn, 1, 0, DISABLE);
+    NVIC_DisableIRQ(DMA2_Channel4_5_IRQn);
     DMA_ITConfig(DMA2_Channel4, DMA_IT_TC, DISABLE);
 
     speaker_dac_start();

@@ -1,5 +1,5 @@
 /* Set-up shared by the serial drivers: a line at 8 data bits, no parity,
- * 1 stop bit, both directions, and an interrupt's NVIC entry in a line. */
+ * 1 stop bit, both directions. */
 #ifndef SERIAL_SETUP_H
 #define SERIAL_SETUP_H
 
@@ -17,16 +17,6 @@ static inline void serial_line_init(USART_TypeDef *line, uint32_t baud)
     init.USART_Mode = USART_Mode_Rx | USART_Mode_Tx;
     init.USART_HardwareFlowControl = USART_HardwareFlowControl_None;
     USART_Init(line, &init);
-}
-
-static inline void irq_setup(uint8_t irq, uint8_t preemption, uint8_t sub_priority)
-{
-    NVIC_InitTypeDef init;
-    init.NVIC_IRQChannel = irq;
-    init.NVIC_IRQChannelPreemptionPriority = preemption;
-    init.NVIC_IRQChannelSubPriority = sub_priority;
-    init.NVIC_IRQChannelCmd = ENABLE;
-    NVIC_Init(&init);
 }
 
 #endif /* SERIAL_SETUP_H */

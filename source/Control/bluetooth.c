@@ -9,6 +9,7 @@
 #include "task.h"
 
 #include "gpio_setup.h"
+#include "irq_setup.h"
 #include "serial_setup.h"
 #include "stm32f10x.h"
 

@@ -5,6 +5,7 @@
 #include "bluetooth.h"
 #include "gpio_setup.h"
 #include "gray_frame.h"
+#include "irq_setup.h"
 #include "serial_setup.h"
 #include "stm32f10x.h"
 

@@ -5,6 +5,7 @@
 #include "FreeRTOS.h"
 #include "task.h"
 
+#include "irq_setup.h"
 #include "motor.h"
 #include "stm32f10x.h"
 
@@ -54,12 +55,7 @@ void _TIM6_Init(void)
     base.TIM_CounterMode = TIM_CounterMode_Up;
     TIM_TimeBaseInit(TIM6, &base);
 
-    NVIC_InitTypeDef irq;
-    irq.NVIC_IRQChannel = TIM6_IRQn;
-    irq.NVIC_IRQChannelPreemptionPriority = kTim6Preemption;
-    irq.NVIC_IRQChannelSubPriority = kTim6SubPriority;
-    irq.NVIC_IRQChannelCmd = ENABLE;
-    NVIC_Init(&irq);
+    irq_setup(TIM6_IRQn, kTim6Preemption, kTim6SubPriority);
 
     TIM_ClearFlag(TIM6, TIM_FLAG_Update);
     TIM_ITConfig(TIM6, TIM_IT_Update, ENABLE);

@@ -7,6 +7,7 @@
 #include "board_pins.h"
 #include "bsp.h"
 #include "interrupts.h"
+#include "irq_setup.h"
 #include "sound_irq_path.h"
 #include "spi_flash.h"
 
@@ -58,8 +59,7 @@ void audio_output_interface_init(void)
 {
     speaker_dac_init();
     dma_setup(0, 0, DMA_Mode_Circular);
-    NVIC_InitTypeDef nvic = {DMA2_Channel4_5_IRQn, 1, 0, ENABLE};
-    NVIC_Init(&nvic);
+    irq_setup(DMA2_Channel4_5_IRQn, 1, 0);
     speaker_dac_start();
 }
 

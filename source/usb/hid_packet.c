@@ -13,7 +13,6 @@ enum {
     kTorqueRegister = 24,
     kRecvBuffer = 32,
     kStepSize = 52,
-    kRawMax = 4095,
 };
 
 uint8_t Receive_Buffer[HID_REPORT_SIZE];
@@ -44,12 +43,10 @@ static void short_reply(uint8_t *reply, const uint8_t *request, uint8_t type)
 void hid_ack_fill(uint8_t *reply, const uint8_t *request) { short_reply(reply, request, HID_PACKET_ACK); }
 void hid_nack_fill(uint8_t *reply, const uint8_t *request) { short_reply(reply, request, HID_PACKET_NACK); }
 
+/* The reply holds the angle to the servo's travel. */
 static float angle_of(uint16_t raw)
 {
-    if (raw > kRawMax) {
-        return 0.0f;
-    }
-    const float degrees = (float)(512 - raw / 4) * 300.0f / 888.0f;
+    const float degrees = servo_position_convert_float(raw);
     return degrees > 150.0f ? 150.0f : (degrees < -150.0f ? -150.0f : degrees);
 }
 

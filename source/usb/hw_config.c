@@ -1,6 +1,7 @@
 /* Board glue of the USB device. */
 #include "hw_config.h"
 
+#include "irq_setup.h"
 #include "stm32f10x.h"
 #include "usb_core.h"
 #include "usb_desc.h"
@@ -13,13 +14,7 @@ void Set_USBClock(void)
 
 void USB_Interrupts_Config(void)
 {
-    const NVIC_InitTypeDef line = {
-        .NVIC_IRQChannel = USB_LP_CAN1_RX0_IRQn,
-        .NVIC_IRQChannelPreemptionPriority = 1,
-        .NVIC_IRQChannelSubPriority = 0,
-        .NVIC_IRQChannelCmd = ENABLE,
-    };
-    NVIC_Init(&line);
+    irq_setup(USB_LP_CAN1_RX0_IRQn, 1, 0);
 }
 
 /* The board's pull-up is fixed. */

@@ -60,11 +60,8 @@ const uint8_t *Standard_GetDescriptorData(uint16_t length, const UsbDescriptor *
 
 static const uint8_t *core_reply(uint16_t length)
 {
-    if (length == 0) {
-        usb_info.data_length = (uint16_t)(s_reply_size - usb_info.data_offset);
-        return NULL;
-    }
-    return s_reply + usb_info.data_offset;
+    const UsbDescriptor reply = {s_reply, s_reply_size};
+    return Standard_GetDescriptorData(length, &reply);
 }
 
 static void stall(void)

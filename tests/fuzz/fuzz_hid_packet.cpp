@@ -92,6 +92,7 @@ void SetEPTxValid(uint8_t) {}
 
 // The servo bus answers at once.
 int32_t ReadServoaAngle(int32_t) { return g_servoRaw; }
+float servo_position_convert_float(uint16_t raw) { return float(raw) - 2048.0f; }
 int32_t KL73_WriteRegister(int32_t, int32_t, int32_t) { return 1; }
 int32_t ServoRs485_Recv(uint8_t *data)
 {
