@@ -6,17 +6,15 @@
 // at most 5 times the floor and under 200 ms, clearing under 50 ms, memory
 // under 80 MB. Not a test: run it by hand on the machine whose speed matters.
 
+#include "benchcanvas.h"
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
 #include "modulefactory.h"
 #include "modulesid.h"
-#include "paletteblocks.h"
 #include "programstate.h"
 #include "projectfile.h"
-#include "recentfiles.h"
 #include "supermodule.h"
 
-#include <QApplication>
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,10 +22,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -154,16 +150,8 @@ int floorOpen(const QByteArray& bytes, QGraphicsScene& scene, const QPixmap& pic
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The program logs at "info"; the blocks' debug lines are not written.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    qRegisterMetaType<modulesId>("modulesId");
-    buildPaletteTables();
-
-    QTemporaryDir dir;
-    recentfiles::setDataFolder(dir.path());
-    const QString path = dir.filePath(QStringLiteral("bench.stvx"));
+    CanvasBench bench(argc, argv);
+    const QString path = bench.filePath(QStringLiteral("bench.stvx"));
 
     KTProgramView view;
     view.resize(1186, 674);

@@ -2,19 +2,15 @@
 // 40,000 blocks and prints the times; both should grow linearly with the
 // number of blocks. Not a test: run it by hand.
 
+#include "benchcanvas.h"
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
 #include "modulefactory.h"
 #include "modulesid.h"
-#include "paletteblocks.h"
 #include "programstate.h"
-#include "recentfiles.h"
 #include "supermodule.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -44,19 +40,12 @@ double msSince(const QElapsedTimer& timer)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    qRegisterMetaType<modulesId>("modulesId");
-    buildPaletteTables();
-
-    QTemporaryDir dir;
-    recentfiles::setDataFolder(dir.path());
+    CanvasBench bench(argc, argv);
 
     std::printf("%8s %12s %12s\n", "blocks", "reopen ms", "teardown ms");
     for (int count : {1000, 10000, 40000})
     {
-        const QString path = dir.filePath(QStringLiteral("chain%1.stvx").arg(count));
+        const QString path = bench.filePath(QStringLiteral("chain%1.stvx").arg(count));
         auto view = std::make_unique<KTProgramView>();
         view->resize(1186, 674);
         buildChain(*view, count);

@@ -74,7 +74,7 @@ bool KTProgramView::saveFile(const QString& path, const QByteArray& appendix)
                              tr("程序嵌套超过%1层，无法保存").arg(projectfile::MaxBlockNesting));
         return false;
     }
-    if (!saveAutosave(path, appendix))
+    if (!projectfile::writeFile(path, projectfile::buildDocument(chainHeads()), appendix))
         return false;
     recentfiles::noteSaved(recentFiles, path);
     emit updateRecentMenuSignal();
