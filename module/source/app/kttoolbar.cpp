@@ -4,6 +4,7 @@
 #include "config.h"
 #include "filecommands.h"
 #include "menustyle.h"
+#include "programnameedit.h"
 #include "recentfiles.h"
 
 #include <QAction>
@@ -14,8 +15,6 @@
 #include <QKeySequence>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 
 KTToolBar* toolBarInstance = nullptr;
@@ -25,8 +24,6 @@ namespace
 constexpr int ButtonWidth = 68;
 constexpr int MoreButtonRightGap = 78;
 constexpr int RecentMenuEntries = 11;
-const QString DefaultProgramName = QStringLiteral("RunA");
-const QString ProgramNamePattern = QStringLiteral("[a-zA-Z0-9]{0,6}");
 const QColor StripColor(0, 175, 204);
 
 const char* const NameEditStyle =
@@ -158,10 +155,7 @@ void KTToolBar::buildNameField()
     m_nameLabel.setStyleSheet(QStringLiteral("color:rgb(255, 255, 255);"));
     m_nameLabel.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    m_nameEdit.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_nameEdit.setValidator(
-        new QRegularExpressionValidator(QRegularExpression(ProgramNamePattern), &m_nameEdit));
-    m_nameEdit.setText(DefaultProgramName);
+    programname::prepareEdit(m_nameEdit);
     m_nameEdit.setFixedSize(140, 24);
     m_nameEdit.setStyleSheet(QString::fromLatin1(NameEditStyle));
 }
@@ -189,8 +183,7 @@ QString KTToolBar::programName() const
 
 bool KTToolBar::isValidProgramName(const QString& name)
 {
-    static const QRegularExpression exact(QRegularExpression::anchoredPattern(ProgramNamePattern));
-    return exact.match(name).hasMatch();
+    return programname::isAccepted(name);
 }
 
 void KTToolBar::setProgramName(const QString& name)

@@ -2,14 +2,13 @@
 
 #include "filecommands.h"
 #include "menustyle.h"
+#include "programnameedit.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 
 namespace
@@ -164,10 +163,7 @@ void codeedittoolbar::buildNameField()
     m_nameLabel.setStyleSheet(QStringLiteral("color:rgb(255, 255, 255);"));
 
     m_nameEdit.setGeometry(m_nameLabel.geometry().right() + 1 + 6, 5, 140, 24);
-    m_nameEdit.setText(QStringLiteral("RunA"));
-    m_nameEdit.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_nameEdit.setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[a-zA-Z0-9]{0,6}")), &m_nameEdit));
+    programname::prepareEdit(m_nameEdit);
     m_nameEdit.setStyleSheet(QString::fromLatin1(NameEditStyle));
 }
 
