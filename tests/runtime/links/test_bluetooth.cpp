@@ -171,15 +171,17 @@ TEST_F(Bluetooth, ReplyLeavesThroughTheTransmitInterrupt)
     EXPECT_EQ(sent(), command(20, {}));
 }
 
-TEST_F(Bluetooth, FramesToTheModuleByteForByte)
+struct SendCase {
+    const char *what;
+    void (*send)();
+    Bytes bytes;
+};
+
+// Every frame a program sends to the module, with BT_Info holding a partner.
+std::vector<SendCase> framesToTheModule()
 {
     std::memcpy(BT_Info + 6, "\x11\x22\x33\x44\x55\x66", 6);
-    struct Case {
-        const char *what;
-        void (*send)();
-        Bytes bytes;
-    };
-    const Case cases[] = {
+    return {
         {"mode 0", [] { BT_mode_config(0); }, {'u', 'p', 'd', 'a', 't', 'e'}},
         {"mode 1", [] { BT_mode_config(1); }, {'e', 'x', 'i', 't', 'u', 'd'}},
         {"get name", [] { bt_get_standard_mode_name(); }, {'g', 'e', 't', 'n', 'a', 'm', 'e'}},
@@ -193,7 +195,11 @@ TEST_F(Bluetooth, FramesToTheModuleByteForByte)
          [] { Broadcast_Check_Pair(); },
          {0x5A, 0x00, 0x09, 0xA2, 0x0A, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66}},
     };
-    for (const Case &c : cases) {
+}
+
+TEST_F(Bluetooth, FramesToTheModuleByteForByte)
+{
+    for (const SendCase &c : framesToTheModule()) {
         c.send();
         periph_sim_uart_deliver();
         EXPECT_EQ(sent(), c.bytes) << c.what;
@@ -205,25 +211,16 @@ TEST_F(Bluetooth, AReplyQueuedWhileTheProgramSendsNeverTakesItsFrame)
     // A command frame waits while the program builds its own: its interrupt
     // comes the moment the line's interrupt is enabled again.
     const Bytes reply = command(20, {});
-    struct Case {
-        const char *what;
-        void (*send)();
-        Bytes bytes;
-    };
-    const Case cases[] = {
-        {"mode", [] { BT_mode_config(1); }, {'e', 'x', 'i', 't', 'u', 'd'}},
-        {"control", [] { BT_control(0xA208); }, {0x5A, 0x00, 0x03, 0xA2, 0x08, 0xAA}},
-        {"check pair", [] { Broadcast_mode_checkPair(); }, {0x5A, 0x00, 0x03, 0xA2, 0x06}},
-    };
-    for (const Case &c : cases) {
-        const Bytes frame = command(20, {1});
+    uint8_t word = 0;
+    for (const SendCase &c : framesToTheModule()) {
+        const Bytes frame = command(20, {++word});
         periph_sim_uart_inject(kBtLine, frame.data(), frame.size());
         c.send();
         periph_sim_uart_deliver();
         Bytes expected = c.bytes;
         expected.insert(expected.end(), reply.begin(), reply.end());
         EXPECT_EQ(sent(), expected) << c.what;
-        EXPECT_EQ(get_bt_remote_control(), 1u) << c.what;
+        EXPECT_EQ(get_bt_remote_control(), word) << c.what;
     }
 }
 
