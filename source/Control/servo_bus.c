@@ -240,8 +240,11 @@ int32_t KL73_WriteRegister(int32_t id, int32_t reg, int32_t value)
 int32_t KL73_ReadRegister(int32_t id, int32_t reg)
 {
     const int width = read_width(reg);
-    if (width == 0 || !valid_id(id)) {
+    if (width == 0) {
         return kServoReadFailed;
+    }
+    if (!valid_id(id)) {
+        return width == 1 ? kServoReadFailed : 0; /* as a read nobody answered */
     }
     const uint8_t params[2] = {(uint8_t)reg, (uint8_t)width};
     uint8_t frame[kFrameMax];

@@ -143,6 +143,7 @@ TEST_F(Image, InstallsItsHandlersAndSendsEverythingElseToOneDefault)
     const uint32_t fallback = syms["Default_Handler"] | 1u;
     const std::map<size_t, std::string> installed = {
         {1, "Reset_Handler"},          {15, "SysTick_Handler"},
+        {16 + 20, "USB_LP_CAN1_RX0_IRQHandler"},
         {16 + 37, "USART1_IRQHandler"}, {16 + 53, "UART5_IRQHandler"},
         {16 + 54, "TIM6_IRQHandler"},   {16 + 55, "TIM7_IRQHandler"},
         {16 + 59, "DMA2_Channel4_5_IRQHandler"},

@@ -13,6 +13,7 @@
 #include "programs/probe_program.h"
 #include "board.h"
 #include "stm32f10x.h"
+#include "usb_core.h"
 
 extern "C" int vantrel_firmware_main(void);
 extern "C" volatile uint32_t SystemTimeCnt;
@@ -119,6 +120,29 @@ TEST_F(Controller, TicksEveryMillisecondAndKeepsRunningAfterTheProgramEnds)
     EXPECT_TRUE(dog.started);
     EXPECT_EQ(dog.expiries, 0u) << "the tick must keep reloading the watchdog";
     EXPECT_LT(dog.ms_since_kick, 2.0);
+}
+
+// With no cable the bus stays idle and the device flags a suspend: its
+// interrupt serves it and the program goes on.
+TEST_F(Controller, ASuspendedUsbBusLeavesTheProgramRunning)
+{
+    runFor(100);
+    ASSERT_TRUE(periph_sim_irq_enabled(USB_LP_CAN1_RX0_IRQn));
+    ASSERT_FALSE(g_probeUserMainReturned);
+
+    periph_sim_usb_suspend();
+    EXPECT_EQ(bDeviceState, uint32_t(USB_SUSPENDED));
+    host_kernel_run_for(5000);
+    EXPECT_EQ(periph_sim_core_state(), PERIPH_SIM_CORE_RUNNING);
+    EXPECT_TRUE(g_probeUserMainReturned) << "the program's waits all ended";
+    EXPECT_GE(SystemTimeCnt, 5099u) << "the tick kept counting";
+
+    periph_sim_usb_wake_up();
+    EXPECT_EQ(bDeviceState, uint32_t(USB_ATTACHED));
+    periph_sim_usb_suspend();
+    host_kernel_run_for(100);
+    EXPECT_EQ(periph_sim_core_state(), PERIPH_SIM_CORE_RUNNING);
+    EXPECT_EQ(periph_sim_reset_requests(), 0u) << "no cable: nothing resets the chip";
 }
 
 TEST_F(Controller, RunsAt72MHzWithItsOwnVectorTableAndAOneMillisecondTick)

@@ -291,8 +291,12 @@ uint16_t periph_sim_usb_pma_read16(uint32_t offset);
 int periph_sim_usb_rx_status(int ep);
 int periph_sim_usb_tx_status(int ep);
 uint32_t periph_sim_usb_device_address(void); /* DADDR */
-/* Flags a bus reset for the device core to serve. */
+/* Flags a bus reset for the device core to serve. Every event, packet and
+ * flag the device unmasks runs the USB interrupt at once when it is enabled. */
 void periph_sim_usb_bus_reset(void);
+/* The host leaves the bus idle (suspend, with the missed frame flagged), then wakes it. */
+void periph_sim_usb_suspend(void);
+void periph_sim_usb_wake_up(void);
 /* A set-up packet on endpoint 0 (always taken, as the hardware does). */
 int periph_sim_usb_setup(const uint8_t packet[8]);
 /* An OUT packet; 0 when the endpoint is not ready for it or it is too big. */

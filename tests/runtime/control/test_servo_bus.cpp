@@ -47,6 +47,9 @@ TEST_F(ServoBus, RefusedRegistersAndSilentServos)
         {1, 64, false, 2012, 0},  // write-only
         {1, 0, false, 2012, 0},   // write-only 2-byte register
         {300, 24, true, 0, 0},    // an id the bus cannot carry
+        {300, 36, false, 0, 0},   // ... read as a silent servo: 0 for a 2-byte register
+        {-1, 36, false, 0, 0},
+        {255, 43, false, 2012, 0}, // ... and 2012 for a 1-byte one
         {3, 36, false, 0, 1},     // no servo 3: a 2-byte read gives 0
         {3, 43, false, 2012, 1},  // ... a 1-byte read 2012
         {3, 24, true, 0, 1},
