@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace
 {
@@ -201,9 +200,11 @@ void buildDialog::buildWhenAreaFree()
 
 bool buildDialog::writeUserMainFile()
 {
-    QSaveFile file(m_area.project().userMainPath());
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(m_userMain) == m_userMain.size() && file.commit();
+    // Written in place: the area is ours while the lock is held, and a file
+    // cut short by a crash is only rebuilt next time, so no sync is paid.
+    QFile file(m_area.project().userMainPath());
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(m_userMain) == m_userMain.size() && file.flush();
     if (!written)
         qWarning() << "cannot write" << file.fileName() << file.errorString();
     return written;
