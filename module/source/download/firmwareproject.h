@@ -3,13 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-// The paths of the firmware project kept in the program's folder and the
-// make call that turns user_main.c into objects/<name>.bin.
+// The paths of a firmware project below a root folder (the program's folder,
+// or a user's build area laid out the same way) and the make call that turns
+// user_main.c into objects/<name>.bin.
 class FirmwareProject
 {
 public:
-    explicit FirmwareProject(const QString& programFolder);
+    explicit FirmwareProject(const QString& rootFolder);
 
+    QString projectFolder() const; // gcc/example
     QString userMainPath() const;  // gcc/example/user_main.c
     QString makeFolder() const;    // gcc/example/build/gcc, where make runs
     QString imagePath(const QString& targetName) const; // objects/<name>.bin below makeFolder
@@ -23,7 +25,7 @@ public:
     static bool isValidProgramName(const QString& name);
 
 private:
-    QString m_programFolder;
+    QString m_rootFolder;
 };
 
 // Make's program image must fit the flash the resident software gives it.
