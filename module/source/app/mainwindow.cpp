@@ -222,8 +222,13 @@ bool MainWindow::settleUnsavedChanges(bool closing)
 bool MainWindow::writeProject(const QString& path)
 {
     MotionData& motion = motionData();
-    if (!m_programView->saveFile(path, motion.bytes()))
+    switch (m_programView->saveProjectFile(path, motion.bytes()))
     {
+    case KTProgramView::SaveResult::Saved:
+        break;
+    case KTProgramView::SaveResult::NestedTooDeep:
+        return false; // the canvas said why
+    case KTProgramView::SaveResult::WriteFailed:
         m_prompts->inform(this, tr("保存文件"), tr("文件保存失败"));
         return false;
     }
