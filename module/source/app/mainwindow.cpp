@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -178,6 +179,13 @@ void MainWindow::connectParts()
     // The title's modified mark follows every change of the program.
     connect(view, &KTProgramView::moduleUpdateSignal, this, &MainWindow::refreshModifiedMark);
     connect(view->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::refreshModifiedMark);
+    // The program name is saved in the project: typing one is an edit.
+    connect(bar->nameEdit(), &QLineEdit::textEdited, this,
+            [this]
+            {
+                projectModified = true;
+                refreshModifiedMark();
+            });
 }
 
 void MainWindow::setPrompts(std::unique_ptr<MainWindowPrompts> prompts)
