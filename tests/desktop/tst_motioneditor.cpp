@@ -214,18 +214,18 @@ private slots:
     // "添加" after two different steps copies the second, whole.
     void anAddedStepRepeatsThePreviousOne()
     {
-        button("btn_add")->click();
-        steps()->setCurrentCell(0, 0);
-        steps()->item(0, 1)->setText("0.3");
-        steps()->item(0, 2)->setText("0.1");
-        servos()->setCurrentCell(2, 2);
-        typeAngle("40");
-        button("btn_add")->click();
-        steps()->setCurrentCell(1, 0);
-        steps()->item(1, 1)->setText("0.9");
-        steps()->item(1, 2)->setText("0.4");
-        servos()->setCurrentCell(5, 2);
-        typeAngle("-20");
+        auto addStep = [&](const char* execution, const char* wait, int servo, const char* angle)
+        {
+            button("btn_add")->click();
+            const int row = steps()->rowCount() - 1;
+            steps()->setCurrentCell(row, 0);
+            steps()->item(row, 1)->setText(execution);
+            steps()->item(row, 2)->setText(wait);
+            servos()->setCurrentCell(servo, 2);
+            typeAngle(angle);
+        };
+        addStep("0.3", "0.1", 2, "40");
+        addStep("0.9", "0.4", 5, "-20");
         m_window->lockBoxes()[7]->click();
 
         button("btn_add")->click();
