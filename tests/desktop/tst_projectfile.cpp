@@ -1,6 +1,8 @@
 #include "canvasdocking.h"
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
+#include "messageboxcatcher.h"
+#include "messagelog.h"
 #include "modulesid.h"
 #include "paletteblocks.h"
 #include "programcanvas.h"
@@ -525,7 +527,12 @@ private slots:
         QCOMPARE(projectfile::nestingDepth(view().mainStartModule()), projectfile::MaxBlockNesting);
         const QStringList before = describeCanvas(view());
         QVERIFY(view().saveFile(path("deepest.stvx")));
-        QCOMPARE(view().loadFile(path("deepest.stvx")), 0);
+        {
+            // Nothing of a program this deep is left out, nor said to be.
+            const MessageLog log;
+            QCOMPARE(view().loadFile(path("deepest.stvx")), 0);
+            QCOMPARE(log.matching(QtWarningMsg, "left out"), QStringList());
+        }
         QCOMPARE(describeCanvas(view()), before);
         checkConsistent(view());
 
@@ -549,21 +556,10 @@ private slots:
     void aProgramNestedTooDeepIsNotSaved()
     {
         nestLoops(view().mainStartModule(), projectfile::MaxBlockNesting + 1);
-        QString shown;
-        auto* poll = new QTimer(this);
-        poll->setInterval(0);
-        connect(poll, &QTimer::timeout, [poll, &shown]()
-                {
-                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    if (!box)
-                        return;
-                    shown = box->text();
-                    box->accept();
-                    poll->stop();
-                });
-        poll->start();
+        MessageBoxCatcher catcher;
+        catcher.arm();
         QVERIFY(!view().saveFile(path("toodeep.stvx")));
-        QVERIFY(shown.contains(QString::number(projectfile::MaxBlockNesting)));
+        QVERIFY(catcher.text.contains(QString::number(projectfile::MaxBlockNesting)));
         QVERIFY(!QFile::exists(path("toodeep.stvx")));
         QVERIFY(!view().saveAutosave(path("toodeep.stvx")));
         QVERIFY(!QFile::exists(path("toodeep.stvx")));
@@ -775,8 +771,10 @@ private slots:
             holder = doc.createElement(QStringLiteral("left"));
             loop.appendChild(holder);
         }
+        const MessageLog log;
         supermodule* head = view().readChain(top.firstChildElement());
         QVERIFY(head);
+        QCOMPARE(log.matching(QtWarningMsg, "left out").size(), 1);
         int depth = 0;
         for (const supermodule* block = head; block; block = block->m_left)
             ++depth;

@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -178,6 +179,13 @@ void MainWindow::connectParts()
     // The title's modified mark follows every change of the program.
     connect(view, &KTProgramView::moduleUpdateSignal, this, &MainWindow::refreshModifiedMark);
     connect(view->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::refreshModifiedMark);
+    // The program name is saved in the project: typing one is an edit.
+    connect(bar->nameEdit(), &QLineEdit::textEdited, this,
+            [this]
+            {
+                projectModified = true;
+                refreshModifiedMark();
+            });
 }
 
 void MainWindow::setPrompts(std::unique_ptr<MainWindowPrompts> prompts)
@@ -222,8 +230,13 @@ bool MainWindow::settleUnsavedChanges(bool closing)
 bool MainWindow::writeProject(const QString& path)
 {
     MotionData& motion = motionData();
-    if (!m_programView->saveFile(path, motion.bytes()))
+    switch (m_programView->saveProjectFile(path, motion.bytes()))
     {
+    case KTProgramView::SaveResult::Saved:
+        break;
+    case KTProgramView::SaveResult::NestedTooDeep:
+        return false; // the canvas said why
+    case KTProgramView::SaveResult::WriteFailed:
         m_prompts->inform(this, tr("保存文件"), tr("文件保存失败"));
         return false;
     }

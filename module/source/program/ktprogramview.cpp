@@ -655,6 +655,8 @@ void KTProgramView::mouseReleaseEvent(QMouseEvent* event)
         {
             moduleDrop(dragged, DropCandidate());
             dragged->updateTree();
+            // The program changed: its code and the title's mark follow.
+            emit moduleUpdateSignal();
         }
     }
     if (m_selectModule)

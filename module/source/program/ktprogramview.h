@@ -53,6 +53,15 @@ public:
     // Replaces the program with the document's and shows the main program.
     void loadDocument(const QDomDocument& doc);
     bool saveFile(const QString& path, const QByteArray& appendix = QByteArray());
+    // As saveFile, telling a refusal apart from a failed write: a program
+    // nested deeper than a file holds is refused, and the view says so itself.
+    enum class SaveResult
+    {
+        Saved,
+        NestedTooDeep,
+        WriteFailed,
+    };
+    SaveResult saveProjectFile(const QString& path, const QByteArray& appendix = QByteArray());
     bool saveAutosave(const QString& path, const QByteArray& appendix = QByteArray());
     void writeChain(QDomElement parent, supermodule* head);
     void writeBranches(QDomElement moduleElement, supermodule* block);

@@ -67,18 +67,24 @@ void KTProgramView::loadDocument(const QDomDocument& doc)
 
 bool KTProgramView::saveFile(const QString& path, const QByteArray& appendix)
 {
+    return saveProjectFile(path, appendix) == SaveResult::Saved;
+}
+
+KTProgramView::SaveResult KTProgramView::saveProjectFile(const QString& path,
+                                                         const QByteArray& appendix)
+{
     if (projectfile::nestsTooDeep(chainHeads()))
     {
         // Saved, it would reopen with blocks missing.
         QMessageBox::warning(this, tr("提示"),
                              tr("程序嵌套超过%1层，无法保存").arg(projectfile::MaxBlockNesting));
-        return false;
+        return SaveResult::NestedTooDeep;
     }
     if (!projectfile::writeFile(path, projectfile::buildDocument(chainHeads()), appendix))
-        return false;
+        return SaveResult::WriteFailed;
     recentfiles::noteSaved(recentFiles, path);
     emit updateRecentMenuSignal();
-    return true;
+    return SaveResult::Saved;
 }
 
 bool KTProgramView::saveAutosave(const QString& path, const QByteArray& appendix)

@@ -345,6 +345,12 @@ void dropNodesBesideRoot(QDomDocument& doc)
         node = next;
     }
 }
+
+// The first block element of a block's inner chain under tag, if any.
+QDomElement firstInnerModule(const QDomElement& module, const QString& tag)
+{
+    return module.firstChildElement(tag).firstChildElement(ModuleTag);
+}
 } // namespace
 
 ParseResult parseProject(const QByteArray& fileBytes, QDomDocument* doc, QString* error)
@@ -425,7 +431,11 @@ supermodule* ChainReader::readModule(const QDomElement& module, int nesting)
 
     if (nesting >= MaxBlockNesting)
     {
-        qWarning() << "inner chains nested deeper than" << MaxBlockNesting << "left out";
+        // The deepest level a file may hold is read whole; only what lies
+        // inside it is too deep.
+        if (!firstInnerModule(module, LeftTag).isNull() ||
+            !firstInnerModule(module, RightTag).isNull())
+            qWarning() << "inner chains nested deeper than" << MaxBlockNesting << "left out";
         return block;
     }
     if (supermodule* left = readInnerChain(module, LeftTag, nesting + 1))
@@ -438,7 +448,7 @@ supermodule* ChainReader::readModule(const QDomElement& module, int nesting)
 supermodule* ChainReader::readInnerChain(const QDomElement& module, const QString& tag,
                                          int nesting)
 {
-    const QDomElement first = module.firstChildElement(tag).firstChildElement(ModuleTag);
+    const QDomElement first = firstInnerModule(module, tag);
     return first.isNull() ? nullptr : readChain(first, nesting);
 }
 
