@@ -379,6 +379,24 @@ private slots:
         QCOMPARE(bed.host.saves, deletes ? 1 : 0);
     }
 
+    // The installer's configuration is replaced in one step: whoever holds
+    // the old file has all of it, and no temporary file is left beside it.
+    void upgradeConfigIsReplacedWhole()
+    {
+        UpdateTestBed bed;
+        UpgradeDialog& dialog = bed.dialog();
+        QVERIFY(dialog.folder().makePrivate());
+        dialog.writeUpgradeConfig("1.0.0");
+        QFile before(dialog.folder().upgradeConfigPath());
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        dialog.writeUpgradeConfig("1.2.0");
+        QCOMPARE(QJsonDocument::fromJson(before.readAll()).object().value("version").toString(),
+                 QString("1.0.0"));
+        QCOMPARE(dialog.readUpgradeConfig(), QString("1.2.0"));
+        QCOMPARE(QDir(dialog.folder().path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"upgrade_config.json"});
+    }
+
     // Each check empties the folder of the last installer and its
     // configuration, and keeps the folder to its owner.
     void checkPreparesAPrivateFolder()

@@ -836,6 +836,10 @@ angle</translation>
         <translation>Recent document</translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation>file</translation>
+    </message>
+    <message>
         <source>放大</source>
         <translation>zoom in</translation>
     </message>

@@ -833,6 +833,10 @@ ID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>放大</source>
         <translation type="unfinished"></translation>
     </message>

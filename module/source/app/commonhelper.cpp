@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace
@@ -81,18 +82,32 @@ int CommonHelper::compareVersions(const QString& a, const QString& b)
 
 QJsonObject CommonHelper::readJsonFile(const QString& path)
 {
+    bool unusable = false;
+    return readJsonFile(path, &unusable);
+}
+
+QJsonObject CommonHelper::readJsonFile(const QString& path, bool* unusable)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
+    {
+        *unusable = file.exists();
         return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
+    }
+    const QByteArray text = file.readAll();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    *unusable = !text.isEmpty() && (error.error != QJsonParseError::NoError || !document.isObject());
+    return document.object();
 }
 
 void CommonHelper::writeJsonFile(const QJsonObject& object, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    file.commit();
 }
 
 QStringList CommonHelper::jsonArrayToStringList(const QJsonArray& array)

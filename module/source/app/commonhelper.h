@@ -32,6 +32,12 @@ public:
     // An unreadable file, invalid JSON or a top-level array give an empty
     // object; a file that cannot be written is left alone.
     static QJsonObject readJsonFile(const QString& path);
+    // The same; *unusable tells whether the file exists but could not be
+    // read or holds something other than a JSON object (an empty file holds
+    // nothing, so it is not unusable).
+    static QJsonObject readJsonFile(const QString& path, bool* unusable);
+    // The text goes to a temporary file beside path that then replaces it,
+    // so a save cut short leaves the previous file whole.
     static void writeJsonFile(const QJsonObject& object, const QString& path);
     // Each element's string, an empty string for any other element.
     static QStringList jsonArrayToStringList(const QJsonArray& array);

@@ -124,11 +124,7 @@ quint32 KTProgramView::checkValue(const QByteArray& bytes)
 
 void KTProgramView::loadRecentRecords()
 {
-    for (const QString& entry : recentfiles::read(recentfiles::recordsPath()))
-    {
-        if (!recentFiles.contains(entry))
-            recentFiles.append(entry);
-    }
+    recentfiles::appendMissing(recentFiles, recentfiles::read(recentfiles::recordsPath()));
 }
 
 void KTProgramView::saveRecentRecords()

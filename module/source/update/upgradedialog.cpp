@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -396,10 +397,12 @@ void UpgradeDialog::onCancelButtonReleased()
 
 void UpgradeDialog::writeUpgradeConfig(const QString& version) const
 {
-    QFile file(m_folder.upgradeConfigPath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(QJsonDocument(QJsonObject{{QStringLiteral("version"), version}})
-                       .toJson(QJsonDocument::Indented));
+    // Through a temporary file: the installer must never find half a file.
+    QSaveFile file(m_folder.upgradeConfigPath());
+    const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("version"), version}})
+                                .toJson(QJsonDocument::Indented);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        qWarning() << "cannot write" << m_folder.upgradeConfigPath();
 }
 
 QString UpgradeDialog::readUpgradeConfig() const
