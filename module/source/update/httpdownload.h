@@ -1,12 +1,12 @@
 #pragma once
 
+#include "securerequest.h"
+
 #include <QFile>
 #include <QNetworkReply>
 #include <QObject>
 #include <QSslConfiguration>
 #include <QString>
-
-#include "securerequest.h"
 
 #include <memory>
 
