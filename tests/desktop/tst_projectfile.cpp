@@ -12,6 +12,7 @@
 #include "supermodule.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QMessageBox>
@@ -27,7 +28,12 @@
 #include <functional>
 #include <csignal>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -595,6 +601,86 @@ private slots:
         QCOMPARE(nextModuleKey, keys);
         QCOMPARE(recent.count(), 0);
         QVERIFY(recentFiles.isEmpty());
+    }
+
+    // Only regular files, or links to them, within the size cap are read: a
+    // pipe would hold the window until someone writes, a device would never
+    // end. A refusal is the ordinary open failure.
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("result");
+        QTest::newRow("link to a project") << "link" << 0;
+        QTest::newRow("pipe") << "pipe" << 1;
+        QTest::newRow("link to a device") << "device" << 1;
+        QTest::newRow("folder") << "folder" << 1;
+        QTest::newRow("over the size cap") << "large" << 1;
+    }
+
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, result);
+        buildEveryKindProgram();
+        const QStringList before = describeCanvas(view());
+        const QByteArray valid = project({module(0) + module(103)});
+        const QString target = path(kind + ".stvx");
+        const QByteArray name = QFile::encodeName(target);
+        std::thread writer; // a pipe's writer, which waits for a reader
+        if (kind == "link")
+        {
+            writeAll(path("real.stvx"), valid);
+            QVERIFY(QFile::link(path("real.stvx"), target));
+        }
+        else if (kind == "pipe")
+        {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+            writer = std::thread(
+                [name, valid]
+                {
+                    const int fd = ::open(name.constData(), O_WRONLY);
+                    if (fd < 0)
+                        return;
+                    const ssize_t written = ::write(fd, valid.constData(), size_t(valid.size()));
+                    Q_UNUSED(written);
+                    ::close(fd);
+                });
+        }
+        else if (kind == "device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), target));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(target));
+        else
+            writeAll(target,
+                     valid + QByteArray(projectfile::MaxProjectBytes + 1 - valid.size(), ' '));
+
+        const int loaded = view().loadFile(target);
+        if (writer.joinable())
+        {
+            const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+            writer.join();
+            ::close(reader);
+        }
+        QFile::remove(target);
+        QCOMPARE(loaded, result);
+        if (result != 0)
+            QCOMPARE(describeCanvas(view()), before);
+    }
+
+    // The cap itself is still read.
+    void theSizeCapIsInclusive()
+    {
+        const QString target = path("sparse.stvx");
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(projectfile::MaxProjectBytes));
+        QByteArray bytes;
+        QVERIFY(projectfile::readProjectBytes(target, &bytes));
+        QCOMPARE(bytes.size(), projectfile::MaxProjectBytes);
+        bytes.clear();
+        QVERIFY(file.resize(projectfile::MaxProjectBytes + 1));
+        QVERIFY(!projectfile::readProjectBytes(target, &bytes));
+        file.remove();
     }
 
     void missingFileAsksWhetherToDropIt()

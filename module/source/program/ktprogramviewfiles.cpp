@@ -8,18 +8,20 @@
 #include "recentfiles.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
 int KTProgramView::loadFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!projectfile::readProjectBytes(path, &bytes))
     {
         if (QFileInfo::exists(path))
+        {
+            qWarning() << "cannot read" << path << "as a project file";
             return 1;
+        }
         QMessageBox question(QMessageBox::Question, tr("提示"), tr("文件不存在，是否在列表中删除？"),
                              QMessageBox::NoButton, this);
         QPushButton* yes = question.addButton(tr("是"), QMessageBox::YesRole);
@@ -32,9 +34,6 @@ int KTProgramView::loadFile(const QString& path)
         emit updateRecentMenuSignal();
         return 3;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-
     QDomDocument doc;
     QString error;
     switch (projectfile::parseProject(bytes, &doc, &error))
