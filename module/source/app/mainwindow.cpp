@@ -68,7 +68,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_autoSaveTimer.stop();
-    m_actionEditor.reset();
+    m_actionWindow.reset();
     projectfile::programNameAccess = {};
     if (mainWindowInstance == this)
         mainWindowInstance = nullptr;
@@ -276,8 +276,8 @@ void MainWindow::openProject(const QString& path)
     case 0:
         m_filePath = path;
         projectModified = false;
-        if (m_actionEditor)
-            m_actionEditor->loadMotionFile(path, editActionWindow::MotionSource::OpenedProject);
+        if (m_actionWindow)
+            m_actionWindow->loadMotionFile(path, editActionWindow::MotionSource::OpenedProject);
         else
             motionData().load(path);
         updateWindowTitle(path);
@@ -335,8 +335,8 @@ void MainWindow::OnNewFile()
     m_programView->clearScene();
     projectModified = false;
     m_filePath.clear();
-    if (m_actionEditor)
-        m_actionEditor->resetMotionData();
+    if (m_actionWindow)
+        m_actionWindow->resetMotionData();
     else if (m_motionData)
         m_motionData->reset();
     updateWindowTitle(UntitledPath);
@@ -388,12 +388,12 @@ void MainWindow::OnEditPython() {}
 
 editActionWindow* MainWindow::actionEditor()
 {
-    if (!m_actionEditor)
+    if (!m_actionWindow)
     {
-        m_actionEditor = std::make_unique<editActionWindow>(motionData());
-        m_actionEditor->setHost(this);
+        m_actionWindow = std::make_unique<editActionWindow>(motionData());
+        m_actionWindow->setHost(this);
     }
-    return m_actionEditor.get();
+    return m_actionWindow.get();
 }
 
 void MainWindow::OnEditActions()
