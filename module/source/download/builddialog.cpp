@@ -428,6 +428,11 @@ void buildDialog::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void buildDialog::closeDialog()
+{
+    close();
+}
+
 void buildDialog::reject()
 {
     shutDown();
