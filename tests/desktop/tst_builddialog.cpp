@@ -129,7 +129,8 @@ private slots:
     void tooLargeImageIsNotDownloaded();
     void unfinishedImageIsNotDownloaded();
     void closingEndsSleepingMakeAndItsChildren();
-    void escapeWhileWaitingStopsTheWatcher();
+    void closingWhileWaitingStopsTheWatcher_data();
+    void closingWhileWaitingStopsTheWatcher();
     void firmwareUpdateCopiesWithoutMake();
     void firmwareUpdateWithoutFileFails();
 };
@@ -510,8 +511,17 @@ void TestBuildDialog::closingEndsSleepingMakeAndItsChildren()
     QVERIFY(processEnded(makePid));
 }
 
-void TestBuildDialog::escapeWhileWaitingStopsTheWatcher()
+void TestBuildDialog::closingWhileWaitingStopsTheWatcher_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("button") << QStringLiteral("button");
+    QTest::newRow("closeDialog") << QStringLiteral("member");
+}
+
+void TestBuildDialog::closingWhileWaitingStopsTheWatcher()
+{
+    QFETCH(QString, how);
     FakeProgramFolder folder;
     folder.writeImageMake(100);
     QDir(folder.settings.controllerDiskFolder).removeRecursively(); // no controller
@@ -521,7 +531,12 @@ void TestBuildDialog::escapeWhileWaitingStopsTheWatcher()
     QTRY_VERIFY(dialog.watcher().isRunning());
     QTRY_COMPARE(dialog.statusText(), QStringLiteral("连接控制器...."));
 
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    if (how == QLatin1String("escape"))
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else if (how == QLatin1String("button"))
+        dialog.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    else
+        dialog.closeDialog();
 
     QVERIFY(!dialog.watcher().isRunning());
     QVERIFY(!dialog.isVisible());

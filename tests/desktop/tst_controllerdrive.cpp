@@ -171,6 +171,7 @@ void TestControllerDrive::watcherCountsProbesAndPauses()
     QFETCH(bool, found);
     Watch watch(appearsAt);
     QSignalSpy states(&watch.watcher, &buildThread::stateChanged);
+    watch.watcher.setFileName(QStringLiteral("Other.bin")); // read by nothing
 
     watch.watcher.watch();
 
@@ -180,6 +181,8 @@ void TestControllerDrive::watcherCountsProbesAndPauses()
     QCOMPARE(watch.watcher.m_found, found);
     QCOMPARE(watch.watcher.m_driveLetter,
              found ? QStringLiteral("/media/controller") : QString());
+    QCOMPARE(watch.watcher.found(), watch.watcher.m_found);
+    QCOMPARE(watch.watcher.driveLetter(), watch.watcher.m_driveLetter);
     QStringList texts;
     for (const QList<QVariant>& args : states)
         texts << args.at(0).toString();

@@ -5,6 +5,7 @@
 #include "motion_file.h"
 #include "motiondata.h"
 #include "programimage.h"
+#include "programnameedit.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -314,25 +315,29 @@ void TestDownloadImage::firmwareInformation()
 
 void TestDownloadImage::programNames_data()
 {
+    // One rule for the field and the build; only the build refuses empty.
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("valid");
-    QTest::newRow("default") << "RunA" << true;
-    QTest::newRow("six") << "Ab12Cd" << true;
-    QTest::newRow("one digit") << "7" << true;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("seven") << "Abcdefg" << false;
-    QTest::newRow("make expansion") << "$(rm)" << false;
-    QTest::newRow("path") << "../a" << false;
-    QTest::newRow("space") << "Run A" << false;
-    QTest::newRow("not ASCII") << QString::fromUtf8("程序") << false;
-    QTest::newRow("trailing newline") << "RunA\n" << false;
+    QTest::addColumn<bool>("inField");
+    QTest::addColumn<bool>("buildable");
+    QTest::newRow("default") << "RunA" << true << true;
+    QTest::newRow("six") << "Ab12Cd" << true << true;
+    QTest::newRow("one digit") << "7" << true << true;
+    QTest::newRow("empty") << "" << true << false;
+    QTest::newRow("seven") << "Abcdefg" << false << false;
+    QTest::newRow("make expansion") << "$(rm)" << false << false;
+    QTest::newRow("path") << "../a" << false << false;
+    QTest::newRow("space") << "Run A" << false << false;
+    QTest::newRow("not ASCII") << QString::fromUtf8("程序") << false << false;
+    QTest::newRow("trailing newline") << "RunA\n" << false << false;
 }
 
 void TestDownloadImage::programNames()
 {
     QFETCH(QString, name);
-    QFETCH(bool, valid);
-    QCOMPARE(FirmwareProject::isValidProgramName(name), valid);
+    QFETCH(bool, inField);
+    QFETCH(bool, buildable);
+    QCOMPARE(programname::isAccepted(name), inField);
+    QCOMPARE(programname::isBuildable(name), buildable);
 }
 
 void TestDownloadImage::makeArgumentsInOrder()

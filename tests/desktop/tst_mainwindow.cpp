@@ -12,6 +12,7 @@
 #include "motion_file.h"
 #include "motionblock.h"
 #include "motiondata.h"
+#include "programimage.h"
 #include "programcanvas.h"
 #include "programstate.h"
 #include "projectfile.h"
@@ -521,6 +522,28 @@ private slots:
         QCOMPARE(m_prompts->notices, QStringList());
         QVERIFY(!QFile::exists(m_dir.filePath("deep.stvx")));
         QVERIFY(projectModified);
+    }
+
+    void appendMotionDataCompletesTheImage()
+    {
+        const QString image = m_dir.filePath("RunA.bin");
+        const QByteArray built(1000, '\x5a');
+        {
+            QFile file(image);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(built);
+        }
+        QVERIFY(m_window->appendMotionData(image));
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), built.size() + 57536);
+        QCOMPARE(bytes.left(built.size()), built);
+        QCOMPARE(bytes.mid(built.size(), int(MOTION_FILE_SIZE)), m_window->motionData().bytes());
+        QCOMPARE(bytes.right(64), motionFileTrailer());
+        // An image that is not there is not made up.
+        QVERIFY(!m_window->appendMotionData(m_dir.filePath("none/RunA.bin")));
+        QVERIFY(!QFile::exists(m_dir.filePath("none")));
     }
 
     void questionBoxButtonsAndEscape_data()

@@ -146,7 +146,6 @@ void MainWindow::connectParts()
     connect(bar, SIGNAL(delSubSignal()), view, SLOT(OnDelSub()));
     connect(bar, SIGNAL(switchSubProgram(modulesId)), view, SLOT(OnSwitchProgram(modulesId)));
     connect(bar, SIGNAL(downloadSignal(QString)), this, SLOT(onDownLoad(QString)));
-    connectProgramDownload(view, &motionData(), configuredBuildSettings);
     connect(bar, SIGNAL(saveSignal()), this, SLOT(OnSaveFile()));
     connect(bar, SIGNAL(openFileSignal()), this, SLOT(OnOpenFile()));
     connect(bar, SIGNAL(newFileSignal()), this, SLOT(OnNewFile()));
@@ -430,14 +429,20 @@ void MainWindow::showAbout()
 
 void MainWindow::onDownLoad(const QString&)
 {
-    motionData();
-    m_programView->OnDownload(m_toolBar->programName());
+    editActionWindow* editor = actionEditor();
+    if (editor->canDownload())
+        editor->prepareDownload();
+    // The toolbar's name goes straight to the build; the canvas gives the text.
+    downloadCanvasProgram(m_toolBar->programName(), *m_programView, configuredBuildSettings(),
+                          [this](const QString& imagePath) { return appendMotionData(imagePath); });
 }
 
-void MainWindow::appendMotionData(const QString& imagePath)
+bool MainWindow::appendMotionData(const QString& imagePath)
 {
-    if (!appendMotionDataAndTrailer(imagePath, motionData()))
-        qWarning() << "could not append the motion data to" << imagePath;
+    if (appendMotionDataAndTrailer(imagePath, motionData()))
+        return true;
+    qWarning() << "could not append the motion data to" << imagePath;
+    return false;
 }
 
 void MainWindow::startUpgradeCheck()

@@ -37,8 +37,9 @@ public:
     // Opens a ".stvx" path (asking about unsaved changes first); other paths
     // are ignored.
     void openFileByPath(const QString& path);
-    // Appends the motion data to a freshly built program image.
-    void appendMotionData(const QString& imagePath);
+    // Appends the motion data and the trailer to a freshly built program
+    // image; false when the image could not be completed.
+    bool appendMotionData(const QString& imagePath);
     void updateWindowTitle(const QString& path);
     void startUpgradeCheck();
     // Replaces what the update steps do outside the program (tests watch it).

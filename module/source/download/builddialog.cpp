@@ -5,6 +5,7 @@
 #include "firmwareproject.h"
 #include "fwinforeader.h"
 #include "imagecopy.h"
+#include "programnameedit.h"
 #include "programimage.h"
 #include "standindiskprobe.h"
 
@@ -150,7 +151,7 @@ void buildDialog::startMake(const QString& name, int taskCount)
     m_icon->setPixmap(QPixmap(QLatin1String(BusyIcon)));
     m_button->setText(tr("取消"));
 
-    if (!FirmwareProject::isValidProgramName(name))
+    if (!programname::isBuildable(name))
         return failBuild(tr("程序名称只能是1到6个字母或数字"));
     m_busyBar->show();
     m_info->setText(tr("正在编译......"));
@@ -425,6 +426,11 @@ void buildDialog::closeEvent(QCloseEvent* event)
 {
     shutDown();
     QDialog::closeEvent(event);
+}
+
+void buildDialog::closeDialog()
+{
+    close();
 }
 
 void buildDialog::reject()

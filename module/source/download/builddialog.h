@@ -60,8 +60,15 @@ public:
     buildThread& watcher() { return m_watcher; }
     MakeProcess& makeProcess() { return m_make; }
 
+    // Closes the dialog the way its button does.
+    void closeDialog();
+    // The dialog needs nothing more before a build: always true.
+    bool isReady() const { return true; }
+
 public slots:
     void OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus);
+    // make's output is read once it has ended, not while it runs.
+    void OnReadOutput() {}
     void OnStateChanged(const QString& text);
     void OnThreadFinished();
     void OnMakeError(QProcess::ProcessError error);

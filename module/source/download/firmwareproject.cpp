@@ -1,7 +1,6 @@
 #include "firmwareproject.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 FirmwareProject::FirmwareProject(const QString& rootFolder) : m_rootFolder(rootFolder) {}
 
@@ -34,12 +33,4 @@ QStringList FirmwareProject::makeArguments(const QString& targetName, int taskCo
 {
     return {QStringLiteral("TARGET_NAME=") + targetName,
             QStringLiteral("USER_TASK_NUMBER=") + QString::number(taskCount)};
-}
-
-bool FirmwareProject::isValidProgramName(const QString& name)
-{
-    // Anchored as a whole: "$" alone would let a final line feed through.
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]{1,6}")));
-    return pattern.match(name).hasMatch();
 }

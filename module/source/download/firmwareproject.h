@@ -20,10 +20,6 @@ public:
     // Exactly two arguments, in this order.
     static QStringList makeArguments(const QString& targetName, int taskCount);
 
-    // 1 to 6 ASCII letters or digits: the name becomes a path and a make
-    // variable, where $(...) would be expanded.
-    static bool isValidProgramName(const QString& name);
-
 private:
     QString m_rootFolder;
 };

@@ -76,6 +76,8 @@ public:
     // shown program plus the tasks, or every program.
     QString programCode(int mode) const;
     QString fullProgramCode(int mode) const;
+    // The task heads, without the main program.
+    int taskCount() const;
     static QString variableDeclarations();
     static void indentCode(QString& text);
 
