@@ -34,6 +34,7 @@ protected:
         periph_sim_reset();
         SystemTimeCnt = 0;
         g_probeUserMainReturned = 0;
+        g_probeUserMainStartTick = 0;
         for (auto &ran : g_probeUserTaskRan) {
             ran = 0;
         }
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(Controller, CreatesItsTasksInOrderThenTheKernelsOwn)
 {
-    runFor(20);
+    runFor(500); // past the servo scan, when the user tasks first run
     std::vector<ExpectedTask> expected = {
         {"servo_task", 3, 256},
         {"Screen_task", 2, 256},
@@ -96,6 +97,14 @@ TEST_F(Controller, CreatesItsTasksInOrderThenTheKernelsOwn)
     for (int n = 0; n < kProbeMaxUserTasks; ++n) {
         EXPECT_EQ(g_probeUserTaskRan[n], n < PROBE_USER_TASKS ? 1 : 0) << "user_task" << n + 1;
     }
+}
+
+TEST_F(Controller, TheProgramStartsOnceTheServoTaskHasScannedTheBus)
+{
+    // The servo task (priority 3) pings ids 1 to 20 first, twice each, and waits out a 10 ms
+    // reply window every time, busy: with no servo on the bus the program starts 400 ms late.
+    runFor(500);
+    EXPECT_EQ(g_probeUserMainStartTick, 400u);
 }
 
 TEST_F(Controller, WaitBlocksWholeMillisecondsAndNeverANegativeTime)
