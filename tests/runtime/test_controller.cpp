@@ -11,8 +11,10 @@
 #include "host_kernel.h"
 #include "periph_sim.h"
 #include "programs/probe_program.h"
+#include "runtime_api.h"
 #include "board.h"
 #include "stm32f10x.h"
+#include "tick.h"
 #include "usb_core.h"
 
 extern "C" int vantrel_firmware_main(void);
@@ -105,6 +107,21 @@ TEST_F(Controller, TheProgramStartsOnceTheServoTaskHasScannedTheBus)
     // reply window every time, busy: with no servo on the bus the program starts 400 ms late.
     runFor(500);
     EXPECT_EQ(g_probeUserMainStartTick, 400u);
+}
+
+TEST_F(Controller, NoKeyIsDownUntilOneIsPressed)
+{
+    // Nothing drives the key lines: the board's own levels read as four keys up, so the tick
+    // counts the time without a key towards the switch-off, and the power key is not held.
+    runFor(500);
+    EXPECT_EQ(Get_Button(), 0);
+    EXPECT_EQ(PowerOffCnt, 0);
+    EXPECT_GE(nobuttontime, 499);
+
+    periph_sim_pin_drive('F', 13, 0);
+    EXPECT_EQ(Get_BtnEnter(), 1);
+    periph_sim_pin_release('F', 13);
+    EXPECT_EQ(Get_Button(), 0) << "a released key is up again";
 }
 
 TEST_F(Controller, WaitBlocksWholeMillisecondsAndNeverANegativeTime)
