@@ -196,6 +196,13 @@ TEST_F(Image, KeepsFlashAndRamInsideTheirBudgets)
     std::printf("image %zu bytes of %u\n", image.size(), kMaxImageBytes);
 }
 
+TEST_F(Image, CarriesTheFloatFormatter)
+{
+    // Without it the small C library prints nothing for %f: every float a program shows with
+    // Printf would vanish.
+    EXPECT_TRUE(symbols().count("_printf_float"));
+}
+
 TEST_F(Image, PutsCodeRightAfterTheVectorTable)
 {
     const auto sections = allocatedSections();

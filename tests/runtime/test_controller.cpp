@@ -11,8 +11,10 @@
 #include "host_kernel.h"
 #include "periph_sim.h"
 #include "programs/probe_program.h"
+#include "runtime_api.h"
 #include "board.h"
 #include "stm32f10x.h"
+#include "tick.h"
 #include "usb_core.h"
 
 extern "C" int vantrel_firmware_main(void);
@@ -34,6 +36,7 @@ protected:
         periph_sim_reset();
         SystemTimeCnt = 0;
         g_probeUserMainReturned = 0;
+        g_probeUserMainStartTick = 0;
         for (auto &ran : g_probeUserTaskRan) {
             ran = 0;
         }
@@ -62,7 +65,7 @@ protected:
 
 TEST_F(Controller, CreatesItsTasksInOrderThenTheKernelsOwn)
 {
-    runFor(20);
+    runFor(500); // past the servo scan, when the user tasks first run
     std::vector<ExpectedTask> expected = {
         {"servo_task", 3, 256},
         {"Screen_task", 2, 256},
@@ -96,6 +99,29 @@ TEST_F(Controller, CreatesItsTasksInOrderThenTheKernelsOwn)
     for (int n = 0; n < kProbeMaxUserTasks; ++n) {
         EXPECT_EQ(g_probeUserTaskRan[n], n < PROBE_USER_TASKS ? 1 : 0) << "user_task" << n + 1;
     }
+}
+
+TEST_F(Controller, TheProgramStartsOnceTheServoTaskHasScannedTheBus)
+{
+    // The servo task (priority 3) pings ids 1 to 20 first, twice each, and waits out a 10 ms
+    // reply window every time, busy: with no servo on the bus the program starts 400 ms late.
+    runFor(500);
+    EXPECT_EQ(g_probeUserMainStartTick, 400u);
+}
+
+TEST_F(Controller, NoKeyIsDownUntilOneIsPressed)
+{
+    // Nothing drives the key lines: the board's own levels read as four keys up, so the tick
+    // counts the time without a key towards the switch-off, and the power key is not held.
+    runFor(500);
+    EXPECT_EQ(Get_Button(), 0);
+    EXPECT_EQ(PowerOffCnt, 0);
+    EXPECT_GE(nobuttontime, 499);
+
+    periph_sim_pin_drive('F', 13, 0);
+    EXPECT_EQ(Get_BtnEnter(), 1);
+    periph_sim_pin_release('F', 13);
+    EXPECT_EQ(Get_Button(), 0) << "a released key is up again";
 }
 
 TEST_F(Controller, WaitBlocksWholeMillisecondsAndNeverANegativeTime)

@@ -60,6 +60,8 @@ int periph_sim_pin_output(char port, int pin);
 /* Drives the line from outside (a key, a sensor, a bus device); an open-drain
  * output reads low when either side pulls low. */
 void periph_sim_pin_drive(char port, int pin, int level);
+/* Stops driving: the line goes back to what the board holds it at (the Enter
+ * key's PF13 high: released), or to the pin's own pull. */
 void periph_sim_pin_release(char port, int pin);
 /* Called after a register write changed the level of a line. */
 typedef void (*PeriphSimPinHook)(void *context, char port, int pin, int level);
