@@ -27,7 +27,7 @@ set(STAVLO_MAY_INCLUDE_codeeditor proj)
 
 # STAVLO_HEADERS_INCLUDE_<folder>: the part of the row above that the folder's
 # own headers include, so whoever includes those headers needs it as well.
-set(STAVLO_HEADERS_INCLUDE_app modules motioneditor update)
+set(STAVLO_HEADERS_INCLUDE_app modules motioneditor update download)
 set(STAVLO_HEADERS_INCLUDE_program modules)
 set(STAVLO_HEADERS_INCLUDE_palette "")
 set(STAVLO_HEADERS_INCLUDE_project "")
