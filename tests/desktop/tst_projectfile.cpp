@@ -502,6 +502,40 @@ private slots:
         QCOMPARE(storedCheckValue(first), oracleCheckValue(first));
     }
 
+    // The file a representative program saves to, byte for byte: attribute
+    // order, escaping, the order of the chains (a hidden one among them),
+    // number forms and the check value are all part of the format.
+    void savedBytesArePinned()
+    {
+        const QString source = qEnvironmentVariable("STAVLO_SOURCE_DIR");
+        if (source.isEmpty())
+            QSKIP("STAVLO_SOURCE_DIR is not set (run through ctest)");
+        buildEveryKindProgram();
+        supermodule* second = add(ForModuleId);
+        second->setPos(-60.25, 1700.5);
+        second->insertRightModule(add(ForwardModuleId));
+        second->updateTree();
+        supermodule* other = add(TurnleftModuleId);
+        other->m_ownId = FirstSubProgramId;
+        other->setPos(2000.125, 0.1);
+        supermodule* behind = add(SpeedModuleId);
+        behind->m_ownId = FirstSubProgramId;
+        other->appendModule(behind);
+        other->updateTree();
+        view().OnSwitchProgram(modulesId(MainProgramId));
+        QVERIFY(!other->isVisible());
+        m_programName = QStringLiteral("R&<\"]]>\t\n机'");
+
+        QVERIFY(view().saveFile(path("pinned.stvx")));
+        const QByteArray saved = readAll(path("pinned.stvx"));
+        const QByteArray pinned =
+            readAll(source + QStringLiteral("/tests/desktop/data/pinned_project.stvx"));
+        QVERIFY(!pinned.isEmpty());
+        QCOMPARE(saved, pinned);
+        QCOMPARE(storedCheckValue(saved), oracleCheckValue(saved));
+        QCOMPARE(view().loadFile(path("pinned.stvx")), 0);
+    }
+
     // Loops nested `containers` deep, each holding the next; the innermost
     // holds a forward block.
     supermodule* nestLoops(supermodule* behind, int containers)
