@@ -290,7 +290,8 @@ int main(int argc, char** argv)
                 settle();
             }));
     }
-    const int blocksRead = moduleMap.size() - 1;
+    // The start block stays out of moduleMap after a load.
+    const int blocksRead = moduleMap.size();
     view.reset();
 
     const double programMemory = programMemoryWithProject(projectPath, bench.filePath("home"));
