@@ -7,6 +7,7 @@
 // under 80 MB. Not a test: run it by hand on the machine whose speed matters.
 
 #include "benchcanvas.h"
+#include "benchprogram.h"
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
 #include "modulefactory.h"
@@ -31,62 +32,12 @@
 #include <functional>
 #include <vector>
 
+using namespace bench;
+
 namespace
 {
 constexpr int BlockCount = 5000;
 constexpr int Repetitions = 7;
-
-supermodule* add(KTProgramView& view, int type)
-{
-    supermodule* block = createModuleById(type);
-    view.programScene()->addItem(block);
-    block->m_moduleKey = nextModuleKey;
-    moduleMap.insert(nextModuleKey++, block);
-    return block;
-}
-
-// The main chain repeats a group of 10 blocks with loops nested three deep:
-// forward, speed, loop { turn, loop { wait, loop { sound, face } } }, stop.
-void buildProject(KTProgramView& view)
-{
-    supermodule* main = view.mainStartModule();
-    int blocks = 0;
-    while (blocks + 10 <= BlockCount)
-    {
-        main->appendModule(add(view, ForwardModuleId));
-        main->appendModule(add(view, SpeedModuleId));
-        supermodule* outer = add(view, ForModuleId);
-        main->appendModule(outer);
-        supermodule* turn = add(view, TurnLeftTimeModuleId);
-        outer->insertLeftModule(turn);
-        supermodule* middle = add(view, LoopUntilTouchModuleId);
-        turn->appendModule(middle);
-        supermodule* wait = add(view, WaitUntilInfraredModuleId);
-        middle->insertLeftModule(wait);
-        supermodule* inner = add(view, LoopUntilInfraredModuleId);
-        wait->appendModule(inner);
-        supermodule* sound = add(view, PianoModuleId);
-        inner->insertLeftModule(sound);
-        sound->appendModule(add(view, ShuziModuleId));
-        main->appendModule(add(view, StopMovingModuleId));
-        blocks += 10;
-    }
-    main->relayout();
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-double elapsedMs(const std::function<void()>& run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 double medianMs(const std::function<void()>& run)
 {
@@ -94,57 +45,6 @@ double medianMs(const std::function<void()>& run)
     for (int i = 0; i < Repetitions; ++i)
         times.push_back(elapsedMs(run));
     return median(times);
-}
-
-// Resident memory of this process in MB (Linux).
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-    {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-// The floor: a block that is nothing but its picture.
-class PictureItem : public QGraphicsItem
-{
-public:
-    explicit PictureItem(const QPixmap& picture) : m_picture(picture) {}
-    QRectF boundingRect() const override { return QRectF(m_picture.rect()); }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
-    {
-        painter->drawPixmap(0, 0, m_picture);
-    }
-
-private:
-    QPixmap m_picture;
-};
-
-// Reads every element with its attributes and puts one painted item per
-// block into the scene, where the block stood.
-int floorOpen(const QByteArray& bytes, QGraphicsScene& scene, const QPixmap& picture)
-{
-    QXmlStreamReader reader(bytes);
-    int items = 0;
-    while (!reader.atEnd())
-    {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QXmlStreamAttributes attributes = reader.attributes();
-        if (reader.name() != QLatin1String("module"))
-            continue;
-        auto* item = new PictureItem(picture);
-        scene.addItem(item);
-        item->setPos(attributes.value(QLatin1String("x")).toDouble(),
-                     attributes.value(QLatin1String("y")).toDouble());
-        ++items;
-    }
-    return items;
 }
 } // namespace
 
@@ -158,7 +58,7 @@ int main(int argc, char** argv)
     view.show();
     QCoreApplication::processEvents();
     const double emptyMemory = residentMb();
-    buildProject(view);
+    buildProject(view, BlockCount);
     const int blocks = moduleMap.size() - 1;
 
     const double save = medianMs([&]() { view.saveFile(path); });

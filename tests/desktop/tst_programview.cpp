@@ -209,6 +209,96 @@ private slots:
         QVERIFY(view().sceneRect().contains(loop->sceneBoundingRect()));
     }
 
+    // The scene grows with a block as it moves, as it enters and as a
+    // container widens, before any event is processed; it never shrinks.
+    void sceneGrowsWithTheBlocksThatChange()
+    {
+        buildPaletteTables();
+        const QRectF start = view().scene()->sceneRect();
+        supermodule* loose = addLibraryBlock(view(), ForwardModuleId, QPointF(-300, -200));
+        QVERIFY(view().scene()->sceneRect().contains(loose->sceneBoundingRect()));
+        loose->setPos(12000, 15000);
+        const QRectF grown = view().scene()->sceneRect();
+        QVERIFY(grown.contains(loose->sceneBoundingRect()));
+        QVERIFY(grown.contains(start));
+        QVERIFY(grown.contains(QRectF(-300, -200, 120, 140)));
+
+        // A loop at the far edge widens when a chain goes inside it.
+        supermodule* loop = addLibraryBlock(view(), ForModuleId, QPointF(20000, 100));
+        supermodule* inner = addLibraryBlock(view(), ForwardModuleId);
+        chainBlocks(inner, {addLibraryBlock(view(), SpeedModuleId)});
+        loop->insertLeftModule(inner);
+        QVERIFY(view().scene()->sceneRect().contains(loop->sceneBoundingRect()));
+        QVERIFY(view().scene()->sceneRect().contains(
+            loop->mapRectToScene(loop->childrenBoundingRect())));
+        QCOMPARE(view().sceneRect(), view().scene()->sceneRect());
+    }
+
+    // Heads come in the scene's item order (topmost first) whatever their
+    // places, z values and visibility; hidden ones take another road.
+    void chainHeadsComeInTheScenesOrder_data()
+    {
+        QTest::addColumn<bool>("oneHidden");
+        QTest::newRow("all shown") << false;
+        QTest::newRow("one hidden") << true;
+    }
+
+    void chainHeadsComeInTheScenesOrder()
+    {
+        QFETCH(bool, oneHidden);
+        QList<supermodule*> made;
+        const QList<QPointF> places = {{500, 500},    {-900, 40},  {520, 510},
+                                       {30000, 9000}, {100, -700}, {505, 505}};
+        for (const QPointF& place : places)
+        {
+            TestBlock* block = addBlock(100);
+            block->setPos(place);
+            made.append(block);
+        }
+        chain(made.at(2), {addBlock(101), addBlock(102)});
+        made.at(1)->setZValue(3);
+        made.at(4)->setZValue(-1);
+        if (oneHidden)
+            made.at(5)->hide();
+
+        QList<supermodule*> expected;
+        for (QGraphicsItem* item : view().scene()->items(Qt::DescendingOrder))
+        {
+            auto* block = qgraphicsitem_cast<supermodule*>(item);
+            if (block && !block->m_parent && block != view().feedbackModule())
+                expected.append(block);
+        }
+        QCOMPARE(expected.size(), made.size() + 1); // and the start block
+        QCOMPARE(view().chainHeads(), expected);
+    }
+
+    // The scene's index divides the scene by the number of items it held
+    // when it was first built, an almost empty canvas; a program grown far
+    // beyond that is indexed anew, or each part of it would hold hundreds.
+    void sceneIndexFollowsTheProgramsSize()
+    {
+        buildPaletteTables();
+        view().scene()->items(QRectF(0, 0, 1, 1)); // the index is built
+        const int small = view().scene()->bspTreeDepth();
+        supermodule* last = mainBlock();
+        for (int i = 0; i < 400; ++i)
+        {
+            supermodule* block = addLibraryBlock(view(), ForwardModuleId);
+            last->appendModule(block);
+            last = block;
+        }
+        mainBlock()->relayout();
+        view().scene()->items(QRectF(0, 0, 1, 1));
+        const int grown = view().scene()->bspTreeDepth();
+        QVERIFY2(grown > small, qPrintable(QStringLiteral("%1 -> %2").arg(small).arg(grown)));
+
+        view().resetProgram();
+        view().clearScene();
+        addLibraryBlock(view(), ForwardModuleId);
+        view().scene()->items(QRectF(0, 0, 1, 1));
+        QVERIFY(view().scene()->bspTreeDepth() < grown);
+    }
+
     void subProgramNamesHoldThirtyInOrder()
     {
         QCOMPARE(subProgramNames.size(), 30);

@@ -1,9 +1,11 @@
 #include "canvasdocking.h"
+#include "documenttext.h"
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
 #include "messageboxcatcher.h"
 #include "messagelog.h"
 #include "modulesid.h"
+#include "nestingscan.h"
 #include "paletteblocks.h"
 #include "programcanvas.h"
 #include "programstate.h"
@@ -22,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <algorithm>
@@ -510,6 +513,40 @@ private slots:
         QCOMPARE(storedCheckValue(first), oracleCheckValue(first));
     }
 
+    // The file a representative program saves to, byte for byte: attribute
+    // order, escaping, the order of the chains (a hidden one among them),
+    // number forms and the check value are all part of the format.
+    void savedBytesArePinned()
+    {
+        const QString source = qEnvironmentVariable("STAVLO_SOURCE_DIR");
+        if (source.isEmpty())
+            QSKIP("STAVLO_SOURCE_DIR is not set (run through ctest)");
+        buildEveryKindProgram();
+        supermodule* second = add(ForModuleId);
+        second->setPos(-60.25, 1700.5);
+        second->insertRightModule(add(ForwardModuleId));
+        second->updateTree();
+        supermodule* other = add(TurnleftModuleId);
+        other->m_ownId = FirstSubProgramId;
+        other->setPos(2000.125, 0.1);
+        supermodule* behind = add(SpeedModuleId);
+        behind->m_ownId = FirstSubProgramId;
+        other->appendModule(behind);
+        other->updateTree();
+        view().OnSwitchProgram(modulesId(MainProgramId));
+        QVERIFY(!other->isVisible());
+        m_programName = QStringLiteral("R&<\"]]>\t\n机'");
+
+        QVERIFY(view().saveFile(path("pinned.stvx")));
+        const QByteArray saved = readAll(path("pinned.stvx"));
+        const QByteArray pinned =
+            readAll(source + QStringLiteral("/tests/desktop/data/pinned_project.stvx"));
+        QVERIFY(!pinned.isEmpty());
+        QCOMPARE(saved, pinned);
+        QCOMPARE(storedCheckValue(saved), oracleCheckValue(saved));
+        QCOMPARE(view().loadFile(path("pinned.stvx")), 0);
+    }
+
     // Loops nested `containers` deep, each holding the next; the innermost
     // holds a forward block.
     supermodule* nestLoops(supermodule* behind, int containers)
@@ -890,6 +927,200 @@ private slots:
         QCOMPARE(view().loadFile(source + QStringLiteral("/tests/fuzz/corpus/project/") + name),
                  result);
         checkConsistent(view());
+    }
+
+    // The quick byte scan must see every element the parser would build:
+    // for text that parses, its depth is the stream reader's; where bytes
+    // cannot tell (other encodings, declared entities), it says so.
+    void nestingScanAgreesWithAStreamReader_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("plain") << QByteArray("<a><b><c/></b><b/></a>") << true;
+        QTest::newRow("declaration, doctype, BOM")
+            << QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                          "<!DOCTYPE vantrel>\n<a><b/></a>")
+            << true;
+        QTest::newRow("markup characters in values")
+            << QByteArray("<a x=\"/>\" y='>'><b z=\"a>b\"><c/></b></a>") << true;
+        QTest::newRow("markup in comments, CDATA and instructions")
+            << QByteArray("<a><!-- <b><b> --><![CDATA[<b><b>]]><?pi <b><b>?><b>x > y</b></a>")
+            << true;
+        QTest::newRow("end tags with blanks") << QByteArray("<a ><b></b ></a >") << true;
+        QTest::newRow("system literal holding '>'")
+            << QByteArray("<!DOCTYPE a SYSTEM \"x>y\"><a><b/></a>") << true;
+        QTest::newRow("entities declared in the document")
+            << QByteArray("<!DOCTYPE a [<!ENTITY e \"<b><b/></b>\">]><a>&e;</a>") << false;
+        QTest::newRow("another encoding")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"GBK\"?><a/>") << false;
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE<\0a\0/\0>\0", 10) << false;
+    }
+
+    void nestingScanAgreesWithAStreamReader()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, known);
+        const projectfile::Nesting nesting = projectfile::scanNesting(xml, 100);
+        QCOMPARE(nesting.known, known);
+        if (!known)
+            return;
+        QXmlStreamReader reader(xml);
+        int depth = 0;
+        int deepest = 0;
+        while (!reader.atEnd())
+        {
+            const QXmlStreamReader::TokenType token = reader.readNext();
+            if (token == QXmlStreamReader::StartElement)
+                deepest = std::max(deepest, ++depth);
+            else if (token == QXmlStreamReader::EndElement)
+                --depth;
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(nesting.depth, deepest);
+    }
+
+    // Broken text: the scan never sees less nesting than the parser builds
+    // before it gives up, and a deep file still goes with a line number.
+    void nestingScanOfBrokenText()
+    {
+        const QByteArray deep = QByteArray("<a>\n").repeated(projectfile::MaxElementDepth + 1);
+        for (const QByteArray& xml :
+             {deep, QByteArray("<!-- open <a><a>") + deep, QByteArray("<a b=\"x><a>") + deep,
+              QByteArray("</a></a></a>") + deep})
+        {
+            const projectfile::Nesting nesting =
+                projectfile::scanNesting(xml, projectfile::MaxElementDepth);
+            QVERIFY(nesting.known);
+            QDomDocument doc;
+            QString error;
+            const bool parsed = projectfile::parseXml(xml, &doc, &error);
+            QVERIFY(!parsed);
+            if (nesting.depth > projectfile::MaxElementDepth)
+                QVERIFY(error.contains(QStringLiteral("deeper")) && error.contains("line"));
+        }
+        QCOMPARE(projectfile::scanNesting(deep, projectfile::MaxElementDepth).line,
+                 projectfile::MaxElementDepth + 1);
+    }
+
+    // The file's text is the XML module's own serialisation with each
+    // element's attributes put in the fixed order, whatever the values hold;
+    // the check value counts the same bytes.
+    void fileTextIsTheModulesTextInFixedOrder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QStringLiteral("RunA");
+        QTest::newRow("markup") << QStringLiteral("<&\"'>]]>");
+        QTest::newRow("line breaks and tabs") << QStringLiteral("a\tb\nc\rd");
+        QTest::newRow("Chinese") << QStringLiteral("机器人");
+        QTest::newRow("beyond the basic plane") << QString::fromUtf8("\xF0\x9F\x98\x80x");
+        QTest::newRow("lone surrogates") << QString(QChar(0xD800)) + QChar(0xDC00) + QChar('a');
+        QTest::newRow("control character") << QStringLiteral("\x01z");
+        QTest::newRow("empty") << QString();
+    }
+
+    void fileTextIsTheModulesTextInFixedOrder()
+    {
+        QFETCH(QString, name);
+        m_programName = name;
+        buildEveryKindProgram();
+        const QDomDocument doc = projectfile::buildDocument(view().chainHeads());
+        const QByteArray ours = projectfile::fileText(doc);
+        QDomDocument copy = doc.cloneNode(true).toDocument();
+        const QByteArray module = Declaration + copy.toByteArray(4);
+
+        const QList<QByteArray> ourLines = ours.split('\n');
+        const QList<QByteArray> moduleLines = module.split('\n');
+        QCOMPARE(ourLines.size(), moduleLines.size());
+        const QRegularExpression attribute(QStringLiteral(" [^ =\"]+=\"[^\"]*\""));
+        const auto attributesOf = [&attribute](const QByteArray& line)
+        {
+            QStringList found;
+            for (auto it = attribute.globalMatch(QString::fromUtf8(line)); it.hasNext();)
+                found << it.next().captured();
+            return found;
+        };
+        for (int i = 0; i < ourLines.size(); ++i)
+        {
+            QStringList a = attributesOf(ourLines.at(i));
+            QStringList b = attributesOf(moduleLines.at(i));
+            QString bare = QString::fromUtf8(ourLines.at(i));
+            for (const QString& piece : a)
+                bare.remove(piece);
+            QString moduleBare = QString::fromUtf8(moduleLines.at(i));
+            for (const QString& piece : b)
+                moduleBare.remove(piece);
+            QCOMPARE(bare, moduleBare);
+            QStringList ranked = a;
+            std::stable_sort(ranked.begin(), ranked.end(),
+                             [](const QString& x, const QString& y)
+                             {
+                                 const QString nx = x.mid(1, x.indexOf('=') - 1);
+                                 const QString ny = y.mid(1, y.indexOf('=') - 1);
+                                 const int rx = projectfile::attributeRank(nx);
+                                 const int ry = projectfile::attributeRank(ny);
+                                 return rx != ry ? rx < ry : nx < ny;
+                             });
+            QCOMPARE(a, ranked);
+            a.sort();
+            b.sort();
+            QCOMPARE(a, b);
+        }
+        QDomDocument zero = doc.cloneNode(true).toDocument();
+        zero.elementsByTagName(projectfile::CheckTag)
+            .item(0)
+            .toElement()
+            .setAttribute(projectfile::CheckValueAttribute, QStringLiteral("0"));
+        QCOMPARE(projectfile::documentCheckValue(zero),
+                 projectfile::checkValue(zero.toByteArray(4)));
+    }
+
+    // Read documents that are not elements alone (text, comments, CDATA,
+    // entities) are counted by the XML module's own text.
+    void checkValueOfUnusualDocuments_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::newRow("elements only") << QByteArray(
+            "<!DOCTYPE vantrel><vantrel a=\"&#9;&lt;\" b=\"\xC3\xA9\"><x y=\"1\"/></vantrel>");
+        QTest::newRow("text") << QByteArray("<!DOCTYPE vantrel><vantrel>t<x/></vantrel>");
+        QTest::newRow("comment") << QByteArray("<!DOCTYPE vantrel><vantrel><!--c--><x/></vantrel>");
+        QTest::newRow("CDATA") << QByteArray("<!DOCTYPE vantrel><vantrel><![CDATA[<]]></vantrel>");
+        QTest::newRow("other doctype") << QByteArray("<!DOCTYPE other><vantrel><x/></vantrel>");
+    }
+
+    void checkValueOfUnusualDocuments()
+    {
+        QFETCH(QByteArray, xml);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(xml));
+        QDomDocument canonical(projectfile::DocTypeName);
+        canonical.appendChild(canonical.importNode(doc.documentElement(), true));
+        QCOMPARE(projectfile::documentCheckValue(doc),
+                 projectfile::checkValue(canonical.toByteArray(4)));
+    }
+
+    // Loading hands each block's element over as the block stands; a reader
+    // that keeps them (the clipboard's) leaves its document whole.
+    void readingReleasesTheBlocksElements()
+    {
+        buildEveryKindProgram();
+        const QByteArray text =
+            projectfile::fileText(projectfile::buildDocument(view().chainHeads()));
+        QDomDocument doc;
+        QCOMPARE(projectfile::parseProject(text, &doc, nullptr), projectfile::ParseResult::Ok);
+        const int modules = doc.elementsByTagName(projectfile::ModuleTag).count();
+        QVERIFY(modules > 30);
+        const QStringList before = describeCanvas(view());
+
+        QDomDocument kept = doc.cloneNode(true).toDocument();
+        const QDomElement first =
+            kept.documentElement().firstChildElement(projectfile::BaseNodeTag).firstChildElement();
+        projectfile::ChainReader(view().programScene()).readChain(first);
+        QCOMPARE(kept.elementsByTagName(projectfile::ModuleTag).count(), modules);
+
+        view().loadDocument(doc);
+        QCOMPARE(describeCanvas(view()), before);
+        // Only the start block's own element stays: no block was made of it.
+        QCOMPARE(doc.elementsByTagName(projectfile::ModuleTag).count(), 1);
     }
 
     void parseRefusesDeepXmlButTakesTheLimit()

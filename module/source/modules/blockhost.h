@@ -13,6 +13,9 @@ public:
     virtual void blockDestroyed(supermodule* block) = 0;
     // A parameter of a block changed through its pop-up.
     virtual void blockParameterEdited() = 0;
+    // The block entered the scene, moved or grew: what it draws may now lie
+    // outside the part of the scene that can be scrolled to.
+    virtual void blockGeometryChanged(const supermodule* block) = 0;
     // A block asks for the palette's keypad or one of its panels.
     virtual void showNumberKeypad(uint32_t numberOption) = 0;
     virtual void showVoicePanel(int set) = 0;

@@ -21,6 +21,8 @@
 // colour.
 struct FaceLook
 {
+    // Kept once for every button of this look.
+    QString styleSheet;
     QString normalPicture;
     QString pressedPicture;
     bool stretched = true;
@@ -41,6 +43,7 @@ const FaceLook* lookOf(const QString& styleSheet)
     static const QRegularExpression image(
         QStringLiteral("(border-image|background-image)\\s*:\\s*url\\(([^)]*)\\)"));
     auto look = std::make_shared<FaceLook>();
+    look->styleSheet = styleSheet;
     QRegularExpressionMatchIterator it = image.globalMatch(styleSheet);
     if (it.hasNext())
     {
@@ -127,7 +130,7 @@ private:
 FaceButton::FaceButton(QGraphicsItem* block, const QRect& rect, const QString& styleSheet,
                        Kind kind)
     : QGraphicsItem(block), m_size(rect.size()), m_kind(kind), m_look(lookOf(styleSheet)),
-      m_styleSheet(styleSheet)
+      m_styleSheet(m_look->styleSheet)
 {
     setPos(rect.topLeft());
     // Like the button it stands for: a press here is the button's, not a

@@ -27,7 +27,8 @@ forModule::forModule(const forModule& other) : loopBlock(other), m_n(other.m_n)
 
 void forModule::initUi()
 {
-    const QString style =
+    // Built once, and shared by the buttons of every block.
+    static const QString style =
         buttonStyle(QStringLiteral(":/select_time__nol_40x80.png"),
                     QStringLiteral(":/select_time__pre_40x80.png"), StyleImage::Border,
                     StyleText::Plain, StyleGap::Blanks29);

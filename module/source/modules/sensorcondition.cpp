@@ -12,18 +12,23 @@ namespace sensorcondition
 {
 namespace
 {
-QString conditionButtonStyle()
+// Built once, and shared by the buttons of every block.
+const QString& conditionButtonStyle()
 {
-    return buttonStyle(QStringLiteral(":/control_left_nol_60x40.png"),
-                       QStringLiteral(":/control_left_pre_60x40.png"), StyleImage::Border,
-                       StyleText::Plain, StyleGap::Blanks29);
+    static const QString style =
+        buttonStyle(QStringLiteral(":/control_left_nol_60x40.png"),
+                    QStringLiteral(":/control_left_pre_60x40.png"), StyleImage::Border,
+                    StyleText::Plain, StyleGap::Blanks29);
+    return style;
 }
 
-QString portButtonStyle()
+const QString& portButtonStyle()
 {
-    return buttonStyle(QStringLiteral(":/control_right_nol_60x40.png"),
-                       QStringLiteral(":/control_right_pre_60x40.png"), StyleImage::Border,
-                       StyleText::White, StyleGap::Blanks29);
+    static const QString style =
+        buttonStyle(QStringLiteral(":/control_right_nol_60x40.png"),
+                    QStringLiteral(":/control_right_pre_60x40.png"), StyleImage::Border,
+                    StyleText::White, StyleGap::Blanks29);
+    return style;
 }
 } // namespace
 

@@ -15,11 +15,12 @@ const QPoint SpeakerPos(80, 10);
 
 FaceButton* addSoundButton(supermodule* block)
 {
-    return newPopupButton(block, OneButtonRect,
-                          buttonStyle(QStringLiteral(":/voice/voice_down_nol_40x80.png"),
-                                      QStringLiteral(":/voice/voice_down_pre_40x80.png"),
-                                      StyleImage::Border, StyleText::Plain, StyleGap::Blanks29),
-                          true);
+    // Built once, and shared by the buttons of every block.
+    static const QString style =
+        buttonStyle(QStringLiteral(":/voice/voice_down_nol_40x80.png"),
+                    QStringLiteral(":/voice/voice_down_pre_40x80.png"), StyleImage::Border,
+                    StyleText::Plain, StyleGap::Blanks29);
+    return newPopupButton(block, OneButtonRect, style, true);
 }
 
 QString voicePicturePath(int voiceSet, int n)

@@ -43,9 +43,11 @@ speedmodule::speedmodule(const speedmodule& other) : supermodule(other), m_n(oth
 
 void speedmodule::initUi()
 {
-    const QString style = buttonStyle(QStringLiteral(":/item_pulldown_nol_40x80.png"),
-                                      QStringLiteral(":/item_pulldown__pre_40x80.png"),
-                                      StyleImage::Border, StyleText::Plain, StyleGap::Blanks29);
+    // Built once, and shared by the buttons of every block.
+    static const QString style =
+        buttonStyle(QStringLiteral(":/item_pulldown_nol_40x80.png"),
+                    QStringLiteral(":/item_pulldown__pre_40x80.png"), StyleImage::Border,
+                    StyleText::Plain, StyleGap::Blanks29);
     m_button = newPopupButton(this, OneButtonRect, style, true);
     connectClick(m_button, [this] { OnSetParam(SpeedPopupKind); });
 }

@@ -61,23 +61,23 @@ void steeringenginemodule::initUi()
     }();
     m_idFont = idFont;
 
-    m_angleButton =
-        newNumberButton(this, FirstOfTwoButtonRect,
-                        buttonStyle(QStringLiteral(":/single_time_nol_60x40.png"),
-                                    QStringLiteral(":/single_time_pre_60x40.png"),
-                                    StyleImage::Border, StyleText::Plain, StyleGap::None),
-                        AngleKeys, QString());
+    // Built once, and shared by the buttons of every block.
+    static const QString angleStyle =
+        buttonStyle(QStringLiteral(":/single_time_nol_60x40.png"),
+                    QStringLiteral(":/single_time_pre_60x40.png"), StyleImage::Border,
+                    StyleText::Plain, StyleGap::None);
+    static const QString idStyle =
+        buttonStyle(QStringLiteral(":/single_motor_nol_60x40.png"),
+                    QStringLiteral(":/single_motor_pre_60x40.png"), StyleImage::Border,
+                    StyleText::White, StyleGap::None);
+    m_angleButton = newNumberButton(this, FirstOfTwoButtonRect, angleStyle, AngleKeys, QString());
     m_angleButton->setToolTip(RangeTip);
     connectClick(m_angleButton, [this] { OnSetNumber(AngleKeys); });
     // Every key typed on the button goes to OnSelectNumber, which keeps the
     // range; the button's own key handling never sees one.
     relayTypedKeys(m_angleButton, this, RefusedKeys::Swallow);
 
-    m_idButton = newPopupButton(this, SecondOfTwoButtonRect,
-                                buttonStyle(QStringLiteral(":/single_motor_nol_60x40.png"),
-                                            QStringLiteral(":/single_motor_pre_60x40.png"),
-                                            StyleImage::Border, StyleText::White, StyleGap::None),
-                                true);
+    m_idButton = newPopupButton(this, SecondOfTwoButtonRect, idStyle, true);
     connectClick(m_idButton, [this] { onSetPanel(ServoIdPanel, ServoIdParamId); });
 
     updateLabel();

@@ -2,6 +2,7 @@
 
 #include "blockhost.h"
 #include "blockpattern.h"
+#include "blocktrace.h"
 #include "collisionitem.h"
 #include "graphicsitem_param.h"
 #include "modulefactory.h"
@@ -142,6 +143,8 @@ void supermodule::init()
     m_pathItem.setParentItem(this);
     m_pathItem.setZValue(PathItemZ);
     setData(ItemRoleKey, QStringLiteral("module"));
+    // The host keeps the scrollable scene around every block from these.
+    setFlag(ItemSendsGeometryChanges);
     m_selectItem.setParentItem(this);
     m_pixmap = blockpattern::picture(m_imagePath);
     const QString framePath = selectionFramePath(m_id);
@@ -271,6 +274,13 @@ void supermodule::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 }
 
 void supermodule::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*) {}
+
+QVariant supermodule::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if ((change == ItemPositionHasChanged || change == ItemSceneHasChanged) && blockHost && scene())
+        blockHost->blockGeometryChanged(this);
+    return QGraphicsItem::itemChange(change, value);
+}
 
 // ---------------------------------------------------------------------------
 // project file, common part
@@ -530,8 +540,8 @@ void supermodule::appendModule(supermodule* p_module)
     supermodule* last = chainLast();
     last->m_next = p_module;
     p_module->m_parent = last;
-    qDebug() << " supermodule::appendModule "
-             << "p_module " << p_module << "last " << last;
+    qCDebug(blockTrace) << " supermodule::appendModule "
+                        << "p_module " << p_module << "last " << last;
 }
 
 void supermodule::insertAt(supermodule** link, supermodule* p_module)
@@ -540,8 +550,8 @@ void supermodule::insertAt(supermodule** link, supermodule* p_module)
     *link = p_module;
     p_module->m_parent = this;
     if (link == &m_next)
-        qDebug() << " supermodule::insertModule "
-                 << "p_module " << p_module << "this " << this;
+        qCDebug(blockTrace) << " supermodule::insertModule "
+                            << "p_module " << p_module << "this " << this;
     if (old && old != p_module)
     {
         old->m_parent = nullptr;
@@ -783,9 +793,9 @@ bool supermodule::CollisionDetection(supermodule** target, int* kind)
                 *kind = linkKind;
             *link = this;
             if (linkKind == NextConnectorKind)
-                qDebug() << " supermodule::CollisionDetection "
-                         << "spuer " << static_cast<QGraphicsItem*>(owner) << "this "
-                         << static_cast<QGraphicsItem*>(this);
+                qCDebug(blockTrace) << " supermodule::CollisionDetection "
+                                    << "spuer " << static_cast<QGraphicsItem*>(owner) << "this "
+                                    << static_cast<QGraphicsItem*>(this);
             m_parent = owner;
             return true;
         };
@@ -853,6 +863,8 @@ void supermodule::setContainerRect(const QRectF& rect)
         return;
     prepareGeometryChange();
     m_containerRect = rect;
+    if (blockHost && scene())
+        blockHost->blockGeometryChanged(this);
 }
 
 void supermodule::createContainerCollisionItems(int leftConnectorX)

@@ -143,6 +143,8 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    // Tells the host when the block enters a scene or moves.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
     // The common part of a "module" element: creates it with x, y, id, ownid
     // and moduleKey, appends it to the parent and returns it.

@@ -14,18 +14,23 @@ namespace symbolface
 {
 namespace
 {
-QString symbolButtonStyle()
+// Built once, and shared by the buttons of every block.
+const QString& symbolButtonStyle()
 {
-    return buttonStyle(QStringLiteral(":/expression/expression_down_nol_60x40.png"),
-                       QStringLiteral(":/expression/expression_down_pre_60x40.png"),
-                       StyleImage::Border, StyleText::Plain, StyleGap::Blanks29);
+    static const QString style =
+        buttonStyle(QStringLiteral(":/expression/expression_down_nol_60x40.png"),
+                    QStringLiteral(":/expression/expression_down_pre_60x40.png"),
+                    StyleImage::Border, StyleText::Plain, StyleGap::Blanks29);
+    return style;
 }
 
-QString portButtonStyle()
+const QString& portButtonStyle()
 {
-    return buttonStyle(QStringLiteral(":/expression/expression_down_r_nol_60x40.png"),
-                       QStringLiteral(":/expression/expression_down_r_pre_60x40.png"),
-                       StyleImage::Border, StyleText::White, StyleGap::Blanks29);
+    static const QString style =
+        buttonStyle(QStringLiteral(":/expression/expression_down_r_nol_60x40.png"),
+                    QStringLiteral(":/expression/expression_down_r_pre_60x40.png"),
+                    StyleImage::Border, StyleText::White, StyleGap::Blanks29);
+    return style;
 }
 } // namespace
 

@@ -1,9 +1,11 @@
 #include "canvasdocking.h"
 
+#include "blocktrace.h"
 #include "projectfile.h"
 #include "supermodule.h"
 
 #include <QDebug>
+#include <QGraphicsScene>
 #include <QtMath>
 
 namespace
@@ -60,10 +62,17 @@ QList<DropCandidate> collectDropCandidates(supermodule* dragged, const supermodu
         return candidates;
 
     const int draggedDepth = projectfile::nestingDepth(dragged);
-    const QList<QGraphicsItem*> touching = dragged->collidingItems(Qt::IntersectsItemShape);
-    for (QGraphicsItem* item : touching)
+    // The shown items over the block's area come from the scene already in
+    // its stacking order, the order its collision list has; only the
+    // connectors among them need the costly shape test. Asking for the
+    // colliding items instead would test the shape of every item near the
+    // block, and in a wide program the scene's index finds many.
+    const QList<QGraphicsItem*> near = dragged->scene()->items(
+        dragged->sceneBoundingRect(), Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+    for (QGraphicsItem* item : near)
     {
-        if (!qgraphicsitem_cast<collisionItem*>(item))
+        if (!qgraphicsitem_cast<collisionItem*>(item) ||
+            !dragged->collidesWithItem(item, Qt::IntersectsItemShape))
             continue;
         auto* owner = dynamic_cast<supermodule*>(item->parentItem());
         if (!owner || owner == placeholder || dragged->containsModule(owner))
@@ -120,9 +129,9 @@ bool dockAtCandidate(supermodule* block, const DropCandidate& target)
 {
     if (!block || !target.m_target || !dockKeepsNesting(block, target))
         return false;
-    qDebug() << " KTProgramView::moduleDrop "
-             << "p_module " << block << "m_target " << target.m_target << "m_type "
-             << target.m_type;
+    qCDebug(blockTrace) << " KTProgramView::moduleDrop "
+                        << "p_module " << block << "m_target " << target.m_target << "m_type "
+                        << target.m_type;
     // A block still hanging elsewhere would end up linked from two places.
     if (block->m_parent)
         block->m_parent->removeChildModule(block);

@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -62,6 +63,10 @@ constexpr int kMouseRelease = 2;
 constexpr int kMouseOverTrash = 4;
 constexpr int kMouseBlockDropped = 5;
 constexpr int kMousePressOnEmpty = 6;
+
+// Blocks by which a program may grow or shrink beyond twice (or half) its
+// size before the scene's index is built anew.
+constexpr int kIndexSlack = 64;
 
 // Dragged chains are drawn above the rest.
 constexpr int kDraggedZ = 10;
@@ -131,7 +136,11 @@ void KTProgramView::init()
     m_scene = std::make_unique<ktprogramscene>();
     m_scene->setSceneRect(kSceneRect);
     setScene(m_scene.get());
-    connect(m_scene.get(), &QGraphicsScene::changed, this, &KTProgramView::keepItemsInSceneRect);
+    // With a receiver for its changes, the scene hands them over as scene
+    // rectangles; without one it would keep, for every item, where the view
+    // last painted it: an entry per item, megabytes in a large program.
+    // The view repaints all of itself anyway.
+    connect(m_scene.get(), &QGraphicsScene::changed, this, [](const QList<QRectF>&) {});
     centerLogo();
 
     createMainModule();
@@ -235,11 +244,34 @@ void KTProgramView::placeUntouchedStartBlock()
     m_mainModule->setPos(m_startBlockPlace);
 }
 
-void KTProgramView::keepItemsInSceneRect()
+void KTProgramView::blockGeometryChanged(const supermodule* block)
 {
-    const QRectF drawn = m_scene->itemsBoundingRect();
-    if (!m_scene->sceneRect().contains(drawn))
-        m_scene->setSceneRect(m_scene->sceneRect().united(drawn));
+    if (!m_readingProgram)
+        keepInSceneRect(block);
+    keepIndexFitting();
+}
+
+void KTProgramView::keepIndexFitting()
+{
+    const int blocks = moduleMap.size();
+    if (blocks <= 2 * m_indexedBlocks + kIndexSlack && m_indexedBlocks <= 2 * blocks + kIndexSlack)
+        return;
+    m_indexedBlocks = blocks;
+    // Depth 0 lets the index choose again, from the items it holds when it
+    // next updates.
+    if (m_scene && m_scene->itemIndexMethod() == QGraphicsScene::BspTreeIndex)
+        m_scene->setBspTreeDepth(0);
+}
+
+void KTProgramView::keepInSceneRect(const supermodule* block)
+{
+    if (!m_scene || block->scene() != m_scene.get())
+        return;
+    const QRectF drawn =
+        block->mapRectToScene(block->boundingRect() | block->childrenBoundingRect());
+    const QRectF reachable = m_scene->sceneRect();
+    if (!reachable.contains(drawn))
+        m_scene->setSceneRect(reachable.united(drawn));
 }
 
 void KTProgramView::createFeedbackModule()
@@ -301,13 +333,13 @@ void KTProgramView::renameSubProgram(const int& id, const QString& name)
     m_scene->update();
 }
 
-QList<supermodule*> KTProgramView::sceneBlocks() const
+QList<supermodule*> KTProgramView::sceneBlocks(Qt::SortOrder order) const
 {
     QList<supermodule*> blocks;
-    const QList<QGraphicsItem*> all = m_scene->items();
+    const QList<QGraphicsItem*> all = m_scene->items(order);
     for (QGraphicsItem* item : all)
     {
-        if (auto* module = dynamic_cast<supermodule*>(item))
+        if (auto* module = qgraphicsitem_cast<supermodule*>(item))
             blocks.append(module);
     }
     return blocks;
@@ -315,12 +347,50 @@ QList<supermodule*> KTProgramView::sceneBlocks() const
 
 QList<supermodule*> KTProgramView::chainHeads() const
 {
-    QList<supermodule*> heads = sceneBlocks();
-    heads.erase(std::remove_if(heads.begin(), heads.end(),
-                               [this](const supermodule* module)
-                               { return module == m_feedbackModule || module->m_parent; }),
-                heads.end());
-    return heads;
+    // Found in the scene's unordered list: ordering every item of a large
+    // program (each block brings its connectors and face controls) costs far
+    // more than ordering the few heads.
+    QList<supermodule*> heads;
+    const QList<QGraphicsItem*> all = m_scene->items(UnorderedItems);
+    for (QGraphicsItem* item : all)
+    {
+        auto* module = qgraphicsitem_cast<supermodule*>(item);
+        if (module && module != m_feedbackModule && !module->m_parent)
+            heads.append(module);
+    }
+    return heads.size() < 2 ? heads : topmostFirst(heads);
+}
+
+QList<supermodule*> KTProgramView::topmostFirst(const QList<supermodule*>& blocks) const
+{
+    const auto inOrderOf = [&blocks](const QList<QGraphicsItem*>& ordered)
+    {
+        const QSet<const QGraphicsItem*> wanted(blocks.cbegin(), blocks.cend());
+        QList<supermodule*> result;
+        for (QGraphicsItem* item : ordered)
+        {
+            if (wanted.contains(item))
+                result.append(static_cast<supermodule*>(item));
+        }
+        return result;
+    };
+    // The scene hands out the shown items of an area already ordered, from
+    // its ordered top-level items; hidden and transparent ones it leaves out.
+    QRectF area;
+    bool allShown = true;
+    for (const supermodule* block : blocks)
+    {
+        allShown = allShown && block->isVisible() && block->effectiveOpacity() >= 0.01;
+        area |= block->sceneBoundingRect();
+    }
+    if (allShown)
+    {
+        const QList<supermodule*> ordered =
+            inOrderOf(m_scene->items(area, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder));
+        if (ordered.size() == blocks.size())
+            return ordered;
+    }
+    return inOrderOf(m_scene->items(Qt::DescendingOrder));
 }
 
 QString KTProgramView::programCode(int mode) const
@@ -404,7 +474,8 @@ void KTProgramView::OnNewTask() {}
 void KTProgramView::OnSwitchProgram(modulesId id)
 {
     const int shown = int(id);
-    QList<supermodule*> blocks = sceneBlocks();
+    // Each head decides for its own tree, whatever the order.
+    QList<supermodule*> blocks = sceneBlocks(UnorderedItems);
     blocks.removeAll(m_feedbackModule);
     // A chain head decides for its whole tree; walking the tree from every
     // block in it would grow with the square of the chain.

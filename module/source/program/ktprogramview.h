@@ -51,7 +51,8 @@ public:
     // appendix (the motion block) is written into the same replaced file.
     int loadFile(const QString& path);
     // Replaces the program with the document's and shows the main program.
-    void loadDocument(const QDomDocument& doc);
+    // The document gives up its blocks' elements as they are read.
+    void loadDocument(QDomDocument& doc);
     bool saveFile(const QString& path, const QByteArray& appendix = QByteArray());
     // As saveFile, telling a refusal apart from a failed write: a program
     // nested deeper than a file holds is refused, and the view says so itself.
@@ -182,14 +183,20 @@ protected:
 private:
     void blockDestroyed(supermodule* block) override { forgetModule(block); }
     void blockParameterEdited() override { noteParameterEdited(); }
+    void blockGeometryChanged(const supermodule* block) override;
     void showNumberKeypad(uint32_t numberOption) override;
     void showVoicePanel(int set) override;
     void showExpressionPanel(int set) override;
     void showParameterPanel(int panelType, int paramId) override;
 
     void init();
-    // Every block of the scene, the insertion marker included, topmost first.
-    QList<supermodule*> sceneBlocks() const;
+    // Every block of the scene, the insertion marker included, topmost first
+    // unless asked otherwise.
+    QList<supermodule*> sceneBlocks(Qt::SortOrder order = Qt::DescendingOrder) const;
+    // The scene's item list as it stands, without ordering every item.
+    static constexpr Qt::SortOrder UnorderedItems = Qt::SortOrder(-1);
+    // The blocks in the scene's item order, topmost first.
+    QList<supermodule*> topmostFirst(const QList<supermodule*>& blocks) const;
     void createMainModule();
     // The start block at its place in the view: vertically centred, near the
     // left edge.
@@ -197,9 +204,15 @@ private:
     // Once the view has its real size, the start block of an untouched
     // program moves to its place.
     void placeUntouchedStartBlock();
-    // Grows the scene rectangle to hold everything blocks draw (a loop's top
-    // bar stands above its row).
-    void keepItemsInSceneRect();
+    // Grows the scene rectangle to hold everything the block and its
+    // children draw (a loop's top bar stands above its row). Only what moved
+    // is measured, so an edit costs what it touches, not the whole scene.
+    void keepInSceneRect(const supermodule* block);
+    // The scene's index divides the scene into as many cells as it had items
+    // when it was built, and keeps that division; a canvas that grew (or
+    // shrank) many times over since is indexed anew, or every cell would
+    // hold a large part of the program.
+    void keepIndexFitting();
     void createFeedbackModule();
     void setBackground(Qt::AspectRatioMode mode = Qt::KeepAspectRatioByExpanding);
     void centerLogo();
@@ -244,6 +257,12 @@ private:
     bool m_chainMoved = false;
     // Where the view last put the start block by itself.
     QPointF m_startBlockPlace;
+    // How many blocks the program had when the scene's index last chose its
+    // division.
+    int m_indexedBlocks = 0;
+    // A project is being read: its blocks are measured for the scene once,
+    // when all stand.
+    bool m_readingProgram = false;
 
     friend class TestProgramView;
     friend class TestCanvasInteraction;

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 int KTProgramView::loadFile(const QString& path)
 {
@@ -54,13 +55,20 @@ int KTProgramView::loadFile(const QString& path)
     return 0;
 }
 
-void KTProgramView::loadDocument(const QDomDocument& doc)
+void KTProgramView::loadDocument(QDomDocument& doc)
 {
     // Keys and heads go first: every deleted block then finds nothing of its
     // own left to unregister, which keeps clearing a large canvas linear.
     resetProgram();
     clearScene();
-    projectfile::readProgram(doc, programScene(), mainStartModule());
+    {
+        // Each block moves a few times while the program is read; the scene
+        // is measured once, after.
+        const QScopedValueRollback<bool> reading(m_readingProgram, true);
+        projectfile::readProgram(doc, programScene(), mainStartModule());
+    }
+    for (const supermodule* block : sceneBlocks(UnorderedItems))
+        keepInSceneRect(block);
     OnSwitchProgram(modulesId(MainProgramId));
 }
 
@@ -72,14 +80,15 @@ bool KTProgramView::saveFile(const QString& path, const QByteArray& appendix)
 KTProgramView::SaveResult KTProgramView::saveProjectFile(const QString& path,
                                                          const QByteArray& appendix)
 {
-    if (projectfile::nestsTooDeep(chainHeads()))
+    const QList<supermodule*> heads = chainHeads();
+    if (projectfile::nestsTooDeep(heads))
     {
         // Saved, it would reopen with blocks missing.
         QMessageBox::warning(this, tr("提示"),
                              tr("程序嵌套超过%1层，无法保存").arg(projectfile::MaxBlockNesting));
         return SaveResult::NestedTooDeep;
     }
-    if (!projectfile::writeFile(path, projectfile::buildDocument(chainHeads()), appendix))
+    if (!projectfile::writeFile(path, projectfile::buildDocument(heads), appendix))
         return SaveResult::WriteFailed;
     recentfiles::noteSaved(recentFiles, path);
     emit updateRecentMenuSignal();
@@ -88,12 +97,13 @@ KTProgramView::SaveResult KTProgramView::saveProjectFile(const QString& path,
 
 bool KTProgramView::saveAutosave(const QString& path, const QByteArray& appendix)
 {
-    if (projectfile::nestsTooDeep(chainHeads()))
+    const QList<supermodule*> heads = chainHeads();
+    if (projectfile::nestsTooDeep(heads))
     {
         qWarning() << "not saved:" << path << "nests deeper than" << projectfile::MaxBlockNesting;
         return false;
     }
-    return projectfile::writeFile(path, projectfile::buildDocument(chainHeads()), appendix);
+    return projectfile::writeFile(path, projectfile::buildDocument(heads), appendix);
 }
 
 void KTProgramView::writeChain(QDomElement parent, supermodule* head)

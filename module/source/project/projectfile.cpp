@@ -1,5 +1,7 @@
 #include "projectfile.h"
 
+#include "documenttext.h"
+#include "nestingscan.h"
 #include "modulefactory.h"
 #include "modulesid.h"
 #include "modulexml.h"
@@ -13,7 +15,6 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QSaveFile>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -37,6 +38,12 @@ constexpr int Indent = 4;
 const QByteArray Declaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
 const QString XAttribute = QStringLiteral("x");
 const QString YAttribute = QStringLiteral("y");
+
+// The check value from the sum of the bytes taken as signed 8-bit values.
+quint32 checkValueOfSum(quint32 sum)
+{
+    return ~(sum + 1);
+}
 
 bool hasCatalogueRow(int type)
 {
@@ -64,60 +71,6 @@ bool isCanonical(const QDomDocument& doc)
     return doc.childNodes().count() == 1 && doc.firstChild().isElement() &&
            type.name() == DocTypeName && type.publicId().isEmpty() &&
            type.systemId().isEmpty() && type.internalSubset().isEmpty();
-}
-// Rank of an attribute in the file: the root's, the common block ones, then
-// the block classes' own; names outside the list follow by name.
-int attributeRank(const QString& name)
-{
-    static const QStringList order = {
-        QStringLiteral("version"), QStringLiteral("company"), QStringLiteral("app"),
-        ProgramNameAttribute,      QStringLiteral("x"),       QStringLiteral("y"),
-        IdAttribute,               QStringLiteral("ownid"),   QStringLiteral("moduleKey"),
-        QStringLiteral("servoId"), QStringLiteral("angle"),   QStringLiteral("port"),
-        QStringLiteral("n"),       QStringLiteral("time"),    QStringLiteral("bInfread"),
-        CheckValueAttribute};
-    const int rank = order.indexOf(name);
-    return rank < 0 ? order.size() : rank;
-}
-
-// The DOM writes attributes in its hash order, which changes from process to
-// process; the same program must save to the same bytes. The DOM escapes every
-// quote inside a value, so each start tag's attributes can be reordered in the
-// text. The check value, a byte sum, stays the same.
-QByteArray inFixedAttributeOrder(const QByteArray& xml)
-{
-    static const QRegularExpression startTag(
-        QStringLiteral("<([A-Za-z_][\\w.-]*)((?: [^\\s=/>]+=\"[^\"]*\")+)(\\s*/?>)"));
-    static const QRegularExpression attribute(QStringLiteral(" ([^\\s=/>]+)=\"[^\"]*\""));
-    const QString text = QString::fromUtf8(xml);
-    QString out;
-    out.reserve(text.size());
-    int done = 0;
-    for (auto tags = startTag.globalMatch(text); tags.hasNext();)
-    {
-        const QRegularExpressionMatch tag = tags.next();
-        QVector<QPair<QString, QString>> attributes;
-        for (auto it = attribute.globalMatch(tag.captured(2)); it.hasNext();)
-        {
-            const QRegularExpressionMatch a = it.next();
-            attributes.append({a.captured(1), a.captured(0)});
-        }
-        std::stable_sort(attributes.begin(), attributes.end(),
-                         [](const QPair<QString, QString>& a, const QPair<QString, QString>& b)
-                         {
-                             const int ra = attributeRank(a.first);
-                             const int rb = attributeRank(b.first);
-                             return ra != rb ? ra < rb : a.first < b.first;
-                         });
-        out += text.midRef(done, tag.capturedStart() - done);
-        out += QLatin1Char('<') + tag.captured(1);
-        for (const auto& a : attributes)
-            out += a.second;
-        out += tag.captured(3);
-        done = tag.capturedEnd();
-    }
-    out += text.midRef(done);
-    return out.toUtf8();
 }
 } // namespace
 
@@ -155,38 +108,62 @@ quint32 checkValue(const QByteArray& bytes)
     quint32 sum = 0;
     for (const char byte : bytes)
         sum += quint32(qint32(qint8(byte)));
-    return ~(sum + 1);
+    return checkValueOfSum(sum);
 }
 
 QByteArray canonicalBytes(const QDomDocument& doc)
 {
     if (isCanonical(doc))
-        return doc.toByteArray(Indent);
+    {
+        // Elements alone (every document the writer builds, and the files
+        // it wrote) are written in one pass; the rest by the XML module.
+        const QByteArray text = elementOnlyText(doc);
+        return text.isNull() ? doc.toByteArray(Indent) : text;
+    }
     QDomDocument canonical(DocTypeName);
     const QDomElement root = doc.documentElement();
-    if (!root.isNull())
-        canonical.appendChild(canonical.importNode(root, true));
-    return canonical.toByteArray(Indent);
+    if (root.isNull())
+        return canonical.toByteArray(Indent);
+    canonical.appendChild(canonical.importNode(root, true));
+    return canonicalBytes(canonical);
 }
+
+namespace
+{
+QDomElement firstCheckElement(const QDomDocument& doc)
+{
+    return doc.elementsByTagName(CheckTag).item(0).toElement();
+}
+
+// The check value of the document with the given "tagCheck" element (the
+// first one, or none) set to "0".
+quint32 checkValueWithZero(QDomDocument& doc, QDomElement check)
+{
+    if (!check.isNull())
+        check.setAttribute(CheckValueAttribute, QStringLiteral("0"));
+    // A byte sum: the bytes need not be written to be counted.
+    quint32 sum = 0;
+    if (isCanonical(doc) && elementOnlyByteSum(doc, &sum))
+        return checkValueOfSum(sum);
+    return checkValue(canonicalBytes(doc));
+}
+} // namespace
 
 quint32 documentCheckValue(QDomDocument& doc)
 {
-    QDomElement check = doc.elementsByTagName(CheckTag).item(0).toElement();
-    if (!check.isNull())
-        check.setAttribute(CheckValueAttribute, QStringLiteral("0"));
-    return checkValue(canonicalBytes(doc));
+    return checkValueWithZero(doc, firstCheckElement(doc));
 }
 
 bool checkValueMatches(QDomDocument& doc)
 {
-    const QDomElement check = doc.elementsByTagName(CheckTag).item(0).toElement();
+    const QDomElement check = firstCheckElement(doc);
     if (check.isNull())
         return true;
     bool readable = false;
     quint32 stored = check.attribute(CheckValueAttribute).toUInt(&readable, 16);
     if (!readable)
         stored = 0;
-    return documentCheckValue(doc) == stored;
+    return checkValueWithZero(doc, check) == stored;
 }
 
 void writeChain(QDomElement parent, const supermodule* head)
@@ -242,7 +219,7 @@ QDomDocument buildDocument(const QList<supermodule*>& heads)
 
 QByteArray fileText(const QDomDocument& doc)
 {
-    QByteArray text = Declaration + inFixedAttributeOrder(canonicalBytes(doc));
+    QByteArray text = Declaration + canonicalBytes(doc);
 #ifdef Q_OS_WIN
     text.replace("\n", "\r\n");
 #endif
@@ -305,10 +282,19 @@ bool readProjectBytes(const QString& path, QByteArray* bytes)
     return file.error() == QFileDevice::NoError && bytes->size() <= MaxProjectBytes;
 }
 
-bool parseXml(const QByteArray& xml, QDomDocument* doc, QString* error)
+namespace
 {
-    // The DOM builds, copies and frees its tree recursively; a flat scan
-    // first keeps deep nesting away from it.
+QString tooDeep(int line)
+{
+    return QStringLiteral("elements nested deeper than %1 at line %2")
+        .arg(MaxElementDepth)
+        .arg(line);
+}
+
+// Whether a stream reader finds the text well formed and nested within
+// MaxElementDepth; the reason goes to error when not.
+bool streamNestingWithin(const QByteArray& xml, QString* error)
+{
     QXmlStreamReader scan(xml);
     int depth = 0;
     while (!scan.atEnd())
@@ -317,9 +303,7 @@ bool parseXml(const QByteArray& xml, QDomDocument* doc, QString* error)
         if (token == QXmlStreamReader::StartElement && ++depth > MaxElementDepth)
         {
             if (error)
-                *error = QStringLiteral("elements nested deeper than %1 at line %2")
-                             .arg(MaxElementDepth)
-                             .arg(scan.lineNumber());
+                *error = tooDeep(int(scan.lineNumber()));
             return false;
         }
         if (token == QXmlStreamReader::EndElement)
@@ -334,6 +318,24 @@ bool parseXml(const QByteArray& xml, QDomDocument* doc, QString* error)
                          .arg(scan.columnNumber());
         return false;
     }
+    return true;
+}
+} // namespace
+
+bool parseXml(const QByteArray& xml, QDomDocument* doc, QString* error)
+{
+    // The DOM builds, copies and frees its tree recursively; a flat scan
+    // first keeps deep nesting away from it. The bytes tell the nesting of
+    // UTF-8 text quickly; other text is scanned by a stream reader.
+    const Nesting nesting = scanNesting(xml, MaxElementDepth);
+    if (nesting.known && nesting.depth > MaxElementDepth)
+    {
+        if (error)
+            *error = tooDeep(nesting.line);
+        return false;
+    }
+    if (!nesting.known && !streamNestingWithin(xml, error))
+        return false;
 
     QString message;
     int line = 0;
@@ -410,7 +412,8 @@ ParseResult parseProject(const QByteArray& fileBytes, QDomDocument* doc, QString
     return checkValueMatches(*doc) ? ParseResult::Ok : ParseResult::CheckFailed;
 }
 
-ChainReader::ChainReader(QGraphicsScene* scene) : m_scene(scene)
+ChainReader::ChainReader(QGraphicsScene* scene, ReadElements readElements)
+    : m_scene(scene), m_readElements(readElements)
 {
     // The palette builds the catalogue; a reader that runs without one would
     // otherwise know no block at all.
@@ -432,19 +435,23 @@ supermodule* ChainReader::readChain(const QDomElement& first, int nesting)
 {
     supermodule* head = nullptr;
     supermodule* last = nullptr;
-    for (QDomElement element = first; !element.isNull();
-         element = element.nextSiblingElement(ModuleTag))
+    for (QDomElement element = first; !element.isNull();)
     {
-        if (element.tagName() != ModuleTag)
-            continue;
-        supermodule* block = readModule(element, nesting);
-        if (!block)
-            continue;
-        if (last)
-            last->appendModule(block);
-        else
-            head = block;
-        last = block;
+        const QDomElement next = element.nextSiblingElement(ModuleTag);
+        if (element.tagName() == ModuleTag)
+        {
+            if (supermodule* block = readModule(element, nesting))
+            {
+                if (last)
+                    last->appendModule(block);
+                else
+                    head = block;
+                last = block;
+            }
+            if (m_readElements == ReadElements::Released)
+                element.parentNode().removeChild(element);
+        }
+        element = next;
     }
     return head;
 }
@@ -491,13 +498,13 @@ supermodule* ChainReader::readInnerChain(const QDomElement& module, const QStrin
     return first.isNull() ? nullptr : readChain(first, nesting);
 }
 
-void readProgram(const QDomDocument& doc, QGraphicsScene* scene, supermodule* start)
+void readProgram(QDomDocument& doc, QGraphicsScene* scene, supermodule* start)
 {
     const QDomElement root = doc.documentElement();
     if (programNameAccess.write)
         programNameAccess.write(root.attribute(ProgramNameAttribute));
 
-    ChainReader reader(scene);
+    ChainReader reader(scene, ChainReader::ReadElements::Released);
     for (QDomElement base = root.firstChildElement(BaseNodeTag); !base.isNull();
          base = base.nextSiblingElement(BaseNodeTag))
     {

@@ -65,7 +65,9 @@ quint32 checkValue(const QByteArray& bytes);
 // The one serialisation the check value is computed over, on writing and on
 // reading alike: a DOCTYPE naming "vantrel", then the root element at depth
 // 0, indented by 4, UTF-8, no XML declaration. Whatever the file carried
-// before the root (declaration, doctype, comments) does not count.
+// before the root (declaration, doctype, comments) does not count. The
+// attributes of a document of elements alone come in the file's fixed
+// order; the check value, a byte sum, does not depend on it.
 QByteArray canonicalBytes(const QDomDocument& doc);
 // Sets the first "tagCheck" value to "0" and returns the check value of the
 // document in that state.
@@ -80,8 +82,8 @@ void writeBranches(QDomElement moduleElement, const supermodule* block);
 
 // The whole document for the given chain heads, its check value filled in.
 QDomDocument buildDocument(const QList<supermodule*>& heads);
-// The file's text: XML declaration, doctype, root; line feeds as the
-// platform writes text files.
+// The file's text: XML declaration, doctype, root, each element's
+// attributes in a fixed order; line feeds as the platform writes text files.
 QByteArray fileText(const QDomDocument& doc);
 // Writes the document followed by the appendix (the motion block, when the
 // caller has one) through a temporary file that replaces the target only
@@ -116,7 +118,15 @@ ParseResult parseProject(const QByteArray& fileBytes, QDomDocument* doc, QString
 class ChainReader
 {
 public:
-    explicit ChainReader(QGraphicsScene* scene);
+    // What becomes of the "module" elements read. Released, each leaves the
+    // document once its block stands: the blocks then take the memory the
+    // document gives up as it goes, instead of adding their own to it.
+    enum class ReadElements
+    {
+        Kept,
+        Released,
+    };
+    explicit ChainReader(QGraphicsScene* scene, ReadElements readElements = ReadElements::Kept);
 
     supermodule* readChain(const QDomElement& first);
     supermodule* readModule(const QDomElement& module);
@@ -127,11 +137,14 @@ private:
     supermodule* readInnerChain(const QDomElement& module, const QString& tag, int nesting);
 
     QGraphicsScene* m_scene; // not owned
+    ReadElements m_readElements;
 };
 
 // Reads every "basenode" of the document into the scene and takes its program
 // name. A chain saved behind a start block is docked behind the given start
 // block (the view's own), which takes the saved position. The caller clears
-// the canvas first.
-void readProgram(const QDomDocument& doc, QGraphicsScene* scene, supermodule* start);
+// the canvas first. The blocks' elements are released as they are read
+// (ChainReader): a large document and the program built from it never hold
+// their memory at the same time.
+void readProgram(QDomDocument& doc, QGraphicsScene* scene, supermodule* start);
 } // namespace projectfile

@@ -1,0 +1,3 @@
+#include "blocktrace.h"
+
+Q_LOGGING_CATEGORY(blockTrace, "stavlo.blocks")

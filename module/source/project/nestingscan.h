@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace projectfile
+{
+// How deep the elements of XML text nest, told from its bytes alone, in one
+// quick pass: comments, CDATA sections, instructions, the document type and
+// quoted attribute values are stepped over, every other '<' opens an element
+// and "</" closes one. For text that parses this is the parser's nesting; for
+// text that does not, it is never less than what the parser builds before it
+// stops. Bytes alone cannot tell it for text in an encoding other than UTF-8
+// (bytes that look like markup may mean other characters) or with a document
+// type of its own declarations (whose entities may hold markup).
+struct Nesting
+{
+    bool known = false;
+    int depth = 0; // the deepest, or the first beyond the limit
+    int line = 0;  // where depth was reached, from 1
+};
+
+// Stops at the first element nested deeper than limit.
+Nesting scanNesting(const QByteArray& xml, int limit);
+} // namespace projectfile
