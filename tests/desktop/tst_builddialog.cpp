@@ -212,12 +212,16 @@ void TestBuildDialog::failedMakeShowsFirstError()
 {
     FakeProgramFolder folder;
     folder.writeMake("echo \"../../../example/user_main.c:3:1: error: expected ';'\" >&2\n"
+                     "echo \"../../../example/User_main.c:4:1: error: case differs\" >&2\n"
+                     "echo \"../../../example/user_main.c:9:2: note: here\" >&2\n"
                      "echo 'make: *** [Makefile:60] Error 1' >&2\nexit 2\n");
     buildDialog dialog(nullptr, folder.settings);
     dialog.startMake(QStringLiteral("RunA"), 3);
     QTRY_COMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
     QCOMPARE(dialog.detailText(), QStringLiteral("3:1: error: expected ';'"));
     QVERIFY(dialog.buildOutput().contains(QStringLiteral("Error 1")));
+    QCOMPARE(dialog.parseBuildErrors(),
+             QStringList({"3:1: error: expected ';'", "9:2: note: here"}));
     QCOMPARE(folder.makeArguments(), QStringList({"TARGET_NAME=RunA", "USER_TASK_NUMBER=3"}));
     QCOMPARE(buttonText(dialog), QStringLiteral("取消"));
     QVERIFY(dialog.findChild<QProgressBar*>(QStringLiteral("progressBar"))->isHidden());

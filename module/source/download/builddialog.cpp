@@ -79,54 +79,59 @@ void buildDialog::buildForm()
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    m_title = new QLabel(tr("下载"), this);
-    m_title->setObjectName(QStringLiteral("label"));
-    m_title->setGeometry(15, 9, 370, 26);
-    m_title->setStyleSheet(QLatin1String(TitleStyle));
-    m_title->setAlignment(Qt::AlignCenter);
+    m_form.title = new QLabel(tr("下载"), this);
+    m_form.title->setObjectName(QStringLiteral("label"));
+    m_form.title->setGeometry(15, 9, 370, 26);
+    m_form.title->setStyleSheet(QLatin1String(TitleStyle));
+    m_form.title->setAlignment(Qt::AlignCenter);
 
     QFont statusFont = font();
     statusFont.setPixelSize(16);
-    m_info = new QLabel(this);
-    m_info->setObjectName(QStringLiteral("label_info"));
-    m_info->setGeometry(135, 79, 211, 31);
-    m_info->setFont(statusFont);
+    m_form.info = new QLabel(this);
+    m_form.info->setObjectName(QStringLiteral("label_info"));
+    m_form.info->setGeometry(135, 79, 211, 31);
+    m_form.info->setFont(statusFont);
 
     // Why a build or copy failed, in the two lines between the status and
     // the button row.
     QFont detailFont = font();
     detailFont.setPixelSize(11);
-    m_detail = new DetailLabel(this);
-    m_detail->setObjectName(QStringLiteral("label_detail"));
-    m_detail->setGeometry(30, 112, 340, 28);
-    m_detail->setFont(detailFont);
+    m_form.detail = new DetailLabel(this);
+    m_form.detail->setObjectName(QStringLiteral("label_detail"));
+    m_form.detail->setGeometry(30, 112, 340, 28);
+    m_form.detail->setFont(detailFont);
 
-    m_button = new QPushButton(tr("取消"), this);
-    m_button->setObjectName(QStringLiteral("pushButton"));
-    m_button->setGeometry(290, 140, 76, 30);
-    m_button->setStyleSheet(QLatin1String(ButtonStyle));
-    connect(m_button, &QPushButton::clicked, this, &QDialog::close);
+    m_form.button = new QPushButton(tr("取消"), this);
+    m_form.button->setObjectName(QStringLiteral("pushButton"));
+    m_form.button->setGeometry(290, 140, 76, 30);
+    m_form.button->setStyleSheet(QLatin1String(ButtonStyle));
+    connect(m_form.button, &QPushButton::clicked, this, &QDialog::close);
 
-    m_icon = new QLabel(this);
-    m_icon->setObjectName(QStringLiteral("label_icon"));
-    m_icon->setGeometry(89, 80, 30, 30);
+    m_form.icon = new QLabel(this);
+    m_form.icon->setObjectName(QStringLiteral("label_icon"));
+    m_form.icon->setGeometry(89, 80, 30, 30);
 
-    m_busyBar = new QProgressBar(this);
-    m_busyBar->setObjectName(QStringLiteral("progressBar"));
-    m_busyBar->setGeometry(50, 145, 221, 20);
-    m_busyBar->setMaximum(0);
-    m_busyBar->setTextVisible(false);
-    m_busyBar->setStyleSheet(QLatin1String(BusyBarStyle));
+    m_form.busyBar = new QProgressBar(this);
+    m_form.busyBar->setObjectName(QStringLiteral("progressBar"));
+    m_form.busyBar->setGeometry(50, 145, 221, 20);
+    m_form.busyBar->setMaximum(0);
+    m_form.busyBar->setTextVisible(false);
+    m_form.busyBar->setStyleSheet(QLatin1String(BusyBarStyle));
 }
 
 QString buildDialog::statusText() const
 {
-    return m_info->text();
+    return m_form.info->text();
+}
+
+QStringList buildDialog::parseBuildErrors() const
+{
+    return ::parseBuildErrors(m_buildOutput);
 }
 
 QString buildDialog::detailText() const
 {
-    return m_detail->fullText();
+    return m_form.detail->fullText();
 }
 
 void buildDialog::writeUserMain(const QString& text)
@@ -148,14 +153,14 @@ void buildDialog::startMake(const QString& name, int taskCount)
     m_buildOutput.clear();
     m_image.clear();
     m_imageLoaded = false;
-    m_icon->setPixmap(QPixmap(QLatin1String(BusyIcon)));
-    m_button->setText(tr("取消"));
+    m_form.icon->setPixmap(QPixmap(QLatin1String(BusyIcon)));
+    m_form.button->setText(tr("取消"));
 
     if (!programname::isBuildable(name))
         return failBuild(tr("程序名称只能是1到6个字母或数字"));
-    m_busyBar->show();
-    m_info->setText(tr("正在编译......"));
-    m_detail->setFullText(QString());
+    m_form.busyBar->show();
+    m_form.info->setText(tr("正在编译......"));
+    m_form.detail->setFullText(QString());
     if (m_settings.makeProgram.isEmpty())
         return failBuild(tr("找不到 make"));
     buildWhenAreaFree();
@@ -171,7 +176,7 @@ void buildDialog::buildWhenAreaFree()
         // Another window builds; this one stays in its building state.
         if (!m_areaRetry.isActive())
         {
-            m_detail->setFullText(tr("等待另一个窗口的编译结束……"));
+            m_form.detail->setFullText(tr("等待另一个窗口的编译结束……"));
             m_areaRetry.start();
         }
         return;
@@ -181,7 +186,7 @@ void buildDialog::buildWhenAreaFree()
         break;
     }
     m_areaRetry.stop();
-    m_detail->setFullText(QString());
+    m_form.detail->setFullText(QString());
 
     const BuildArea::Problem problem = m_area.prepare();
     if (problem != BuildArea::Problem::None)
@@ -215,19 +220,19 @@ void buildDialog::failBuild(const QString& reason)
 {
     m_areaRetry.stop();
     m_area.unlock();
-    m_busyBar->hide();
-    m_info->setText(tr("编译失败！"));
-    m_detail->setFullText(reason);
+    m_form.busyBar->hide();
+    m_form.info->setText(tr("编译失败！"));
+    m_form.detail->setFullText(reason);
     qWarning().noquote() << "build of" << m_targetName << "failed:" << reason;
 }
 
 void buildDialog::failDownload(const QString& reason)
 {
     m_area.unlock();
-    m_busyBar->hide();
-    m_info->setText(tr("下载失败！"));
-    m_detail->setFullText(reason);
-    m_button->setText(tr("确定"));
+    m_form.busyBar->hide();
+    m_form.info->setText(tr("下载失败！"));
+    m_form.detail->setFullText(reason);
+    m_form.button->setText(tr("确定"));
     qWarning().noquote() << "download of" << m_targetName << "failed:" << reason;
 }
 
@@ -280,7 +285,7 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
 {
     if (m_shutDown)
         return;
-    m_busyBar->hide();
+    m_form.busyBar->hide();
     const QByteArray errorOutput = m_make.readAllStandardError();
     if (exitStatus != QProcess::NormalExit || exitCode != 0)
     {
@@ -301,13 +306,13 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
     }
     if (m_imageFinisher && !m_imageFinisher(m_imagePath))
     {
-        m_icon->setPixmap(QPixmap(QLatin1String(ErrorIcon)));
+        m_form.icon->setPixmap(QPixmap(QLatin1String(ErrorIcon)));
         return failDownload(tr("无法在程序文件后追加动作数据"));
     }
     // The next build in the area may overwrite the image: copy what is read now.
     if (!loadImage())
     {
-        m_icon->setPixmap(QPixmap(QLatin1String(ErrorIcon)));
+        m_form.icon->setPixmap(QPixmap(QLatin1String(ErrorIcon)));
         return failDownload(tr("无法读取程序文件"));
     }
     m_area.unlock();
@@ -330,8 +335,8 @@ void buildDialog::beginFirmwareUpdate()
     m_imagePath = m_settings.stockFirmwarePath.isEmpty()
                       ? FirmwareProject(m_settings.programFolder).stockFirmwarePath()
                       : m_settings.stockFirmwarePath;
-    m_info->clear();
-    m_busyBar->hide();
+    m_form.info->clear();
+    m_form.busyBar->hide();
     repaint();
     startWatcher();
 }
@@ -350,7 +355,7 @@ void buildDialog::startWatcher()
 void buildDialog::OnStateChanged(const QString& text)
 {
     if (!m_shutDown)
-        m_info->setText(text);
+        m_form.info->setText(text);
 }
 
 void buildDialog::logImageInfo() const
@@ -372,11 +377,11 @@ void buildDialog::OnThreadFinished()
     logImageInfo();
     if (!m_watcher.m_found)
     {
-        m_icon->setPixmap(QPixmap(QLatin1String(ErrorIcon)));
+        m_form.icon->setPixmap(QPixmap(QLatin1String(ErrorIcon)));
     }
     else
     {
-        m_info->setText(buildThread::tr("连接控制器...."));
+        m_form.info->setText(buildThread::tr("连接控制器...."));
         m_driveLetter = m_watcher.m_driveLetter;
         if (!haveImage)
         {
@@ -387,8 +392,8 @@ void buildDialog::OnThreadFinished()
             const ImageCopyResult result = copyToController();
             if (result.ok())
             {
-                m_info->setText(tr("下载成功！"));
-                m_icon->setPixmap(QPixmap(QLatin1String(DoneIcon)));
+                m_form.info->setText(tr("下载成功！"));
+                m_form.icon->setPixmap(QPixmap(QLatin1String(DoneIcon)));
             }
             else
             {
@@ -396,7 +401,7 @@ void buildDialog::OnThreadFinished()
             }
         }
     }
-    m_button->setText(tr("确定"));
+    m_form.button->setText(tr("确定"));
 }
 
 ImageCopyResult buildDialog::copyToController()

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -54,6 +55,8 @@ public:
 
     // Shown when make has failed: make's error output.
     QString buildOutput() const { return m_buildOutput; }
+    // The compiler's lines about the generated program in that output.
+    QStringList parseBuildErrors() const;
     QString statusText() const;
     // Why the build or the copy failed (all of it, the line may show less).
     QString detailText() const;
@@ -97,12 +100,18 @@ private:
     // Ends make and the watcher; afterwards no result reaches the dialog.
     void shutDown();
 
-    QLabel* m_title = nullptr;  // child widget
-    QLabel* m_info = nullptr;   // child widget: the status line
-    DetailLabel* m_detail = nullptr; // child widget: why a build or copy failed
-    QLabel* m_icon = nullptr;   // child widget
-    QPushButton* m_button = nullptr;   // child widget
-    QProgressBar* m_busyBar = nullptr; // child widget
+    // The dialog's widgets, children of the dialog.
+    struct Form
+    {
+        QLabel* title = nullptr;
+        QLabel* info = nullptr;         // the status line
+        DetailLabel* detail = nullptr;  // why a build or copy failed
+        QLabel* icon = nullptr;
+        QPushButton* button = nullptr;
+        QProgressBar* busyBar = nullptr;
+    };
+
+    Form m_form;
 
     BuildSettings m_settings;
     BuildArea m_area;

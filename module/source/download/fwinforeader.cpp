@@ -2,28 +2,20 @@
 
 #include <QFile>
 
-namespace
-{
-constexpr int VersionOffset = 512;
-constexpr int VersionSize = 4;
-constexpr int ProjectIdOffset = 516;
-constexpr int ProjectIdSize = 6;
-} // namespace
-
 bool FwInfoReader::read(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    readBytes(file.read(ProjectIdOffset + ProjectIdSize));
+    readBytes(file.read(FwInfo::ProjectIdOffset + FwInfo::ProjectIdSize));
     return true;
 }
 
 void FwInfoReader::readBytes(const QByteArray& image)
 {
-    m_version = image.mid(VersionOffset, VersionSize);
-    QByteArray id = image.mid(ProjectIdOffset, ProjectIdSize);
-    m_complete = m_version.size() == VersionSize && id.size() == ProjectIdSize;
+    m_version = image.mid(FwInfo::VersionOffset, FwInfo::VersionSize);
+    QByteArray id = image.mid(FwInfo::ProjectIdOffset, FwInfo::ProjectIdSize);
+    m_complete = m_version.size() == FwInfo::VersionSize && id.size() == FwInfo::ProjectIdSize;
     const int nul = id.indexOf('\0');
     if (nul >= 0)
         id.truncate(nul);

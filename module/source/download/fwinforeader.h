@@ -4,8 +4,18 @@
 #include <QObject>
 #include <QString>
 
-// What a firmware image says about itself: the version bytes at offset 512
-// and the project identifier at offset 516.
+// Where a firmware image says what it is: the version bytes (byte 0 the
+// lowest part, byte 3 not part of the version) and the project identifier,
+// Latin-1 up to a NUL.
+struct FwInfo
+{
+    static constexpr int VersionOffset = 512;
+    static constexpr int VersionSize = 4;
+    static constexpr int ProjectIdOffset = 516;
+    static constexpr int ProjectIdSize = 6;
+};
+
+// Reads the FwInfo record of a firmware image.
 class FwInfoReader : public QObject
 {
 public:
