@@ -13,6 +13,7 @@
 #include <QUndoStack>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class FeedbackModule;
@@ -53,6 +54,8 @@ public:
     // Replaces the program with the document's and shows the main program.
     // The document gives up its blocks' elements as they are read.
     void loadDocument(QDomDocument& doc);
+    // The same with a project's plain text (projectfile::checkPlainProject).
+    void loadPlainText(const QByteArray& text);
     bool saveFile(const QString& path, const QByteArray& appendix = QByteArray());
     bool saveAutosave(const QString& path, const QByteArray& appendix = QByteArray());
     void writeChain(QDomElement parent, supermodule* head);
@@ -179,6 +182,8 @@ private:
     void showParameterPanel(int panelType, int paramId) override;
 
     void init();
+    // Clears the canvas, lets read build the new program and shows it.
+    void replaceProgram(const std::function<void()>& read);
     // Every block of the scene, the insertion marker included, topmost first
     // unless asked otherwise.
     QList<supermodule*> sceneBlocks(Qt::SortOrder order = Qt::DescendingOrder) const;
