@@ -174,12 +174,22 @@ void motor_time(int32_t left, int32_t right, float time_s)
     stop_plain();
 }
 
+/* A wheel on a motor number outside 1..4 drives nothing, as with set_motor. */
+static void select_motor(int32_t motor, int32_t speed, int32_t speeds[4], int32_t *mask)
+{
+    if (motor >= 1 && motor <= 4) {
+        speeds[motor - 1] = speed;
+        *mask |= 1 << (motor - 1);
+    }
+}
+
 void motor_ds(int32_t left, int32_t right, int32_t distance)
 {
     int32_t speeds[4] = {0, 0, 0, 0};
-    speeds[DCL - 1] = left * Pow_a / 100;
-    speeds[DCR - 1] = right * Pow_b / 100;
-    set_motor_ad((1 << (DCL - 1)) | (1 << (DCR - 1)), distance, speeds[0], speeds[1], speeds[2], speeds[3]);
+    int32_t mask = 0;
+    select_motor(DCL, left * Pow_a / 100, speeds, &mask);
+    select_motor(DCR, right * Pow_b / 100, speeds, &mask);
+    set_motor_ad(mask, distance, speeds[0], speeds[1], speeds[2], speeds[3]);
     flag = 0;
     flag1 = 0;
 }

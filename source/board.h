@@ -39,8 +39,9 @@ void board_park(bool reload_watchdog);
 /* Leaves the runtime for the image whose vector table is at `vector_table`:
  * clears the first 32 KB of RAM (all runtime data, the kernel heap and every
  * task stack, this caller's included), loads the main stack pointer from word
- * 0, points the vector table there and jumps to word 1. Interrupts must be
- * masked. The host simulation records the jump and returns. */
+ * 0 and switches to it (CONTROL = 0), points the vector table there and jumps
+ * to word 1. Interrupts must be masked. The host simulation records the jump
+ * and returns. */
 void board_enter_image(uint32_t vector_table);
 
 /* Calls `entry`, the reset entry of the image at `vector_table`; should it

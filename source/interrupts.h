@@ -12,6 +12,7 @@ void UART5_IRQHandler(void);
 void TIM6_IRQHandler(void);
 void TIM7_IRQHandler(void);
 void DMA2_Channel4_5_IRQHandler(void);
+void USB_LP_CAN1_RX0_IRQHandler(void);
 
 #ifdef __cplusplus
 }

@@ -19,6 +19,11 @@ bool isAccepted(const QString& name)
     return exact.match(name).hasMatch();
 }
 
+bool isBuildable(const QString& name)
+{
+    return !name.isEmpty() && isAccepted(name);
+}
+
 void prepareEdit(QLineEdit& edit)
 {
     edit.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -105,6 +105,27 @@ static void transmit_next(void)
 
 static int in_interrupt(void) { return __get_IPSR() != 0; }
 
+/* From a task: the bytes go into the queue with the interrupt held off, then
+ * leave; a full queue is waited out. A staged frame is first built in
+ * btUsartTxBuf within the same hold, so no reply queued meanwhile can take
+ * its place there. */
+static void queue_from_task(const uint8_t *data, uint16_t count, int staged)
+{
+    for (;;) {
+        NVIC_DisableIRQ(USART1_IRQn);
+        if (staged) {
+            memcpy(btUsartTxBuf, data, count);
+            btUsartTxCnt = count;
+        }
+        const int queued = queue_push(staged ? btUsartTxBuf : data, count);
+        NVIC_EnableIRQ(USART1_IRQn);
+        if (queued) {
+            return;
+        }
+        portBUSY_WAIT();
+    }
+}
+
 void BT_Send(const uint8_t *data, uint16_t count)
 {
     if (data == NULL || count == 0) {
@@ -114,27 +135,11 @@ void BT_Send(const uint8_t *data, uint16_t count)
         (void)queue_push(data, count); /* a full queue drops the frame rather than stall the line */
         return;
     }
-    for (;;) {
-        NVIC_DisableIRQ(USART1_IRQn);
-        int queued = queue_push(data, count);
-        NVIC_EnableIRQ(USART1_IRQn);
-        if (queued) {
-            return;
-        }
-        portBUSY_WAIT();
-    }
+    queue_from_task(data, count, 0);
 }
 
-/* Builds a frame in btUsartTxBuf and queues it, the interrupt held off so its
- * reply does not overwrite the buffer meanwhile. */
-static void send_frame(const uint8_t *bytes, uint16_t count)
-{
-    NVIC_DisableIRQ(USART1_IRQn);
-    memcpy(btUsartTxBuf, bytes, count);
-    btUsartTxCnt = count;
-    NVIC_EnableIRQ(USART1_IRQn);
-    BT_Send(btUsartTxBuf, btUsartTxCnt);
-}
+/* Builds a frame in btUsartTxBuf and queues it. */
+static void send_frame(const uint8_t *bytes, uint16_t count) { queue_from_task(bytes, count, 1); }
 
 /* ---- Receiving ---- */
 

@@ -43,7 +43,7 @@ extern uint8_t s_chMotorReverseFlag[kMotorCount];
 extern volatile uint8_t s_chMotorStallingFlag[kMotorCount];
 extern volatile uint8_t s_ChRecoverCount[kMotorCount];
 extern volatile uint16_t hwTestResult[kMotorCount];
-extern volatile int16_t s_iGoalSpeedBackup[kMotorCount];
+extern volatile int32_t s_iGoalSpeedBackup[kMotorCount];
 extern volatile uint8_t s_chStallingPreventionActionFlag[kMotorCount];
 extern volatile uint16_t s_hwCount;
 

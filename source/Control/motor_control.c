@@ -37,7 +37,7 @@ float Derivative = 0.0f;
 volatile uint8_t s_chMotorStallingFlag[kMotorCount];
 volatile uint8_t s_ChRecoverCount[kMotorCount];
 volatile uint16_t hwTestResult[kMotorCount];
-volatile int16_t s_iGoalSpeedBackup[kMotorCount];
+volatile int32_t s_iGoalSpeedBackup[kMotorCount];
 volatile uint8_t s_chStallingPreventionActionFlag[kMotorCount];
 volatile uint16_t s_hwCount;
 
@@ -116,7 +116,7 @@ void Speed_PID(int32_t m)
 
 static void cut_target(int m, int32_t cut)
 {
-    s_iGoalSpeedBackup[m] = (int16_t)pid[m].target;
+    s_iGoalSpeedBackup[m] = pid[m].target;
     s_chStallingPreventionActionFlag[m] = 1;
     pid[m].target = cut;
     s_chMotorStallingFlag[m] = 1;
@@ -196,6 +196,18 @@ void clr_single_motor_stalling_flag(uint8_t m)
     }
 }
 
+static int cut_in_force(int m)
+{
+    return s_chStallingPreventionActionFlag[m] || s_chMotorStallingFlag[m] || s_ChRecoverCount[m] != 0;
+}
+
+static void end_cut(int m)
+{
+    s_chMotorStallingFlag[m] = 0;
+    s_chStallingPreventionActionFlag[m] = 0;
+    s_ChRecoverCount[m] = 0;
+}
+
 void set_motor(int32_t motor, int32_t speed)
 {
     if (motor < 1 || motor > kMotorCount) {
@@ -204,19 +216,31 @@ void set_motor(int32_t motor, int32_t speed)
     const int m = motor - 1;
     /* 64-bit: speeds are not clamped, and no value may overflow. */
     const int64_t s = s_chMotorReverseFlag[m] ? -(int64_t)speed : (int64_t)speed;
+    const int32_t target = (int32_t)(s * kSpeedScale / 100);
+    /* The stall check runs in TIM6's interrupt and may end a cut at any
+     * moment: decide and store with it held off, so no request is lost. */
+    const uint32_t primask = __get_PRIMASK();
+    __disable_irq();
     if (speed == 0) {
         /* A stop ends the stall episode: a move right after it must not
          * be overwritten by the target saved before the cut. */
-        s_chMotorStallingFlag[m] = 0;
-        s_chStallingPreventionActionFlag[m] = 0;
-        s_ChRecoverCount[m] = 0;
-    }
-    if (!s_chMotorStallingFlag[m] && s_ChRecoverCount[m] == 0) {
-        pid[m].idle = 0;
-        pid[m].target = (int32_t)(s * kSpeedScale / 100);
-    }
-    if (speed == 0) {
+        end_cut(m);
+        pid[m].target = 0;
         pid[m].idle = 1;
+    } else if (!cut_in_force(m)) {
+        pid[m].idle = 0;
+        pid[m].target = target;
+    } else if ((pid[m].target > 0 && s < 0) || (pid[m].target < 0 && s > 0)) {
+        /* Away from the obstacle: nothing to protect, the cut ends now. */
+        end_cut(m);
+        pid[m].idle = 0;
+        pid[m].target = target;
+    } else {
+        /* The cut keeps pushing; the latest request is what comes back. */
+        s_iGoalSpeedBackup[m] = target;
+    }
+    __set_PRIMASK(primask);
+    if (speed == 0) {
         set_motor_new(motor, 0);
     }
 }

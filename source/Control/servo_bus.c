@@ -125,6 +125,15 @@ void rs485_init(void)
     s_busMutex = xSemaphoreCreateMutex();
 }
 
+void _PWM01_Close(void)
+{
+    gpio_setup(GPIOA, GPIO_Pin_15, GPIO_Mode_Out_PP, GPIO_Speed_50MHz);
+    gpio_setup(GPIOB, GPIO_Pin_3 | GPIO_Pin_10 | GPIO_Pin_11, GPIO_Mode_Out_PP, GPIO_Speed_50MHz);
+    gpio_setup(GPIOE, GPIO_Pin_6, GPIO_Mode_Out_PP, GPIO_Speed_50MHz);
+    GPIO_ResetBits(GPIOA, GPIO_Pin_15);
+    GPIO_ResetBits(GPIOB, GPIO_Pin_3);
+}
+
 void ServoRs485_Send(const uint8_t *data, uint16_t count)
 {
     GPIO_SetBits(SERVO_DIR_PORT, SERVO_DIR_PIN);
@@ -240,8 +249,11 @@ int32_t KL73_WriteRegister(int32_t id, int32_t reg, int32_t value)
 int32_t KL73_ReadRegister(int32_t id, int32_t reg)
 {
     const int width = read_width(reg);
-    if (width == 0 || !valid_id(id)) {
+    if (width == 0) {
         return kServoReadFailed;
+    }
+    if (!valid_id(id)) {
+        return width == 1 ? kServoReadFailed : 0; /* as a read nobody answered */
     }
     const uint8_t params[2] = {(uint8_t)reg, (uint8_t)width};
     uint8_t frame[kFrameMax];

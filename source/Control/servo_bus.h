@@ -51,6 +51,10 @@ void servo_bus_pause_ms(uint32_t ms);
 
 void rs485_init(void);
 
+/* Takes motors 1 and 3's PWM pins (PA15, PB3) and PB10, PB11, PE6 away from
+ * their timers as plain outputs; PA15 and PB3 are driven low. */
+void _PWM01_Close(void);
+
 #ifdef __cplusplus
 }
 #endif

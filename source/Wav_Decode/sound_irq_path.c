@@ -29,12 +29,14 @@ static int16_t PerSecByte;
 /* One buffer of up to 512 bytes: 256 samples of 16 bits or 512 of 8. */
 static uint16_t *const pEncode = hwBuff1;
 
+/* A chunk of 256 samples fills the buffer only for 8- and 16-bit samples; a
+ * bank header naming wider ones leaves the path disarmed. */
 void sound_irq_set_source(const uint8_t *data, uint32_t length, int16_t bytes_per_sample)
 {
     p_PCM_Data = data;
     s_remaining = length;
     PerSecByte = bytes_per_sample;
-    s_tState = kRefill;
+    s_tState = bytes_per_sample >= 1 && bytes_per_sample <= 2 ? kRefill : 0;
 }
 
 static int byte_samples(void) { return PerSecByte <= 1; }

@@ -4,9 +4,10 @@
 #include "lcd.h"
 
 #include <stdarg.h>
-#include <stdio.h>
 
+#include "FreeRTOS.h"
 #include "stm32f10x.h"
+#include "task.h"
 #include "vantrel.h"
 
 #define LCD_COMMAND MEM8(0x60000000u)
@@ -135,16 +136,14 @@ void LCD_PutString(uint8_t x, uint8_t line, const char *text, uint8_t inverse)
 
 void Printf(const char *format, ...)
 {
-    char text[kLcdPrintfBuffer];
+    vTaskSuspendAll(); /* one buffer for every task's text */
     va_list args;
     va_start(args, format);
-    const int length = vsnprintf(text, sizeof text, format, args);
+    const char *text = lcd_format(format, args);
     va_end(args);
-    if (length < 0) {
-        text[0] = '\0'; /* a format newlib cannot render shows nothing */
-    }
     LCD_Clear(0);
     LCD_PutString(0, 0, text, 0);
+    (void)xTaskResumeAll();
 }
 
 void LCD_DrawPoint(uint8_t x, uint8_t y, uint8_t on)

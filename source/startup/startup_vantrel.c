@@ -24,6 +24,7 @@ extern void UART5_IRQHandler(void);
 extern void TIM6_IRQHandler(void);
 extern void TIM7_IRQHandler(void);
 extern void DMA2_Channel4_5_IRQHandler(void);
+extern void USB_LP_CAN1_RX0_IRQHandler(void);
 
 typedef void (*vector_t)(void);
 
@@ -52,8 +53,11 @@ const vector_t g_vectors[kVectorWords] = {
     SysTick_Handler,
     /* IRQ 0-15: WWDG, PVD, TAMPER, RTC, FLASH, RCC, EXTI0-4, DMA1 channels 1-5 */
     D, D, D, D, D, D, D, D, D, D, D, D, D, D, D, D,
-    /* IRQ 16-31: DMA1 channels 6-7, ADC1_2, USB/CAN x4, EXTI9_5, TIM1 x4, TIM2-4, I2C1_EV */
-    D, D, D, D, D, D, D, D, D, D, D, D, D, D, D, D,
+    /* IRQ 16-19: DMA1 channels 6-7, ADC1_2, USB_HP/CAN_TX */
+    D, D, D, D,
+    USB_LP_CAN1_RX0_IRQHandler, /* IRQ 20 */
+    /* IRQ 21-31: CAN_RX1, CAN_SCE, EXTI9_5, TIM1 x4, TIM2-4, I2C1_EV */
+    D, D, D, D, D, D, D, D, D, D, D,
     /* IRQ 32-36: I2C1_ER, I2C2_EV, I2C2_ER, SPI1, SPI2 */
     D, D, D, D, D,
     USART1_IRQHandler, /* IRQ 37 */

@@ -13,7 +13,7 @@ void board_park(bool reload_watchdog)
 }
 
 /* Everything after the clearing lives in registers: the caller's stack is in
- * the cleared range. */
+ * the cleared range. The image starts on its main stack, as after a reset. */
 __attribute__((naked)) void board_enter_image(uint32_t vector_table)
 {
     (void)vector_table; /* in r0 */
@@ -26,6 +26,9 @@ __attribute__((naked)) void board_enter_image(uint32_t vector_table)
         "   bne 1b                      \n"
         "   ldr r1, [r0]                \n" /* word 0: the image's stack */
         "   msr msp, r1                 \n"
+        "   movs r1, #0                 \n" /* and onto it: a task calls this on */
+        "   msr control, r1             \n" /* its own stack, which is gone now */
+        "   isb                         \n"
         "   ldr r2, =0xE000ED08         \n" /* VTOR */
         "   str r0, [r2]                \n"
         "   dsb                         \n"

@@ -3,7 +3,8 @@
  * download is checked before it counts: every half-word is read back, END
  * may carry the image's length and CRC-32, and the program's first vector
  * word is written only once all is well, so a broken image never looks
- * runnable. */
+ * runnable. DATA carries no offset: after a refused one only END's check can
+ * show that the host sent it again and nothing shifted. */
 #include <stdbool.h>
 #include <stddef.h>
 
@@ -40,6 +41,7 @@ typedef struct {
     uint32_t write_index;
     uint16_t half_word;
     uint32_t accepted; /* bytes taken from DATA since START */
+    bool refused;      /* a DATA packet was refused since START */
     uint32_t crc;      /* running CRC-32 of the bytes written */
     bool end_checked;
     uint32_t end_length;
@@ -160,6 +162,7 @@ void hid_download_start(uint8_t file_type)
     d->end_flag = false;
     d->end_checked = false;
     d->accepted = 0;
+    d->refused = false;
     d->result = HID_DOWNLOAD_RUNNING;
     /* Bytes of an earlier download must not land in the new one. */
     (void)init_byte_queue(d->queue, d->queue_buffer, HID_QUEUE_SIZE);
@@ -175,6 +178,7 @@ uint8_t hid_download_accept(uint8_t file_type, const uint8_t *bytes, uint8_t cou
         return d == NULL;
     }
     if (d->accepted + count > d->size || (uint32_t)d->queue->size - d->queue->length < count) {
+        d->refused = true;
         return 0;
     }
     enqueue_all(d->queue, bytes, count);
@@ -247,6 +251,8 @@ static void finish(Download *d, uint32_t file_bytes)
         d->result = HID_DOWNLOAD_WRITE_FAILED;
     } else if (d->end_checked && (d->end_length != file_bytes || d->end_crc != crc)) {
         d->result = HID_DOWNLOAD_CHECK_FAILED;
+    } else if (!d->end_checked && d->refused) {
+        d->result = HID_DOWNLOAD_DATA_REFUSED;
     } else {
         d->result = HID_DOWNLOAD_ACCEPTED;
         for (uint32_t i = 0; d->hold_first_word && i < kHeldBytes && i < d->write_index; i += 2u) {
@@ -263,7 +269,11 @@ static void finish(Download *d, uint32_t file_bytes)
 static void task_step(Download *d)
 {
     uint8_t byte;
+    hid_flush_reports();
     if (d->erase_flag) {
+        if (!hid_notice_room()) {
+            return; /* the erase notice needs its place; the host reads first */
+        }
         /* A START, also in the middle of a download: begin again from a clean area. */
         d->erase();
         d->erase_flag = false;
@@ -288,7 +298,7 @@ static void task_step(Download *d)
             d->half_word = byte;
             d->crc = hid_crc32_update(d->crc, byte);
             d->state = kStateHighByte;
-        } else if (d->end_flag) {
+        } else if (d->end_flag && hid_notice_room()) {
             finish(d, d->write_index);
         }
         break;
@@ -298,7 +308,7 @@ static void task_step(Download *d)
             d->crc = hid_crc32_update(d->crc, byte);
             put_half_word(d);
             d->state = kStateLowByte;
-        } else if (d->end_flag) {
+        } else if (d->end_flag && hid_notice_room()) {
             /* An odd length: the last byte goes out padded with erased flash's FF. */
             d->half_word = (uint16_t)(d->half_word | 0xFF00u);
             put_half_word(d);

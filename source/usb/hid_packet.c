@@ -5,6 +5,7 @@
 #include <stddef.h>
 #include <string.h>
 
+#include "stm32f10x.h"
 #include "usb_prop.h"
 #include "usb_regs.h"
 #include "vantrel.h"
@@ -203,16 +204,63 @@ int8_t communication_hid_checker(uint8_t *packet, uint16_t length, uint8_t *repl
     return dispatch(packet, content, reply);
 }
 
-void hid_send_report(const uint8_t *report)
+/* ---- Reports to the host ---- */
+
+/* Endpoint 2 holds one report until the host has read it; what comes
+ * meanwhile waits here, replies ahead of the downloads' notices. */
+enum { kOutgoingReports = 4 };
+static uint8_t s_outgoing[kOutgoingReports][HID_REPORT_SIZE];
+static uint8_t s_outgoing_count;
+static uint8_t s_outgoing_replies;
+
+void hid_flush_reports(void)
 {
-    UserToPMABufferCopy(report, ENDP2_TXADDR, HID_REPORT_SIZE);
+    if (s_outgoing_count == 0 || GetEPTxStatus(2) == USB_EP_TX_VALID) {
+        return;
+    }
+    UserToPMABufferCopy(s_outgoing[0], ENDP2_TXADDR, HID_REPORT_SIZE);
     SetEPTxCount(2, HID_REPORT_SIZE);
     SetEPTxValid(2);
+    --s_outgoing_count;
+    memmove(s_outgoing[0], s_outgoing[1], (size_t)s_outgoing_count * HID_REPORT_SIZE);
+    if (s_outgoing_replies > 0) {
+        --s_outgoing_replies;
+    }
+}
+
+/* One place is kept for a reply, so notices never hold up the checker. */
+uint8_t hid_notice_room(void) { return s_outgoing_count < kOutgoingReports - 1; }
+
+static void queue_report(const uint8_t *report, bool reply)
+{
+    const uint8_t at = reply ? s_outgoing_replies : s_outgoing_count;
+    memmove(s_outgoing[at + 1], s_outgoing[at], (size_t)(s_outgoing_count - at) * HID_REPORT_SIZE);
+    memcpy(s_outgoing[at], report, HID_REPORT_SIZE);
+    ++s_outgoing_count;
+    if (reply) {
+        ++s_outgoing_replies;
+    }
+    hid_flush_reports();
+}
+
+void hid_send_report(const uint8_t *report)
+{
+    if (hid_notice_room()) {
+        queue_report(report, false);
+    }
+}
+
+void hid_reports_reset(void)
+{
+    s_outgoing_count = 0;
+    s_outgoing_replies = 0;
 }
 
 int8_t hid_rx_buffer_handle(void)
 {
-    if (!USB_ReceiveFlg) {
+    hid_flush_reports();
+    /* With no place for its reply a report waits for the host to read. */
+    if (!USB_ReceiveFlg || s_outgoing_count >= kOutgoingReports) {
         return HID_NO_REPLY;
     }
     USB_ReceiveFlg = 0;
@@ -220,6 +268,6 @@ int8_t hid_rx_buffer_handle(void)
     if (communication_hid_checker(chUsbRxBuff, HID_REPORT_SIZE, Transi_Buffer) == HID_NO_REPLY) {
         return HID_NO_REPLY;
     }
-    hid_send_report(Transi_Buffer);
+    queue_report(Transi_Buffer, true);
     return HID_REPLY_WRITTEN;
 }

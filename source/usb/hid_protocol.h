@@ -36,6 +36,7 @@ enum {
     HID_DOWNLOAD_ACCEPTED = 0,
     HID_DOWNLOAD_WRITE_FAILED = 1, /* a half-word did not read back as written */
     HID_DOWNLOAD_CHECK_FAILED = 2, /* length or CRC-32 given with END did not match */
+    HID_DOWNLOAD_DATA_REFUSED = 3, /* a DATA packet was refused and END carried no check */
 };
 
 #define HID_PROGRAM_BASE 0x08050000u
@@ -56,8 +57,15 @@ void hid_nack_fill(uint8_t *reply, const uint8_t *request);
 void hid_servo_angle_fill(uint8_t *reply, const uint8_t *request, uint16_t raw);
 void hid_flash_erase_ack_fill(uint8_t *reply);
 int8_t hid_command_action(uint8_t *request, uint8_t *reply);
-/* Sends a 64-byte report on endpoint 2. */
+/* Sends a 64-byte notice on endpoint 2 once the host has read what the
+ * endpoint holds and every reply waiting before it. Dropped when
+ * hid_notice_room() says there is no place. */
 void hid_send_report(const uint8_t *report);
+uint8_t hid_notice_room(void);
+/* Puts the next waiting report on endpoint 2 if the host has read the last. */
+void hid_flush_reports(void);
+/* Forgets the waiting reports (a bus reset: the host reads none of them). */
+void hid_reports_reset(void);
 
 void set_hid_tx_over_flag(void);
 void clr_hid_tx_over_flag(void);

@@ -17,6 +17,10 @@ void USB_Interrupts_Config(void)
     irq_setup(USB_LP_CAN1_RX0_IRQn, 1, 0);
 }
 
+/* The events the device unmasks (suspend above all, on a bus with no host)
+ * are served and cleared; a cable itself makes the tick reset the chip. */
+void USB_LP_CAN1_RX0_IRQHandler(void) { USB_Istr(); }
+
 /* The board's pull-up is fixed. */
 void USB_Cable_Config(uint8_t state) { (void)state; }
 

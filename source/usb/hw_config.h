@@ -10,6 +10,7 @@ extern "C" {
 
 void Set_USBClock(void);
 void USB_Interrupts_Config(void);
+void USB_LP_CAN1_RX0_IRQHandler(void);
 void USB_Cable_Config(uint8_t state);
 void Enter_LowPowerMode(void);
 void Leave_LowPowerMode(void);

@@ -7,6 +7,7 @@
 #include <stdbool.h>
 #include <stddef.h>
 
+#include "hw_config.h"
 #include "stm32f10x.h"
 #include "usb_regs.h"
 
@@ -292,6 +293,20 @@ static void serve_endpoint(uint16_t istr)
     }
 }
 
+/* A quiet bus: the transceiver is put to sleep until the host wakes it. */
+static void suspend(void)
+{
+    SetCNTR((uint16_t)(GetCNTR() | USB_CNTR_FSUSP));
+    SetCNTR((uint16_t)(GetCNTR() | USB_CNTR_LP_MODE));
+    Enter_LowPowerMode();
+}
+
+static void resume(void)
+{
+    SetCNTR((uint16_t)(GetCNTR() & ~(USB_CNTR_LP_MODE | USB_CNTR_FSUSP)));
+    Leave_LowPowerMode();
+}
+
 void USB_Istr(void)
 {
     uint16_t istr = GetISTR();
@@ -307,4 +322,16 @@ void USB_Istr(void)
         }
         serve_endpoint(istr);
     }
+    /* Every event flag the interrupt mask lets through is taken here, or the
+     * interrupt would be entered again at once, for ever. */
+    istr = GetISTR();
+    if (istr & USB_ISTR_WKUP) {
+        ClearISTR(USB_ISTR_WKUP);
+        resume();
+    }
+    if (istr & USB_ISTR_SUSP) {
+        ClearISTR(USB_ISTR_SUSP);
+        suspend();
+    }
+    ClearISTR((uint16_t)(istr & (USB_ISTR_SOF | USB_ISTR_ESOF | USB_ISTR_ERR | USB_ISTR_PMAOVR)));
 }

@@ -5,6 +5,7 @@
 #include <stdbool.h>
 #include <stddef.h>
 
+#include "hid_protocol.h"
 #include "hw_config.h"
 #include "stm32f10x.h"
 #include "usb_desc.h"
@@ -86,6 +87,8 @@ void CustomHID_Reset(void)
     SetEPRxStatus(2, USB_EP_RX_DIS);
     SetEPTxStatus(2, USB_EP_TX_NAK);
 
+    /* Endpoint 2 now NAKs: the host reads none of the reports still waiting. */
+    hid_reports_reset();
     bDeviceState = USB_ATTACHED;
     SetDeviceAddress(0);
 }

@@ -26,6 +26,7 @@ uint16_t GetEPReg(uint8_t ep) { return (uint16_t)PERIPH_READ(USB->EPR[ep]); }
 static void write_ep(uint8_t ep, uint16_t value) { PERIPH_WRITE(USB->EPR[ep], value); }
 
 void SetCNTR(uint16_t value) { PERIPH_WRITE(USB->CNTR, value); }
+uint16_t GetCNTR(void) { return (uint16_t)PERIPH_READ(USB->CNTR); }
 uint16_t GetISTR(void) { return (uint16_t)PERIPH_READ(USB->ISTR); }
 void ClearISTR(uint16_t flags) { PERIPH_WRITE(USB->ISTR, (uint16_t)~flags); }
 void SetBTABLE(uint16_t offset) { PERIPH_WRITE(USB->BTABLE, offset & 0xFFF8u); }

@@ -9,6 +9,7 @@ extern "C" {
 #endif
 
 void SetCNTR(uint16_t value);
+uint16_t GetCNTR(void);
 uint16_t GetISTR(void);
 void ClearISTR(uint16_t flags);
 void SetBTABLE(uint16_t offset);

@@ -1,26 +1,15 @@
-# Holds the desktop folders to their include rules (docs/architecture.md):
-# every quoted include that names a header of another folder must be allowed
-# by the table below, and the folders must not include each other in a circle.
-# Run as: cmake -DMODULE_DIR=<repo>/module -P check_includes.cmake
+# Holds the desktop folders to their include rules (cmake/DesktopIncludeRules.cmake,
+# docs/architecture.md): every include, quoted or in angle brackets, that names
+# a header of a folder, a form header or a runtime header must be allowed by
+# the table; a header may include another folder only where its folder's
+# header row says so; and the folders must not include each other in a circle.
+# Run as: cmake -DMODULE_DIR=<repo>/module [-DRUNTIME_DIRS=<dir>;<dir>] -P check_includes.cmake
 cmake_minimum_required(VERSION 3.20)
 
 if(NOT DEFINED MODULE_DIR)
     message(FATAL_ERROR "MODULE_DIR is not set")
 endif()
-
-# What each folder may include besides itself. Blocks (modules) and shared
-# widgets (proj) never reach the program view or the palette.
-set(ALLOWED_app program palette project motion motioneditor modules proj download update codeeditor)
-set(ALLOWED_program project motion modules proj)
-set(ALLOWED_palette modules proj)
-set(ALLOWED_project modules proj)
-set(ALLOWED_motion "")
-set(ALLOWED_motioneditor motion proj)
-set(ALLOWED_modules proj)
-set(ALLOWED_proj "")
-set(ALLOWED_download project motion proj)
-set(ALLOWED_update download proj)
-set(ALLOWED_codeeditor proj)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/DesktopIncludeRules.cmake)
 
 get_filename_component(MODULE_DIR ${MODULE_DIR} ABSOLUTE)
 set(problems "")
@@ -40,29 +29,60 @@ foreach(entry ${entries})
     endif()
 endforeach()
 
+# own(<name> <folder>): the folder a header name belongs to.
+macro(own name folder)
+    if(DEFINED OWNER_${name} AND NOT OWNER_${name} STREQUAL ${folder})
+        list(APPEND problems
+            "${name} is in both ${OWNER_${name}}/ and ${folder}/: an include could mean either")
+    endif()
+    set(OWNER_${name} ${folder})
+endmacro()
+
 foreach(folder ${folders})
-    if(NOT DEFINED ALLOWED_${folder})
+    if(NOT DEFINED STAVLO_MAY_INCLUDE_${folder})
         list(APPEND problems "folder ${folder}/ has no row in the include rules")
     endif()
     file(GLOB_RECURSE headers ${DIR_${folder}}/*.h)
     foreach(header ${headers})
         get_filename_component(name ${header} NAME)
-        if(DEFINED OWNER_${name} AND NOT OWNER_${name} STREQUAL folder)
-            list(APPEND problems
-                "${name} is in both ${OWNER_${name}}/ and ${folder}/: an include could mean either")
-        endif()
-        set(OWNER_${name} ${folder})
+        own(${name} ${folder})
     endforeach()
 endforeach()
 
-# Edges between folders, from every quoted include of a known header.
+# Form headers: ui_<name>.h goes with the folder of <name>.h.
+file(GLOB forms ${MODULE_DIR}/forms/*.ui)
+foreach(form ${forms})
+    get_filename_component(base ${form} NAME_WE)
+    if(DEFINED OWNER_${base}.h)
+        own(ui_${base}.h ${OWNER_${base}.h})
+    else()
+        list(APPEND problems "form ${base}.ui belongs to no folder (no ${base}.h)")
+    endif()
+endforeach()
+
+# Runtime headers and data files reachable by name: the top of each runtime folder.
+foreach(dir ${RUNTIME_DIRS})
+    file(GLOB runtime_files ${dir}/*.h ${dir}/*.def)
+    foreach(file ${runtime_files})
+        get_filename_component(name ${file} NAME)
+        if(name IN_LIST STAVLO_LAYOUT_HEADERS)
+            own(${name} layout)
+        else()
+            own(${name} runtime)
+        endif()
+    endforeach()
+endforeach()
+
+# Edges between folders, from every include of a known header.
 foreach(folder ${folders})
     set(EDGES_${folder} "")
     file(GLOB_RECURSE units ${DIR_${folder}}/*.h ${DIR_${folder}}/*.cpp)
     foreach(unit ${units})
-        file(STRINGS ${unit} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+        file(STRINGS ${unit} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]+[>\"]")
+        file(RELATIVE_PATH rel ${MODULE_DIR} ${unit})
+        get_filename_component(unit_ext ${unit} LAST_EXT)
         foreach(line ${includes})
-            string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
+            string(REGEX REPLACE "^[^<\"]*[<\"]([^>\"]+)[>\"].*$" "\\1" included "${line}")
             get_filename_component(name "${included}" NAME)
             if(NOT DEFINED OWNER_${name})
                 continue()
@@ -72,9 +92,10 @@ foreach(folder ${folders})
                 continue()
             endif()
             list(APPEND EDGES_${folder} ${target})
-            if(NOT target IN_LIST ALLOWED_${folder})
-                file(RELATIVE_PATH rel ${MODULE_DIR} ${unit})
+            if(NOT target IN_LIST STAVLO_MAY_INCLUDE_${folder})
                 list(APPEND problems "${rel} includes ${target}/${name}: ${folder}/ may not include ${target}/")
+            elseif(unit_ext STREQUAL ".h" AND NOT target IN_LIST STAVLO_HEADERS_INCLUDE_${folder})
+                list(APPEND problems "${rel} includes ${target}/${name} in a header: ${folder}/'s header row lacks ${target}/")
             endif()
         endforeach()
     endforeach()

@@ -1,8 +1,11 @@
 // The time from pressing download to the image on the (stand-in) controller
 // disk, against a bare compile and link of the same user_main.c with the
 // same flags, both in this one run; prints the medians and their ratio. The
-// goal is a ratio of at most 1.2: the build step should cost little beyond
-// the compiler itself. Not a test: run it by hand.
+// goal is a ratio of at most 1.2: the build step (taking the user's build
+// area, checking its stamp, writing, copying safely) should cost little
+// beyond the compiler itself. The first download, into a fresh build area,
+// is reported apart: it copies the project and compiles the runtime's own
+// objects once. Not a test: run it by hand.
 //   bench_download [repetitions]
 
 #include "builddialog.h"
@@ -175,9 +178,10 @@ int main(int argc, char* argv[])
     }
     BuildSettings settings = BuildSettings::defaults();
     settings.programFolder = folder.path();
+    settings.buildAreaFolder = folder.filePath(QStringLiteral("area")); // fresh
     settings.controllerDiskFolder = folder.filePath(QStringLiteral("disk"));
     QDir().mkpath(settings.controllerDiskFolder);
-    const FirmwareProject project(settings.programFolder);
+    const FirmwareProject project(settings.buildAreaFolder);
 
     buildPaletteTables();
     initVariableKinds();
@@ -187,9 +191,11 @@ int main(int argc, char* argv[])
     connectProgramDownload(&view, &motion, [settings] { return settings; });
     const QString diskFile = QDir(settings.controllerDiskFolder).filePath("RunA.bin");
 
-    // A first download builds the runtime's own objects once, as any
-    // user's first download does; both sides then compile user_main.c.
-    if (runDownload(view, diskFile).total < 0)
+    // A first download makes the build area and builds the runtime's own
+    // objects once, as any user's first download does; both sides then
+    // compile user_main.c.
+    const DownloadTimes first = runDownload(view, diskFile);
+    if (first.total < 0)
         return 1;
     const QList<QStringList> bare = bareCommands(project.makeFolder());
     if (bare.size() != 2)
@@ -214,8 +220,10 @@ int main(int argc, char* argv[])
     // The machine is shared: the minimum shows the cost of the work itself,
     // the median what a user waits on a busy machine.
     const auto least = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    std::printf("first download, fresh build area: %7.1f ms (make %7.1f ms)\n", first.total,
+                first.make);
     std::printf("runs: %d\n", repetitions);
-    std::printf("download to disk:   median %7.1f ms, min %7.1f ms\n", median(downloads), least(downloads));
+    std::printf("later downloads:    median %7.1f ms, min %7.1f ms\n", median(downloads), least(downloads));
     std::printf("  of which make:    median %7.1f ms, min %7.1f ms\n", median(makes), least(makes));
     std::printf("bare compile+link:  median %7.1f ms, min %7.1f ms\n", median(bares), least(bares));
     std::printf("ratio: median %.2f, min %.2f (goal <= 1.20)\n", median(downloads) / median(bares),

@@ -1,6 +1,7 @@
 // Simulated seconds per wall second of the host simulated controller running one
-// generated program (chosen at build time): a sensor wait that sleeps between polls, or one
-// that spins. Usage: bench_simulation_<kind> [simulated seconds, default 20]
+// generated program (chosen at build time): a sensor wait that sleeps between polls, one that
+// busy-waits between them, or one that spins. Usage: bench_simulation_<kind> [simulated
+// seconds, default 20]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -133,6 +133,8 @@ void TestServoBlock::face()
                             ":/single_time_pre_60x40.png);background-color:transparent;}"));
     QCOMPARE(block->m_idButton->text(), QString());
     QCOMPARE(block->m_idButton->iconSize(), QSize(18, 14));
+    QCOMPARE(block->m_idFont.pixelSize(), 14);
+    QCOMPARE(block->m_idFont.weight(), 75);
 
     KTProgramView view;
     qRegisterMetaType<uint32_t>("uint32_t");

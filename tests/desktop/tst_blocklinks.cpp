@@ -1,11 +1,18 @@
 #include "collisionitem.h"
 #include "mainmodule.h"
+#include "modulefactory.h"
+#include "modulesid.h"
+#include "paletteblocks.h"
 #include "programstate.h"
 #include "testblocks.h"
 
+#include <QDomDocument>
 #include <QGraphicsScene>
 #include <QLoggingCategory>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
 
 // Link changes (append, insert with a displaced chain, unlink) and tree walks.
 class TestBlockLinks : public QObject
@@ -31,6 +38,9 @@ private slots:
     void deleteTreeDeletesInnerBlocksFirst();
     void cloneTreeCopiesLinksAndConnectors();
     void headQueries();
+    void innerChainsReadBackWhatWasWritten();
+    void readInnerChainsSkipsWhatMakesNoBlock();
+    void readInnerChainsLeavesProgramRootsOutOfExtraRows();
 };
 
 namespace
@@ -41,6 +51,29 @@ struct Chain
     TestBlock* y;
     TestBlock* z;
 };
+
+supermodule* addMadeBlock(QGraphicsScene& scene, int type)
+{
+    supermodule* block = createModuleById(type);
+    scene.addItem(block);
+    return block;
+}
+
+// The node holding a "left" and a "right" element, as writeInnerChains writes it.
+QDomElement innerChainsNode(QDomDocument& doc, const QString& left, const QString& right)
+{
+    doc.setContent(QStringLiteral("<node><left id=\"-1\">%1</left><right id=\"-1\">%2</right></node>")
+                       .arg(left, right));
+    return doc.documentElement();
+}
+
+QList<int> chainTypes(const supermodule* head)
+{
+    QList<int> types;
+    for (; head; head = head->m_next)
+        types << head->m_id;
+    return types;
+}
 
 Chain threeBlocks(QGraphicsScene& scene)
 {
@@ -57,6 +90,8 @@ void TestBlockLinks::cleanup()
 {
     programHeadList.clear();
     taskHeadList.clear();
+    extraPaletteBlocks.clear();
+    buildPaletteTables();
 }
 
 void TestBlockLinks::appendMakesFourthWithoutLayout()
@@ -429,6 +464,87 @@ void TestBlockLinks::headQueries()
     QVERIFY(!inMain->isInSubProgram());
     QVERIFY(inSub->isInSubProgram());
     QCOMPARE(mainHead->chainLast(), inMain);
+}
+
+void TestBlockLinks::innerChainsReadBackWhatWasWritten()
+{
+    buildPaletteTables();
+    QGraphicsScene scene;
+    supermodule* loop = addMadeBlock(scene, ForModuleId);
+    loop->insertLeftModule(addMadeBlock(scene, ForwardModuleId));
+    loop->m_right = addMadeBlock(scene, StopMovingModuleId);
+    loop->m_right->m_parent = loop;
+    loop->m_left->m_moduleKey = 41;
+    loop->layoutChain();
+
+    QDomDocument doc;
+    QDomElement node = doc.createElement("node");
+    loop->writeInnerChains(doc, node);
+
+    supermodule* copy = addMadeBlock(scene, ForModuleId);
+    copy->readInnerChains(node);
+    QVERIFY(copy->m_left && copy->m_right);
+    QCOMPARE(copy->m_left->m_id, int(ForwardModuleId));
+    QCOMPARE(copy->m_left->m_moduleKey, 41);
+    QCOMPARE(copy->m_left->m_parent, copy);
+    QCOMPARE(copy->m_right->m_id, int(StopMovingModuleId));
+    QCOMPARE(copy->m_right->m_parent, copy);
+    for (supermodule* block : {copy->m_left, copy->m_right})
+    {
+        QCOMPARE(block->scene(), &scene);
+        QVERIFY(block->flags() & QGraphicsItem::ItemIsMovable);
+        QVERIFY(block->flags() & QGraphicsItem::ItemIsSelectable);
+    }
+    // Laid out inside the container, as the original is.
+    QCOMPARE(copy->m_left->pos() - copy->pos(), loop->m_left->pos() - loop->pos());
+
+    supermodule* leftOnly = addMadeBlock(scene, ForModuleId);
+    leftOnly->readLeftChain(node);
+    QCOMPARE(chainTypes(leftOnly->m_left), QList<int>{ForwardModuleId});
+    QVERIFY(!leftOnly->m_right);
+}
+
+void TestBlockLinks::readInnerChainsSkipsWhatMakesNoBlock()
+{
+    buildPaletteTables();
+    QDomDocument doc;
+    const QDomElement node = innerChainsNode(
+        doc,
+        "<module id=\"103\"/>text<!-- note --><module id=\"999\"/>"
+        "<module id=\"105\" moduleKey=\"7\"/>",
+        "");
+    QGraphicsScene scene;
+    supermodule* loop = addMadeBlock(scene, ForModuleId);
+    const int items = scene.items().size();
+    loop->readInnerChains(node);
+    QCOMPARE(chainTypes(loop->m_left), (QList<int>{ForwardModuleId, StopMovingModuleId}));
+    QCOMPARE(loop->m_left->m_next->m_parent, loop->m_left);
+    QCOMPARE(loop->m_left->m_next->m_moduleKey, 7);
+    QVERIFY(!loop->m_right);
+    QVERIFY(scene.items().size() > items);
+
+    // A block in no scene has nowhere to put what it reads.
+    std::unique_ptr<supermodule> alone(createModuleById(ForModuleId));
+    alone->readInnerChains(node);
+    QVERIFY(!alone->m_left && !alone->m_right);
+}
+
+void TestBlockLinks::readInnerChainsLeavesProgramRootsOutOfExtraRows()
+{
+    buildPaletteTables();
+    const auto row = std::find_if(paletteBlocks.begin(), paletteBlocks.end(),
+                                  [](const PaletteBlock& r) { return r.type == StopMovingModuleId; });
+    QVERIFY(row != paletteBlocks.end());
+    extraPaletteBlocks.append(*row);
+    paletteBlocks.erase(row);
+
+    QDomDocument doc;
+    const QDomElement node = innerChainsNode(
+        doc, "<module id=\"105\" proroot=\"1\"/><module id=\"105\" proroot=\"0\"/>", "");
+    QGraphicsScene scene;
+    supermodule* loop = addMadeBlock(scene, ForModuleId);
+    loop->readInnerChains(node);
+    QCOMPARE(chainTypes(loop->m_left), QList<int>{StopMovingModuleId});
 }
 
 QTEST_MAIN(TestBlockLinks)

@@ -1,10 +1,13 @@
+#include "buildarea.h"
 #include "builddialog.h"
 #include "buildsettings.h"
+#include "detaillabel.h"
 #include "firmwareproject.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,15 +28,17 @@ bool processEnded(qint64 pid)
     return close < 0 || line.mid(close + 2, 1) == "Z";
 }
 
-// A program folder with the firmware project's folders, a fake make that
-// records its arguments and working folder, and a stand-in controller disk.
+// A program folder with the firmware project's folders, a build area beside
+// it, a fake make that records its arguments and working folder, and a
+// stand-in controller disk.
 class FakeProgramFolder
 {
 public:
     FakeProgramFolder()
     {
-        QDir().mkpath(project().makeFolder());
+        QDir().mkpath(templateProject().makeFolder());
         settings.programFolder = m_dir.path();
+        settings.buildAreaFolder = m_dir.filePath(QStringLiteral("area"));
         settings.makeProgram = m_dir.filePath(QStringLiteral("make"));
         settings.controllerDiskFolder = m_dir.filePath(QStringLiteral("disk"));
         QDir().mkpath(settings.controllerDiskFolder);
@@ -68,7 +73,9 @@ public:
     {
         return QDir(settings.controllerDiskFolder).filePath(name);
     }
-    FirmwareProject project() const { return FirmwareProject(m_dir.path()); }
+    // Where builds happen, and the program folder's template of it.
+    FirmwareProject project() const { return FirmwareProject(settings.buildAreaFolder); }
+    FirmwareProject templateProject() const { return FirmwareProject(m_dir.path()); }
 
     BuildSettings settings;
 
@@ -79,6 +86,19 @@ private:
 QString buttonText(buildDialog& dialog)
 {
     return dialog.findChild<QPushButton*>(QStringLiteral("pushButton"))->text();
+}
+
+// Runs one whole build and download with the dialog; answers its status.
+QString buildOnce(FakeProgramFolder& folder, const QString& code = QStringLiteral("void user_main(){}\n"))
+{
+    buildDialog dialog(nullptr, folder.settings);
+    dialog.writeUserMain(code);
+    dialog.startMake(QStringLiteral("RunA"), 0);
+    const bool ended = QTest::qWaitFor([&dialog] {
+        return dialog.statusText() != QStringLiteral("正在编译......") &&
+               dialog.statusText() != QStringLiteral("连接控制器....");
+    });
+    return ended ? dialog.statusText() : QStringLiteral("(still running)");
 }
 } // namespace
 
@@ -97,10 +117,20 @@ private slots:
     void failedMakeShowsFirstError();
     void makeThatCannotStartFails();
     void unwritableUserMainFails();
+    void areaIsCopiedOnceAndAgainWhenTheTemplateChanges();
+    void laidOutStampDecidesTheRefresh();
+    void missingTemplateOrAreaFails();
+    void waitsWhileAnotherBuildHoldsTheArea();
+    void closingEndsTheWaitForTheArea();
+    void makeEndedBySignalSaysSo();
+    void failedCopyShowsWhy();
+    void detailLineStaysInsideTheDialog_data();
+    void detailLineStaysInsideTheDialog();
     void tooLargeImageIsNotDownloaded();
     void unfinishedImageIsNotDownloaded();
     void closingEndsSleepingMakeAndItsChildren();
-    void escapeWhileWaitingStopsTheWatcher();
+    void closingWhileWaitingStopsTheWatcher_data();
+    void closingWhileWaitingStopsTheWatcher();
     void firmwareUpdateCopiesWithoutMake();
     void firmwareUpdateWithoutFileFails();
 };
@@ -117,12 +147,12 @@ void TestBuildDialog::buildsWithTwoArgumentsAndDownloads()
         QFile file(path);
         return file.open(QIODevice::Append) && file.write("+tail") == 5;
     });
-    QVERIFY(dialog.writeUserMain(QStringLiteral("void user_main()\n{\n}\n") + QChar(0) +
-                                 QStringLiteral("after the NUL")));
-    QCOMPARE(readFileBytes(folder.project().userMainPath()), QByteArray("void user_main()\n{\n}\n"));
+    dialog.writeUserMain(QStringLiteral("void user_main()\n{\n}\n") + QChar(0) +
+                         QStringLiteral("after the NUL"));
 
     dialog.startMake(QStringLiteral("RunA"), 0);
     QCOMPARE(dialog.statusText(), QStringLiteral("正在编译......"));
+    QCOMPARE(readFileBytes(folder.project().userMainPath()), QByteArray("void user_main()\n{\n}\n"));
     QTRY_COMPARE(dialog.statusText(), QStringLiteral("下载成功！"));
 
     QCOMPARE(folder.makeArguments(), QStringList({"TARGET_NAME=RunA", "USER_TASK_NUMBER=0"}));
@@ -131,6 +161,10 @@ void TestBuildDialog::buildsWithTwoArgumentsAndDownloads()
     QCOMPARE(finished, QStringList{folder.project().imagePath(QStringLiteral("RunA"))});
     QCOMPARE(readFileBytes(folder.diskFile(QStringLiteral("RunA.bin"))), QByteArray(1000, '\0') + "+tail");
     QCOMPARE(buttonText(dialog), QStringLiteral("确定"));
+    QCOMPARE(dialog.detailText(), QString());
+    // The program folder's project is only read.
+    QVERIFY(!QFile::exists(folder.templateProject().userMainPath()));
+    QVERIFY(!QFile::exists(folder.templateProject().makeFolder() + QStringLiteral("/objects")));
 }
 
 void TestBuildDialog::refusesBadNamesWithoutMake_data()
@@ -147,7 +181,7 @@ void TestBuildDialog::refusesBadNamesWithoutMake()
     FakeProgramFolder folder;
     folder.writeImageMake(100);
     buildDialog dialog(nullptr, folder.settings);
-    QVERIFY(dialog.writeUserMain(QStringLiteral("void user_main(){}\n")));
+    dialog.writeUserMain(QStringLiteral("void user_main(){}\n"));
     dialog.startMake(name, 0);
     QCOMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
     QVERIFY(!dialog.detailText().isEmpty());
@@ -160,6 +194,7 @@ void TestBuildDialog::staleImageIsRemovedBeforeMake()
     // make fails before it writes: the old image must not be downloaded.
     FakeProgramFolder folder;
     folder.writeMake("exit 0\n");
+    QCOMPARE(buildOnce(folder), QStringLiteral("编译失败！")); // lays out the area
     const QString image = folder.project().imagePath(QStringLiteral("RunA"));
     QVERIFY(writeFileBytes(image, "an image from an earlier build, block appended"));
     buildDialog dialog(nullptr, folder.settings);
@@ -168,6 +203,7 @@ void TestBuildDialog::staleImageIsRemovedBeforeMake()
     dialog.startMake(QStringLiteral("RunA"), 0);
     QVERIFY(!QFile::exists(image));
     QTRY_COMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
+    QCOMPARE(dialog.detailText(), QStringLiteral("没有生成程序文件"));
     QCOMPARE(finishes, 0);
     QVERIFY(!QFile::exists(folder.diskFile(QStringLiteral("RunA.bin"))));
 }
@@ -195,24 +231,232 @@ void TestBuildDialog::makeThatCannotStartFails()
     dialog.startMake(QStringLiteral("RunA"), 0);
     QTRY_COMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
     QVERIFY(dialog.detailText().contains(QStringLiteral("make")));
+    // The area is free again for the next build.
+    QCOMPARE(BuildArea(folder.settings.programFolder, folder.settings.buildAreaFolder).tryLock(),
+             BuildArea::Lock::Held);
 
     folder.settings.makeProgram.clear(); // none on PATH
     buildDialog noMake(nullptr, folder.settings);
     noMake.startMake(QStringLiteral("RunA"), 0);
     QCOMPARE(noMake.statusText(), QStringLiteral("编译失败！"));
+    QCOMPARE(noMake.detailText(), QStringLiteral("找不到 make"));
 }
 
 void TestBuildDialog::unwritableUserMainFails()
 {
     FakeProgramFolder folder;
     folder.writeImageMake(100);
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+    QVERIFY(QFile::remove(QString::fromUtf8(folder.path("args.txt"))));
     // A folder where user_main.c should be: it cannot be written.
+    QVERIFY(QFile::remove(folder.project().userMainPath()));
     QVERIFY(QDir().mkpath(folder.project().userMainPath()));
     buildDialog dialog(nullptr, folder.settings);
-    QVERIFY(!dialog.writeUserMain(QStringLiteral("void user_main(){}\n")));
+    dialog.writeUserMain(QStringLiteral("void user_main(){}\n"));
     dialog.startMake(QStringLiteral("RunA"), 0);
     QCOMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
+    QCOMPARE(dialog.detailText(), QStringLiteral("无法写入 user_main.c"));
     QVERIFY(!folder.makeRan());
+}
+
+void TestBuildDialog::areaIsCopiedOnceAndAgainWhenTheTemplateChanges()
+{
+    FakeProgramFolder folder;
+    folder.writeImageMake(100);
+    const QString templateMakefile = folder.templateProject().makeFolder() + QStringLiteral("/Makefile");
+    const QString areaMakefile = folder.project().makeFolder() + QStringLiteral("/Makefile");
+    // Stands for the runtime's objects, which later builds reuse.
+    const QString object = folder.project().makeFolder() + QStringLiteral("/objects/main.o");
+    QVERIFY(writeFileBytes(templateMakefile, "first"));
+    QVERIFY(QFile::setPermissions(templateMakefile, QFile::ReadOwner | QFile::ReadOther));
+
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+    QCOMPARE(readFileBytes(areaMakefile), QByteArray("first"));
+    QVERIFY(writeFileBytes(object, "built"));
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+    QVERIFY(QFile::exists(object)); // not copied again: what was built stays
+
+    QVERIFY(QFile::setPermissions(templateMakefile, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(writeFileBytes(templateMakefile, "second, longer"));
+    QVERIFY(writeFileBytes(folder.templateProject().projectFolder() + QStringLiteral("/lib/new.a"), "lib"));
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+    QCOMPARE(readFileBytes(areaMakefile), QByteArray("second, longer"));
+    QCOMPARE(readFileBytes(folder.project().projectFolder() + QStringLiteral("/lib/new.a")),
+             QByteArray("lib"));
+    QVERIFY(!QFile::exists(object)); // built against the old template
+}
+
+void TestBuildDialog::laidOutStampDecidesTheRefresh()
+{
+    // With a stamp laid out beside the template, only the stamp is compared.
+    FakeProgramFolder folder;
+    folder.writeImageMake(100);
+    const QString stamp = folder.templateProject().projectFolder() + QStringLiteral("/template.stamp");
+    const QString templateFile = folder.templateProject().projectFolder() + QStringLiteral("/main.c");
+    const QString areaFile = folder.project().projectFolder() + QStringLiteral("/main.c");
+    QVERIFY(writeFileBytes(stamp, "one\n"));
+    QVERIFY(writeFileBytes(templateFile, "int a;"));
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+    QCOMPARE(readFileBytes(areaFile), QByteArray("int a;"));
+
+    QVERIFY(writeFileBytes(templateFile, "int bb;"));
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+    QCOMPARE(readFileBytes(areaFile), QByteArray("int a;"));
+
+    QVERIFY(writeFileBytes(stamp, "two\n"));
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+    QCOMPARE(readFileBytes(areaFile), QByteArray("int bb;"));
+}
+
+void TestBuildDialog::missingTemplateOrAreaFails()
+{
+    FakeProgramFolder folder;
+    folder.writeImageMake(100);
+    QVERIFY(writeFileBytes(QString::fromUtf8(folder.path("a-file")), "not a folder"));
+    folder.settings.buildAreaFolder = QString::fromUtf8(folder.path("a-file")) + QStringLiteral("/area");
+    {
+        buildDialog dialog(nullptr, folder.settings);
+        dialog.startMake(QStringLiteral("RunA"), 0);
+        QCOMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
+        QVERIFY(dialog.detailText().contains(folder.settings.buildAreaFolder));
+    }
+    QVERIFY(!folder.makeRan());
+
+    folder.settings.buildAreaFolder = QString::fromUtf8(folder.path("area"));
+    QVERIFY(QDir(folder.templateProject().projectFolder()).removeRecursively());
+    buildDialog dialog(nullptr, folder.settings);
+    dialog.startMake(QStringLiteral("RunA"), 0);
+    QCOMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
+    QVERIFY(dialog.detailText().contains(folder.templateProject().projectFolder()));
+    QVERIFY(!folder.makeRan());
+}
+
+void TestBuildDialog::waitsWhileAnotherBuildHoldsTheArea()
+{
+    FakeProgramFolder folder;
+    folder.writeImageMake(100);
+    QCOMPARE(buildOnce(folder, QStringLiteral("/* the other window's */")), QStringLiteral("下载成功！"));
+    QVERIFY(QFile::remove(QString::fromUtf8(folder.path("args.txt"))));
+    auto other = std::make_unique<BuildArea>(folder.settings.programFolder,
+                                             folder.settings.buildAreaFolder);
+    QCOMPARE(other->tryLock(), BuildArea::Lock::Held);
+
+    buildDialog dialog(nullptr, folder.settings);
+    dialog.writeUserMain(QStringLiteral("/* this window's */"));
+    dialog.startMake(QStringLiteral("RunA"), 0);
+    QCOMPARE(dialog.statusText(), QStringLiteral("正在编译......"));
+    QVERIFY(!dialog.detailText().isEmpty());
+    QVERIFY(!dialog.findChild<QProgressBar*>(QStringLiteral("progressBar"))->isHidden());
+    QCoreApplication::processEvents();
+    QCOMPARE(readFileBytes(folder.project().userMainPath()), QByteArray("/* the other window's */"));
+    QVERIFY(!folder.makeRan());
+
+    other.reset(); // the other build let go
+    QTRY_COMPARE(dialog.statusText(), QStringLiteral("下载成功！"));
+    QCOMPARE(readFileBytes(folder.project().userMainPath()), QByteArray("/* this window's */"));
+    QVERIFY(folder.makeRan());
+    QCOMPARE(dialog.detailText(), QString());
+    // Let go once the image was read, before the copy.
+    QCOMPARE(BuildArea(folder.settings.programFolder, folder.settings.buildAreaFolder).tryLock(),
+             BuildArea::Lock::Held);
+}
+
+void TestBuildDialog::closingEndsTheWaitForTheArea()
+{
+    FakeProgramFolder folder;
+    folder.writeImageMake(100);
+    BuildArea other(folder.settings.programFolder, folder.settings.buildAreaFolder);
+    QCOMPARE(other.tryLock(), BuildArea::Lock::Held);
+    {
+        buildDialog dialog(nullptr, folder.settings);
+        dialog.show();
+        dialog.startMake(QStringLiteral("RunA"), 0);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        other.unlock();
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.statusText(), QStringLiteral("正在编译......"));
+    }
+    QVERIFY(!folder.makeRan());
+    QVERIFY(!QFile::exists(folder.project().userMainPath()));
+}
+
+void TestBuildDialog::makeEndedBySignalSaysSo()
+{
+    FakeProgramFolder folder;
+    folder.writeMake("kill -KILL $$\n");
+    buildDialog dialog(nullptr, folder.settings);
+    dialog.startMake(QStringLiteral("RunA"), 0);
+    QTRY_COMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
+    QCOMPARE(dialog.detailText(), QStringLiteral("make 被信号 9 终止"));
+
+    // Ended by itself, saying nothing.
+    folder.writeMake("exit 3\n");
+    buildDialog silent(nullptr, folder.settings);
+    silent.startMake(QStringLiteral("RunA"), 0);
+    QTRY_COMPARE(silent.statusText(), QStringLiteral("编译失败！"));
+    QCOMPARE(silent.detailText(), QStringLiteral("make 以退出码 3 结束"));
+}
+
+void TestBuildDialog::failedCopyShowsWhy()
+{
+    FakeProgramFolder folder;
+    folder.writeImageMake(100);
+    // The disk holds a folder under the image's name: the copy cannot replace it.
+    QVERIFY(QDir().mkpath(folder.diskFile(QStringLiteral("RunA.bin"))));
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载失败！"));
+    buildDialog dialog(nullptr, folder.settings);
+    dialog.startMake(QStringLiteral("RunA"), 0);
+    QTRY_COMPARE(dialog.statusText(), QStringLiteral("下载失败！"));
+    QVERIFY(dialog.detailText().startsWith(QStringLiteral("写入控制器磁盘出错：")));
+    QCOMPARE(buttonText(dialog), QStringLiteral("确定"));
+    QVERIFY(QFileInfo(folder.diskFile(QStringLiteral("RunA.bin"))).isDir());
+    QCOMPARE(QDir(folder.settings.controllerDiskFolder)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"RunA.bin"});
+}
+
+void TestBuildDialog::detailLineStaysInsideTheDialog_data()
+{
+    // The screen's scale multiplies the dialog and its pixel fonts alike;
+    // what changes the lines is the font the system picks.
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("small") << 8;
+    QTest::newRow("as designed") << 11;
+    QTest::newRow("large") << 16;
+    QTest::newRow("taller than two lines") << 30;
+}
+
+void TestBuildDialog::detailLineStaysInsideTheDialog()
+{
+    QFETCH(int, pixelSize);
+    FakeProgramFolder folder;
+    // The compiler's first line, about a file deep in a folder with a long name.
+    folder.writeMake("echo \"../../../example/user_main.c:12:3: error: implicit declaration of "
+                     "function 'set_motor_speed_of_the_left_wheel_" + QByteArray(120, 'x') +
+                     "' 这是一个很长的说明\" >&2\nexit 2\n");
+    buildDialog dialog(nullptr, folder.settings);
+    auto* detail = dialog.findChild<DetailLabel*>(QStringLiteral("label_detail"));
+    QFont font = detail->font();
+    font.setPixelSize(pixelSize);
+    detail->setFont(font);
+    dialog.show();
+    dialog.startMake(QStringLiteral("RunA"), 0);
+    QTRY_COMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
+
+    const QRect box = detail->geometry();
+    QVERIFY(dialog.rect().contains(box));
+    for (const char* name : {"pushButton", "progressBar", "label_info"})
+        QVERIFY2(!box.intersects(dialog.findChild<QWidget*>(QLatin1String(name))->geometry()), name);
+    const QFontMetrics metrics(detail->font());
+    const QStringList lines = detail->text().split(QLatin1Char('\n'));
+    QVERIFY(!lines.isEmpty());
+    QVERIFY(lines.size() == 1 || lines.size() * metrics.lineSpacing() <= box.height());
+    for (const QString& line : lines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= detail->contentsRect().width(), qPrintable(line));
+    QVERIFY(lines.last().endsWith(QChar(0x2026)));
+    QVERIFY(dialog.detailText().startsWith(QStringLiteral("12:3: error: implicit declaration")));
+    QCOMPARE(detail->toolTip(), dialog.detailText());
 }
 
 void TestBuildDialog::tooLargeImageIsNotDownloaded()
@@ -267,8 +511,17 @@ void TestBuildDialog::closingEndsSleepingMakeAndItsChildren()
     QVERIFY(processEnded(makePid));
 }
 
-void TestBuildDialog::escapeWhileWaitingStopsTheWatcher()
+void TestBuildDialog::closingWhileWaitingStopsTheWatcher_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("button") << QStringLiteral("button");
+    QTest::newRow("closeDialog") << QStringLiteral("member");
+}
+
+void TestBuildDialog::closingWhileWaitingStopsTheWatcher()
+{
+    QFETCH(QString, how);
     FakeProgramFolder folder;
     folder.writeImageMake(100);
     QDir(folder.settings.controllerDiskFolder).removeRecursively(); // no controller
@@ -278,7 +531,12 @@ void TestBuildDialog::escapeWhileWaitingStopsTheWatcher()
     QTRY_VERIFY(dialog.watcher().isRunning());
     QTRY_COMPARE(dialog.statusText(), QStringLiteral("连接控制器...."));
 
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    if (how == QLatin1String("escape"))
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else if (how == QLatin1String("button"))
+        dialog.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    else
+        dialog.closeDialog();
 
     QVERIFY(!dialog.watcher().isRunning());
     QVERIFY(!dialog.isVisible());
@@ -295,7 +553,7 @@ void TestBuildDialog::firmwareUpdateCopiesWithoutMake()
     QByteArray firmware(40000, '\0');
     for (int i = 0; i < firmware.size(); ++i)
         firmware[i] = char(i % 251);
-    QVERIFY(writeFileBytes(folder.project().stockFirmwarePath(), firmware));
+    QVERIFY(writeFileBytes(folder.templateProject().stockFirmwarePath(), firmware));
     buildDialog dialog(nullptr, folder.settings);
     bool finished = false;
     dialog.setImageFinisher([&finished](const QString&) { return finished = true; });
@@ -306,7 +564,7 @@ void TestBuildDialog::firmwareUpdateCopiesWithoutMake()
     QCOMPARE(readFileBytes(folder.diskFile(QStringLiteral("UPDATE.bin"))), firmware);
     QVERIFY(!folder.makeRan());
     QVERIFY(!finished);
-    QCOMPARE(readFileBytes(folder.project().stockFirmwarePath()), firmware);
+    QCOMPARE(readFileBytes(folder.templateProject().stockFirmwarePath()), firmware);
 }
 
 void TestBuildDialog::firmwareUpdateWithoutFileFails()
@@ -316,6 +574,8 @@ void TestBuildDialog::firmwareUpdateWithoutFileFails()
     dialog.beginFirmwareUpdate();
     QTRY_COMPARE(dialog.statusText(), QStringLiteral("下载失败！"));
     QCOMPARE(buttonText(dialog), QStringLiteral("确定"));
+    QCOMPARE(dialog.detailText(),
+             QStringLiteral("找不到固件文件 ") + folder.templateProject().stockFirmwarePath());
     QVERIFY(!QFile::exists(folder.diskFile(QStringLiteral("UPDATE.bin"))));
 }
 

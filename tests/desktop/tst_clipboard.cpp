@@ -5,12 +5,14 @@
 #include "clipboard.h"
 #include "clipboardchains.h"
 #include "feedbackmodule.h"
+#include "ktprogramscene.h"
 #include "ktprogramview.h"
 #include "modulesid.h"
 #include "moduleundocommand.h"
 #include "paletteblocks.h"
 #include "programcanvas.h"
 #include "programstate.h"
+#include "projectfile.h"
 #include "supermodule.h"
 
 #include <QApplication>
@@ -183,6 +185,17 @@ private slots:
         view().undoStack()->undo();
         VERIFY_NO_BLOCK_FAULTS(view());
         QCOMPARE(canvasSignature(view()), before);
+    }
+
+    // The paste reader takes no more than a project file may hold.
+    void pasteTextLongerThanAProjectBuildsNothing()
+    {
+        QString text = QStringLiteral("<!DOCTYPE vantrel><vantrel><basenode><module id=\"103\"/>"
+                                      "</basenode></vantrel>");
+        text += QString(projectfile::MaxProjectBytes + 1 - text.size(), QLatin1Char(' '));
+        const int blocks = canvasBlocks(view()).size();
+        QVERIFY(clipboardchains::readChains(view().programScene(), text).isEmpty());
+        QCOMPARE(canvasBlocks(view()).size(), blocks);
     }
 
     void copiedFramesShowAtTheCopyAndGoWithAForeignClipboardChange()

@@ -1,8 +1,10 @@
 // The settings store: what each JSON value reads as, what a save writes back,
-// and that keys the program does not know survive.
+// that keys the program does not know survive, and that neither a file that
+// does not read nor a save cut short costs the user the settings.
 
 #include "config.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,11 +26,13 @@ private:
         file.write(text);
     }
 
-    QByteArray readFile()
+    static QByteArray readFile(const QString& path = Config::filePath())
     {
-        QFile file(Config::filePath());
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    static QString folder() { return QFileInfo(Config::filePath()).absolutePath(); }
 
 private slots:
     void initTestCase()
@@ -40,7 +44,8 @@ private slots:
     void init()
     {
         Config::clear();
-        QFile::remove(Config::filePath());
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
     }
 
     void fileLivesInThePerUserFolder()
@@ -97,21 +102,76 @@ private slots:
                  "{\"k\":" + savedAs + "}");
     }
 
-    void brokenFilesReadAsEmpty_data()
+    // A file that does not read as settings reads as empty, but goes aside
+    // (logged) before the next save writes a fresh one.
+    void brokenFilesReadAsEmptyAndAreKeptAside_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("not JSON") << QByteArray("{\"a\": ");
-        QTest::newRow("top-level array") << QByteArray("[\"a\"]");
-        QTest::newRow("empty") << QByteArray();
+        QTest::addColumn<bool>("keptAside");
+        QTest::newRow("trailing comma")
+            << QByteArray("{\n    \"controllerDisk\": \"/media/c\",\n    \"makeProgram\": \"/usr/bin/make\",\n}\n")
+            << true;
+        QTest::newRow("cut short") << QByteArray("{\"a\": ") << true;
+        QTest::newRow("top-level array") << QByteArray("[\"a\"]") << true;
+        QTest::newRow("blank") << QByteArray("\n") << true;
+        QTest::newRow("empty: nothing to keep") << QByteArray() << false;
     }
 
-    void brokenFilesReadAsEmpty()
+    void brokenFilesReadAsEmptyAndAreKeptAside()
     {
         QFETCH(QByteArray, text);
+        QFETCH(bool, keptAside);
         writeFile(text);
+        const QString aside = Config::filePath() + ".broken";
+        if (keptAside)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*config\\.json\\.broken"));
         Config::load();
+        QCOMPARE(Config::getString("makeProgram"), QString());
+        QCOMPARE(QFile::exists(aside), keptAside);
+
+        Config::setString(configkeys::InstallerDeleted, "1");
         Config::save();
-        QCOMPARE(QJsonDocument::fromJson(readFile()).object(), QJsonObject());
+        QCOMPARE(QJsonDocument::fromJson(readFile()).object(),
+                 (QJsonObject{{configkeys::InstallerDeleted, "1"}}));
+        if (keptAside)
+            QCOMPARE(readFile(aside), text);
+    }
+
+    // An earlier kept file is not overwritten by a later one.
+    void keptFilesDoNotReplaceEachOther()
+    {
+        const QString aside = Config::filePath() + ".broken";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*\\.broken\"$"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*\\.broken\\.2\"$"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*\\.broken\\.3\"$"));
+        for (const QByteArray& text : {QByteArray("{,"), QByteArray("{;"), QByteArray("{:")})
+        {
+            writeFile(text);
+            Config::load();
+        }
+        QCOMPARE(readFile(aside), QByteArray("{,"));
+        QCOMPARE(readFile(aside + ".2"), QByteArray("{;"));
+        QCOMPARE(readFile(aside + ".3"), QByteArray("{:"));
+        QVERIFY(!QFile::exists(Config::filePath()));
+    }
+
+    // A save replaces the file in one step: whatever still holds the old file
+    // (a reader, or the disk when the program dies mid-save) holds all of it,
+    // and no temporary file is left beside it.
+    void saveReplacesTheFileWhole()
+    {
+        const QByteArray old = R"({"lang.current": "2", "makeProgram": "/usr/bin/make"})";
+        writeFile(old);
+        Config::load();
+        QFile before(Config::filePath());
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        Config::setString(configkeys::InstallerDeleted, "1");
+        Config::save();
+        QCOMPARE(before.readAll(), old);
+        const QJsonObject saved = QJsonDocument::fromJson(readFile()).object();
+        QCOMPARE(saved.value("makeProgram").toString(), QString("/usr/bin/make"));
+        QCOMPARE(saved.value(configkeys::InstallerDeleted).toString(), QString("1"));
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"config.json"});
     }
 
     void roundTripKeepsUnknownKeysInKeyOrder()

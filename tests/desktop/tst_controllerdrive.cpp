@@ -81,8 +81,49 @@ private slots:
     void stopDuringPauseEndsQuietly();
     void stopWakesTheRealPause();
     void standInFolderIsTheDiskWhileItExists();
+    void initTestCase();
     void removableDevicesFromSysfs();
+    void whichVolumesMayBeTheController_data();
+    void whichVolumesMayBeTheController();
+    void discMountedFirstIsPassedOver();
+
+private:
+    // A fake root with sysfs and udev's links: sda a fixed disk, sdb a USB
+    // stick, sdc a card reader that says fixed but hangs on USB, sr0 a DVD
+    // drive (removable, as the kernel reports it) with /dev/cdrom to it.
+    QTemporaryDir m_root;
 };
+
+void TestControllerDrive::initTestCase()
+{
+    QDir dir(m_root.path());
+    auto write = [&](const QString& path, const QByteArray& bytes) {
+        QVERIFY(dir.mkpath(QFileInfo(dir.filePath(path)).path()));
+        QFile file(dir.filePath(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    auto link = [&](const QString& target, const QString& name) {
+        QVERIFY(QFile::link(dir.filePath(target), dir.filePath(name)));
+    };
+    write(QStringLiteral("sys/devices/usbdisk/sdb/removable"), "1\n");
+    write(QStringLiteral("sys/devices/usbdisk/sdb/sdb1/partition"), "1\n");
+    write(QStringLiteral("sys/devices/fixed/sda/removable"), "0\n");
+    write(QStringLiteral("sys/devices/fixed/sda/sda1/partition"), "1\n");
+    write(QStringLiteral("sys/devices/hub/sdc/removable"), "0\n");
+    write(QStringLiteral("sys/devices/ata/sr0/removable"), "1\n");
+    for (const char* device : {"dev/sda1", "dev/sdb1", "dev/sdc", "dev/sr0"})
+        write(QString::fromLatin1(device), "");
+    QVERIFY(dir.mkpath(QStringLiteral("sys/class/block")));
+    QVERIFY(dir.mkpath(QStringLiteral("dev/disk/by-path")));
+    link(QStringLiteral("sys/devices/usbdisk/sdb/sdb1"), QStringLiteral("sys/class/block/sdb1"));
+    link(QStringLiteral("sys/devices/fixed/sda/sda1"), QStringLiteral("sys/class/block/sda1"));
+    link(QStringLiteral("sys/devices/hub/sdc"), QStringLiteral("sys/class/block/sdc"));
+    link(QStringLiteral("sys/devices/ata/sr0"), QStringLiteral("sys/class/block/sr0"));
+    link(QStringLiteral("dev/sdc"),
+         QStringLiteral("dev/disk/by-path/pci-0000:00:14.0-usb-0:2:1.0-scsi-0:0:0:0"));
+    link(QStringLiteral("dev/sr0"), QStringLiteral("dev/cdrom"));
+}
 
 void TestControllerDrive::whichDiskIsTheController_data()
 {
@@ -130,6 +171,7 @@ void TestControllerDrive::watcherCountsProbesAndPauses()
     QFETCH(bool, found);
     Watch watch(appearsAt);
     QSignalSpy states(&watch.watcher, &buildThread::stateChanged);
+    watch.watcher.setFileName(QStringLiteral("Other.bin")); // read by nothing
 
     watch.watcher.watch();
 
@@ -139,6 +181,8 @@ void TestControllerDrive::watcherCountsProbesAndPauses()
     QCOMPARE(watch.watcher.m_found, found);
     QCOMPARE(watch.watcher.m_driveLetter,
              found ? QStringLiteral("/media/controller") : QString());
+    QCOMPARE(watch.watcher.found(), watch.watcher.m_found);
+    QCOMPARE(watch.watcher.driveLetter(), watch.watcher.m_driveLetter);
     QStringList texts;
     for (const QList<QVariant>& args : states)
         texts << args.at(0).toString();
@@ -189,43 +233,72 @@ void TestControllerDrive::standInFolderIsTheDiskWhileItExists()
 
 void TestControllerDrive::removableDevicesFromSysfs()
 {
-    // A fake root with sysfs and udev's by-path links.
-    QTemporaryDir root;
-    QDir dir(root.path());
-    auto write = [&](const QString& path, const QByteArray& bytes) {
-        QVERIFY(dir.mkpath(QFileInfo(dir.filePath(path)).path()));
-        QFile file(dir.filePath(path));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    };
-    write(QStringLiteral("sys/devices/usbdisk/sdb/removable"), "1\n");
-    write(QStringLiteral("sys/devices/usbdisk/sdb/sdb1/partition"), "1\n");
-    write(QStringLiteral("sys/devices/fixed/sda/removable"), "0\n");
-    write(QStringLiteral("sys/devices/fixed/sda/sda1/partition"), "1\n");
-    write(QStringLiteral("sys/devices/hub/sdc/removable"), "0\n");
-    write(QStringLiteral("dev/sda1"), "");
-    write(QStringLiteral("dev/sdb1"), "");
-    write(QStringLiteral("dev/sdc"), "");
-    QVERIFY(dir.mkpath(QStringLiteral("sys/class/block")));
-    QVERIFY(dir.mkpath(QStringLiteral("dev/disk/by-path")));
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("sys/devices/usbdisk/sdb/sdb1")),
-                        dir.filePath(QStringLiteral("sys/class/block/sdb1"))));
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("sys/devices/fixed/sda/sda1")),
-                        dir.filePath(QStringLiteral("sys/class/block/sda1"))));
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("sys/devices/hub/sdc")),
-                        dir.filePath(QStringLiteral("sys/class/block/sdc"))));
-    // A card reader that reports itself fixed but hangs on USB.
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("dev/sdc")),
-                        dir.filePath(QStringLiteral("dev/disk/by-path/pci-0000:00:14.0-usb-0:2:1.0-scsi-0:0:0:0"))));
-
-    QVERIFY(MountedVolumeProbe::isRemovableDevice(QStringLiteral("/dev/sdb1"), root.path()));
-    QVERIFY(!MountedVolumeProbe::isRemovableDevice(QStringLiteral("/dev/sda1"), root.path()));
-    QVERIFY(MountedVolumeProbe::isRemovableDevice(QStringLiteral("/dev/sdc"), root.path()));
-    QVERIFY(!MountedVolumeProbe::isRemovableDevice(QStringLiteral("tmpfs"), root.path()));
-    QVERIFY(!MountedVolumeProbe::isRemovableDevice(QStringLiteral("/dev/nvme0n1"), root.path()));
+    const QString root = m_root.path();
+    QVERIFY(MountedVolumeProbe::isRemovableDevice(QStringLiteral("/dev/sdb1"), root));
+    QVERIFY(!MountedVolumeProbe::isRemovableDevice(QStringLiteral("/dev/sda1"), root));
+    QVERIFY(MountedVolumeProbe::isRemovableDevice(QStringLiteral("/dev/sdc"), root));
+    QVERIFY(!MountedVolumeProbe::isRemovableDevice(QStringLiteral("tmpfs"), root));
+    QVERIFY(!MountedVolumeProbe::isRemovableDevice(QStringLiteral("/dev/nvme0n1"), root));
     // The real machine answers without failing.
     for (const DriveEntry& entry : MountedVolumeProbe().drives())
         QVERIFY(!entry.root.isEmpty());
+}
+
+void TestControllerDrive::whichVolumesMayBeTheController_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QByteArray>("fileSystem");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("mayBe");
+    QTest::newRow("USB stick, vfat") << "/dev/sdb1" << QByteArray("vfat") << false << true;
+    QTest::newRow("USB stick mounted read-only") << "/dev/sdb1" << QByteArray("vfat") << true << false;
+    QTest::newRow("card reader on USB") << "/dev/sdc" << QByteArray("exfat") << false << true;
+    QTest::newRow("fixed disk") << "/dev/sda1" << QByteArray("ext4") << false << false;
+    QTest::newRow("DVD") << "/dev/sr0" << QByteArray("iso9660") << true << false;
+    QTest::newRow("DVD drive, writable file system") << "/dev/sr0" << QByteArray("udf") << false << false;
+    QTest::newRow("DVD drive by its link") << "/dev/cdrom" << QByteArray("vfat") << false << false;
+    QTest::newRow("ISO image written to a stick") << "/dev/sdb1" << QByteArray("iso9660") << false << false;
+    QTest::newRow("UDF on a stick") << "/dev/sdb1" << QByteArray("UDF") << false << false;
+    QTest::newRow("memory file system") << "tmpfs" << QByteArray("tmpfs") << false << false;
+}
+
+void TestControllerDrive::whichVolumesMayBeTheController()
+{
+    QFETCH(QString, device);
+    QFETCH(QByteArray, fileSystem);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, mayBe);
+    MountedVolume volume;
+    volume.device = device;
+    volume.root = QStringLiteral("/media/x");
+    volume.fileSystem = fileSystem;
+    volume.readOnly = readOnly;
+    QCOMPARE(MountedVolumeProbe::mayBeController(volume, m_root.path()), mayBe);
+}
+
+void TestControllerDrive::discMountedFirstIsPassedOver()
+{
+    // A mounted disc has no free space and its mount point sorts first.
+    auto volume = [](const char* device, const char* root, const char* fileSystem, bool readOnly,
+                     qint64 bytesFree) {
+        MountedVolume v;
+        v.device = QString::fromLatin1(device);
+        v.root = QString::fromLatin1(root);
+        v.fileSystem = fileSystem;
+        v.readOnly = readOnly;
+        v.sizeKnown = true;
+        v.bytesFree = bytesFree;
+        return v;
+    };
+    const QList<MountedVolume> volumes{
+        volume("/dev/sdb1", "/media/user/KINETA", "vfat", false, 4000000),
+        volume("/dev/sr0", "/media/user/DVD", "iso9660", true, 0),
+        volume("/dev/sda1", "/", "ext4", false, 1000),
+    };
+    const QList<DriveEntry> drives = MountedVolumeProbe::entries(volumes, m_root.path());
+    QCOMPARE(drives.size(), 3);
+    QCOMPARE(drives.first().root, QStringLiteral("/"));
+    QCOMPARE(findControllerDrive(drives), QStringLiteral("/media/user/KINETA"));
 }
 
 QTEST_MAIN(TestControllerDrive)

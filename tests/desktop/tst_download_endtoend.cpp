@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,10 @@
 
 #include <memory>
 
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
 namespace
 {
 // Messages the download logs, to see the compiler's words.
@@ -41,6 +46,75 @@ void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
 
 const QStringList FinalTexts = {QStringLiteral("下载成功！"), QStringLiteral("下载失败！"),
                                 QStringLiteral("编译失败！"), QStringLiteral("控制器连接失败！")};
+constexpr int PeerPatienceMs = 240000;
+
+// A program whose image carries the tag, so an image tells whose it is.
+QByteArray taggedProgram(const QByteArray& tag)
+{
+    return "#include \"vantrel.h\"\nconst char programTag[] = \"" + tag +
+           "\";\nvoid user_main()\n{\n    const char* volatile keep = programTag;\n    (void)keep;\n}\n";
+}
+
+// Sets the mode of a tree: folders get the folder mode, files the file mode
+// (keeping their execute bits).
+void chmodTree(const QString& folder, QFile::Permissions folderMode, QFile::Permissions fileMode)
+{
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QStringList folders{folder};
+    while (it.hasNext())
+    {
+        const QFileInfo info(it.next());
+        if (info.isDir())
+            folders << info.filePath();
+        else
+            QFile::setPermissions(info.filePath(),
+                                  fileMode | (info.permissions() & (QFile::ExeOwner | QFile::ExeGroup |
+                                                                    QFile::ExeOther)));
+    }
+    for (const QString& path : folders) // after the files: a folder may lose its write bit
+        QFile::setPermissions(path, folderMode);
+}
+
+const QFile::Permissions ReadableFolder = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+const QFile::Permissions ReadableFile = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+
+// One download in a process of its own (the download peer), optionally as
+// another user (through setpriv, as root only).
+class PeerDownload
+{
+public:
+    PeerDownload(const QString& programFolder, const QString& cacheHome, const QString& disk,
+                 const QString& codeFile, const QStringList& asUser = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome);
+        environment.insert(QStringLiteral("HOME"), cacheHome);
+        environment.insert(QStringLiteral("STAVLO_CONTROLLER_DISK"), disk);
+        m_process.setProcessEnvironment(environment);
+        const QStringList arguments{programFolder, codeFile, QStringLiteral("RunA")};
+        if (asUser.isEmpty())
+            m_process.start(QStringLiteral(STAVLO_DOWNLOAD_PEER), arguments);
+        else
+            m_process.start(asUser.first(),
+                            asUser.mid(1) + QStringList{QStringLiteral(STAVLO_DOWNLOAD_PEER)} + arguments);
+    }
+    // The peer's exit code (-1 when it did not end) and what it printed.
+    int finish()
+    {
+        if (!m_process.waitForFinished(PeerPatienceMs) || m_process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        m_output = QString::fromUtf8(m_process.readAllStandardOutput()) +
+                   QString::fromUtf8(m_process.readAllStandardError());
+        return m_process.exitCode();
+    }
+    QString output() const { return m_output; }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
 } // namespace
 
 // The main road with the real make and cross compiler: blocks in, image with
@@ -55,6 +129,9 @@ private slots:
     void cleanup();
     void downloadPutsTheImageOnTheDisk();
     void syntaxErrorFailsTheBuild();
+    void missingToolchainIsNamed();
+    void readOnlyProgramFolderBuildsInTheUsersArea();
+    void twoProcessesNeverSwapPrograms();
 
 private:
     supermodule* add(int type) { return enterBlock(*m_view, blockcases::newBlock(type)); }
@@ -95,6 +172,7 @@ void TestDownloadEndToEnd::init()
     QVERIFY(copyFirmwareProject(m_projectSource, m_folder->path()));
     m_settings = BuildSettings::defaults();
     m_settings.programFolder = m_folder->path();
+    m_settings.buildAreaFolder = m_folder->filePath(QStringLiteral("area"));
     m_settings.controllerDiskFolder = m_folder->filePath(QStringLiteral("disk"));
     QVERIFY(QDir().mkpath(m_settings.controllerDiskFolder));
     QVERIFY(!m_settings.makeProgram.isEmpty());
@@ -202,7 +280,7 @@ void TestDownloadEndToEnd::downloadPutsTheImageOnTheDisk()
     m_view->OnDownload(QStringLiteral("RunA"));
 
     QCOMPARE(result, QStringLiteral("下载成功！ "));
-    const FirmwareProject project(m_settings.programFolder);
+    const FirmwareProject project(m_settings.buildAreaFolder);
     const QByteArray file =
         readFileBytes(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")));
     const int imageSize = file.size() - 57536;
@@ -248,11 +326,11 @@ void TestDownloadEndToEnd::downloadPutsTheImageOnTheDisk()
 
 void TestDownloadEndToEnd::syntaxErrorFailsTheBuild()
 {
-    const FirmwareProject project(m_settings.programFolder);
+    const FirmwareProject project(m_settings.buildAreaFolder);
     buildDialog dialog(nullptr, m_settings);
     // The program text handed over, spoiled on its way into the project.
-    QVERIFY(dialog.writeUserMain(QStringLiteral("#include \"vantrel.h\"\nvoid user_main()\n{\n"
-                                                "    set_motor(1, 50)\n}\n")));
+    dialog.writeUserMain(QStringLiteral("#include \"vantrel.h\"\nvoid user_main()\n{\n"
+                                        "    set_motor(1, 50)\n}\n"));
     loggedMessages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
     dialog.startMake(QStringLiteral("RunA"), 0);
@@ -266,6 +344,127 @@ void TestDownloadEndToEnd::syntaxErrorFailsTheBuild()
                 .contains(QStringLiteral("../../../example/user_main.c:4:21: error:")));
     QVERIFY(!QFile::exists(project.imagePath(QStringLiteral("RunA"))));
     QVERIFY(QDir(m_settings.controllerDiskFolder).isEmpty());
+}
+
+void TestDownloadEndToEnd::missingToolchainIsNamed()
+{
+    // The real make, with the shell tools the project uses but without the
+    // cross compiler on its PATH.
+    const QString tools = m_folder->filePath(QStringLiteral("tools"));
+    QVERIFY(QDir().mkpath(tools));
+    for (const char* tool : {"sh", "mkdir", "rm"})
+        QVERIFY(QFile::link(QStandardPaths::findExecutable(QString::fromLatin1(tool)),
+                            tools + QLatin1Char('/') + QLatin1String(tool)));
+    const QString make = m_folder->filePath(QStringLiteral("make-without-toolchain"));
+    QVERIFY(writeFileBytes(make, "#!/bin/sh\nPATH=" + QFile::encodeName(tools) + " exec " +
+                                     QFile::encodeName(m_settings.makeProgram) + " \"$@\"\n"));
+    QVERIFY(QFile::setPermissions(make, QFile::ReadOwner | QFile::ExeOwner));
+    BuildSettings settings = m_settings;
+    settings.makeProgram = make;
+    buildDialog dialog(nullptr, settings);
+    dialog.writeUserMain(QStringLiteral("void user_main() {}\n"));
+    dialog.startMake(QStringLiteral("RunA"), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.statusText() != QStringLiteral("正在编译......"), 60000);
+    QCOMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
+    QCOMPARE(dialog.detailText(),
+             QStringLiteral("找不到编译工具 arm-none-eabi-gcc，请安装 ARM GCC 工具链"));
+}
+
+void TestDownloadEndToEnd::readOnlyProgramFolderBuildsInTheUsersArea()
+{
+    // As root, the download runs as "nobody" in a program folder that root
+    // owns; otherwise as this user in a folder without write bits.
+    QStringList asUser;
+    uid_t uid = ::geteuid();
+    gid_t gid = ::getegid();
+    if (uid == 0)
+    {
+        const passwd* nobody = ::getpwnam("nobody");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (!nobody || setpriv.isEmpty())
+            QSKIP("running as root without a \"nobody\" user or setpriv: cannot download as "
+                  "another user");
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+        asUser = QStringList{setpriv, QStringLiteral("--reuid=%1").arg(uid),
+                             QStringLiteral("--regid=%1").arg(gid), QStringLiteral("--clear-groups"),
+                             QStringLiteral("--")};
+    }
+    const QString programFolder = m_folder->path();
+    const FirmwareProject shipped(programFolder);
+    QTemporaryDir user;
+    const QString home = user.filePath(QStringLiteral("home"));
+    const QString disk = user.filePath(QStringLiteral("disk"));
+    const QString code = user.filePath(QStringLiteral("user_main.txt"));
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(disk));
+    QVERIFY(writeFileBytes(code, taggedProgram("READ-ONLY-FOLDER")));
+    for (const QString& path : {home, disk})
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), uid, gid), 0);
+    QVERIFY(QFile::setPermissions(user.path(), ReadableFolder));
+    QVERIFY(QFile::setPermissions(code, ReadableFile));
+    chmodTree(programFolder, ReadableFolder, ReadableFile);
+    struct WritableAgain // so that the temporary folder can go
+    {
+        QString folder;
+        ~WritableAgain()
+        {
+            chmodTree(folder, ReadableFolder | QFile::WriteOwner, ReadableFile | QFile::WriteOwner);
+        }
+    } writableAgain{programFolder};
+
+    PeerDownload peer(programFolder, home, disk, code, asUser);
+    QCOMPARE(peer.finish(), 0);
+
+    const QByteArray image = readFileBytes(QDir(disk).filePath(QStringLiteral("RunA.bin")));
+    QVERIFY(image.size() > 57536 + 1024);
+    QVERIFY(image.contains("READ-ONLY-FOLDER"));
+    QCOMPARE(image.right(64), motionFileTrailer());
+    // Built in the user's area under their cache folder; the program folder
+    // got nothing.
+    const QStringList areas = QDir(home + QStringLiteral("/stavlo/build")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(areas.size(), 1);
+    const FirmwareProject area(home + QStringLiteral("/stavlo/build/") + areas.first());
+    QVERIFY(readFileBytes(area.userMainPath()).contains("READ-ONLY-FOLDER"));
+    QVERIFY(QFileInfo(area.imagePath(QStringLiteral("RunA"))).isFile());
+    QVERIFY(!QFileInfo::exists(shipped.makeFolder() + QStringLiteral("/objects")));
+    QVERIFY(!readFileBytes(shipped.userMainPath()).contains("READ-ONLY-FOLDER"));
+}
+
+void TestDownloadEndToEnd::twoProcessesNeverSwapPrograms()
+{
+    // Two windows of one user press download together, with one program
+    // name: the area is shared, each disk must get its own window's program.
+    QTemporaryDir user;
+    const QString home = user.filePath(QStringLiteral("home"));
+    const QStringList tags{QStringLiteral("PROGRAM-OF-WINDOW-ALPHA"),
+                           QStringLiteral("PROGRAM-OF-WINDOW-BRAVO")};
+    QStringList disks;
+    QStringList codes;
+    for (const QString& tag : tags)
+    {
+        disks << user.filePath(QStringLiteral("disk-") + tag);
+        codes << user.filePath(tag + QStringLiteral(".c"));
+        QVERIFY(QDir().mkpath(disks.last()));
+        QVERIFY(writeFileBytes(codes.last(), taggedProgram(tag.toLatin1())));
+    }
+    // The first round also makes the area, from both sides at once.
+    for (int round = 0; round < 3; ++round)
+    {
+        for (const QString& disk : disks)
+            QFile::remove(QDir(disk).filePath(QStringLiteral("RunA.bin")));
+        PeerDownload alpha(m_folder->path(), home, disks[0], codes[0]);
+        PeerDownload bravo(m_folder->path(), home, disks[1], codes[1]);
+        const int results[] = {alpha.finish(), bravo.finish()};
+        const QString outputs[] = {alpha.output(), bravo.output()};
+        for (int side = 0; side < 2; ++side)
+        {
+            QVERIFY2(results[side] == 0, qPrintable(outputs[side]));
+            const QByteArray image = readFileBytes(QDir(disks[side]).filePath(QStringLiteral("RunA.bin")));
+            QVERIFY2(image.contains(tags[side].toLatin1()), qPrintable(QString::number(round)));
+            QVERIFY(!image.contains(tags[1 - side].toLatin1()));
+            QCOMPARE(image.right(64), motionFileTrailer());
+        }
+    }
 }
 
 QTEST_MAIN(TestDownloadEndToEnd)

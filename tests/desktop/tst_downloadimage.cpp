@@ -5,12 +5,19 @@
 #include "motion_file.h"
 #include "motiondata.h"
 #include "programimage.h"
+#include "programnameedit.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <memory>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -21,7 +28,48 @@ QByteArray patternBytes(int size)
         bytes[i] = char(i * 7 + 3);
     return bytes;
 }
+
+// Everything in a folder, hidden files included.
+QStringList folderEntries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Files may grow to limit bytes while it lives; a write past it fails with
+// EFBIG instead of ending the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_old;
+        limited.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+enum class CopyTrouble
+{
+    WriterFailsHalfway, // a disk that takes part of the image, then errs
+    WriterStalls,       // a write that makes no progress
+    FileSizeLimit,      // the system refuses to let the file grow
+    DiskFolderGone,
+    FolderHoldsTheName,
+};
 } // namespace
+Q_DECLARE_METATYPE(CopyTrouble)
+Q_DECLARE_METATYPE(CopyFailure)
 
 // The downloaded file (image, motion block, trailer), its checks, the copy
 // onto the controller's disk and what make's output and images tell.
@@ -35,7 +83,10 @@ private slots:
     void imageSizeIsCheckedBeforeAppending_data();
     void imageSizeIsCheckedBeforeAppending();
     void copyReplacesOnlyTheSameName();
-    void failedCopyLeavesNoFile();
+    void failedCopyKeepsTheOldImage_data();
+    void failedCopyKeepsTheOldImage();
+    void linkNamedLikeTheImageIsReplaced_data();
+    void linkNamedLikeTheImageIsReplaced();
     void firmwareInformation_data();
     void firmwareInformation();
     void programNames_data();
@@ -104,34 +155,123 @@ void TestDownloadImage::imageSizeIsCheckedBeforeAppending()
 
 void TestDownloadImage::copyReplacesOnlyTheSameName()
 {
-    QTemporaryDir source;
     QTemporaryDir disk;
-    const QString image = source.filePath(QStringLiteral("RunA.bin"));
-    QVERIFY(writeFileBytes(image, patternBytes(70000)));
     QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("RunA.bin")), "old program"));
     QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("RunAB.bin")), "other"));
     QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("RunA.bin.txt")), "note"));
 
-    QVERIFY(copyImageToDisk(image, disk.path(), QStringLiteral("RunA")));
+    QVERIFY(copyImageToDisk(patternBytes(70000), disk.path(), QStringLiteral("RunA")).ok());
 
     QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunA.bin"))), patternBytes(70000));
     QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunAB.bin"))), QByteArray("other"));
     QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunA.bin.txt"))), QByteArray("note"));
-    QCOMPARE(QDir(disk.path()).entryList(QDir::Files).size(), 3);
+    // No temporary file is left beside them.
+    QCOMPARE(folderEntries(disk.path()),
+             QStringList({"RunA.bin", "RunA.bin.txt", "RunAB.bin"}));
 }
 
-void TestDownloadImage::failedCopyLeavesNoFile()
+void TestDownloadImage::failedCopyKeepsTheOldImage_data()
 {
-    QTemporaryDir disk;
-    // No source: nothing is written, an old file of that name stays.
-    QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("UPDATE.bin")), "old"));
-    QVERIFY(!copyImageToDisk(disk.filePath(QStringLiteral("missing.bin")), disk.path(),
-                             QStringLiteral("UPDATE")));
-    QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("UPDATE.bin"))), QByteArray("old"));
-    // No disk.
-    QVERIFY(writeFileBytes(disk.filePath(QStringLiteral("image.bin")), "image"));
-    QVERIFY(!copyImageToDisk(disk.filePath(QStringLiteral("image.bin")),
-                             disk.filePath(QStringLiteral("gone")), QStringLiteral("RunA")));
+    QTest::addColumn<CopyTrouble>("trouble");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<CopyFailure>("failure");
+    QTest::newRow("disk full halfway") << CopyTrouble::WriterFailsHalfway << ENOSPC
+                                       << CopyFailure::DiskFull;
+    QTest::newRow("write-protected halfway") << CopyTrouble::WriterFailsHalfway << EROFS
+                                             << CopyFailure::DiskReadOnly;
+    QTest::newRow("unplugged halfway") << CopyTrouble::WriterFailsHalfway << EIO
+                                       << CopyFailure::DiskGone;
+    QTest::newRow("write makes no progress") << CopyTrouble::WriterStalls << ENOSPC
+                                             << CopyFailure::DiskFull;
+    QTest::newRow("file size limit") << CopyTrouble::FileSizeLimit << EFBIG
+                                     << CopyFailure::DiskFull;
+    QTest::newRow("disk folder gone") << CopyTrouble::DiskFolderGone << ENOENT
+                                      << CopyFailure::DiskGone;
+    QTest::newRow("a folder holds the name") << CopyTrouble::FolderHoldsTheName << EISDIR
+                                             << CopyFailure::Other;
+}
+
+void TestDownloadImage::failedCopyKeepsTheOldImage()
+{
+    QFETCH(CopyTrouble, trouble);
+    QFETCH(int, error);
+    QFETCH(CopyFailure, failure);
+    QTemporaryDir dir;
+    QString disk = dir.filePath(QStringLiteral("disk"));
+    const QString old = QDir(disk).filePath(QStringLiteral("RunA.bin"));
+    const QByteArray oldImage = patternBytes(5000);
+    QVERIFY(writeFileBytes(old, oldImage));
+    const QByteArray image = patternBytes(300000);
+
+    int writes = 0;
+    DiskWriter writer;
+    std::unique_ptr<FileSizeLimit> limit;
+    switch (trouble)
+    {
+    case CopyTrouble::WriterFailsHalfway:
+        writer = [&writes, error](int fd, const char* data, unsigned long size) -> long {
+            if (writes++ == 0)
+                return ::write(fd, data, size / 2);
+            errno = error;
+            return -1;
+        };
+        break;
+    case CopyTrouble::WriterStalls:
+        writer = [](int, const char*, unsigned long) -> long { return 0; };
+        break;
+    case CopyTrouble::FileSizeLimit:
+        limit = std::make_unique<FileSizeLimit>(100000);
+        break;
+    case CopyTrouble::DiskFolderGone:
+        disk = dir.filePath(QStringLiteral("unplugged"));
+        break;
+    case CopyTrouble::FolderHoldsTheName:
+        QVERIFY(QFile::remove(old));
+        QVERIFY(QDir().mkpath(old));
+        break;
+    }
+
+    const ImageCopyResult result = copyImageToDisk(image, disk, QStringLiteral("RunA"), writer);
+    limit.reset();
+
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.failure, failure);
+    if (trouble == CopyTrouble::FolderHoldsTheName)
+        QVERIFY(QFileInfo(old).isDir());
+    else
+        QCOMPARE(readFileBytes(old), oldImage);
+    QCOMPARE(folderEntries(dir.filePath(QStringLiteral("disk"))), QStringList{"RunA.bin"});
+}
+
+void TestDownloadImage::linkNamedLikeTheImageIsReplaced_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("dangling link") << false;
+    QTest::newRow("link to a file outside the disk") << true;
+}
+
+void TestDownloadImage::linkNamedLikeTheImageIsReplaced()
+{
+    QFETCH(bool, targetExists);
+    QTemporaryDir dir;
+    const QString disk = dir.filePath(QStringLiteral("disk"));
+    const QString outside = dir.filePath(QStringLiteral("outside/RunA.bin"));
+    QVERIFY(QDir().mkpath(disk));
+    QVERIFY(QDir().mkpath(QFileInfo(outside).path()));
+    if (targetExists)
+        QVERIFY(writeFileBytes(outside, "not the disk's"));
+    const QString onDisk = QDir(disk).filePath(QStringLiteral("RunA.bin"));
+    QVERIFY(QFile::link(outside, onDisk));
+
+    QVERIFY(copyImageToDisk(patternBytes(4000), disk, QStringLiteral("RunA")).ok());
+
+    QVERIFY(!QFileInfo(onDisk).isSymLink());
+    QCOMPARE(readFileBytes(onDisk), patternBytes(4000));
+    QCOMPARE(folderEntries(QFileInfo(outside).path()),
+             targetExists ? QStringList{"RunA.bin"} : QStringList{});
+    if (targetExists)
+        QCOMPARE(readFileBytes(outside), QByteArray("not the disk's"));
 }
 
 void TestDownloadImage::firmwareInformation_data()
@@ -175,25 +315,29 @@ void TestDownloadImage::firmwareInformation()
 
 void TestDownloadImage::programNames_data()
 {
+    // One rule for the field and the build; only the build refuses empty.
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("valid");
-    QTest::newRow("default") << "RunA" << true;
-    QTest::newRow("six") << "Ab12Cd" << true;
-    QTest::newRow("one digit") << "7" << true;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("seven") << "Abcdefg" << false;
-    QTest::newRow("make expansion") << "$(rm)" << false;
-    QTest::newRow("path") << "../a" << false;
-    QTest::newRow("space") << "Run A" << false;
-    QTest::newRow("not ASCII") << QString::fromUtf8("程序") << false;
-    QTest::newRow("trailing newline") << "RunA\n" << false;
+    QTest::addColumn<bool>("inField");
+    QTest::addColumn<bool>("buildable");
+    QTest::newRow("default") << "RunA" << true << true;
+    QTest::newRow("six") << "Ab12Cd" << true << true;
+    QTest::newRow("one digit") << "7" << true << true;
+    QTest::newRow("empty") << "" << true << false;
+    QTest::newRow("seven") << "Abcdefg" << false << false;
+    QTest::newRow("make expansion") << "$(rm)" << false << false;
+    QTest::newRow("path") << "../a" << false << false;
+    QTest::newRow("space") << "Run A" << false << false;
+    QTest::newRow("not ASCII") << QString::fromUtf8("程序") << false << false;
+    QTest::newRow("trailing newline") << "RunA\n" << false << false;
 }
 
 void TestDownloadImage::programNames()
 {
     QFETCH(QString, name);
-    QFETCH(bool, valid);
-    QCOMPARE(FirmwareProject::isValidProgramName(name), valid);
+    QFETCH(bool, inField);
+    QFETCH(bool, buildable);
+    QCOMPARE(programname::isAccepted(name), inField);
+    QCOMPARE(programname::isBuildable(name), buildable);
 }
 
 void TestDownloadImage::makeArgumentsInOrder()
@@ -222,6 +366,18 @@ void TestDownloadImage::buildErrors()
              QStringLiteral("collect2: error: ld"));
     QCOMPARE(firstBuildError(QStringLiteral("\nsomething odd\n")), QStringLiteral("something odd"));
     QCOMPARE(firstBuildError(QString()), QString());
+
+    // A tool make could not run, as make and the shell say it; a missing
+    // header is no missing tool.
+    QCOMPARE(missingBuildTool(QStringLiteral(
+                 "make: arm-none-eabi-gcc: No such file or directory\n"
+                 "make: *** [Makefile:64: objects/startup_vantrel.o] Error 127\n")),
+             QStringLiteral("arm-none-eabi-gcc"));
+    QCOMPARE(missingBuildTool(QStringLiteral("/bin/sh: 1: arm-none-eabi-objcopy: not found\n")),
+             QStringLiteral("arm-none-eabi-objcopy"));
+    QCOMPARE(missingBuildTool(QStringLiteral(
+                 "../../main.c:1:10: fatal error: vantrel.h: No such file or directory\n")),
+             QString());
 }
 
 QTEST_MAIN(TestDownloadImage)

@@ -149,6 +149,67 @@ private slots:
         QCOMPARE(writable.writablePath(), dir.filePath("program/UPDATE.bin"));
     }
 
+    // A firmware transfer that stalls or runs past 1 MiB ends silently and
+    // changes nothing; nothing of an oversized file is kept.
+    void firmwareTransfersThatGoWrong_data()
+    {
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("replaces");
+        const int limit = int(UpgradeDialog::MaxFirmwareBytes);
+        QTest::newRow("at the limit") << int(CannedResponse::Complete) << limit << true;
+        QTest::newRow("one byte over") << int(CannedResponse::Complete) << limit + 1 << false;
+        QTest::newRow("stalled") << int(CannedResponse::HoldHalfway) << 4096 << false;
+    }
+
+    void firmwareTransfersThatGoWrong()
+    {
+        QFETCH(int, ending);
+        QFETCH(int, size);
+        QFETCH(bool, replaces);
+        UpdateTestBed bed;
+        bed.settings.stallTimeoutMs = 1000; // the check before it must not stall on a busy machine
+        const QString stock = bed.settings.shippedFirmwarePath;
+        const QByteArray local = firmware(1, 0, 5, "KT");
+        QVERIFY(writeFileBytes(stock, local));
+        QByteArray served = firmware(1, 0, 6, "KT");
+        served += QByteArray(size - served.size(), '\xff');
+        bed.answerFirmwareCheck(versionRecord("1.0.6", bed.server->url("/UPDATE.bin").toString()));
+        bed.server->answer("/UPDATE.bin", {200, served, {}, CannedResponse::Ending(ending)});
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForFirmwareAnswers(1));
+        QVERIFY(dialog.firmwareDownload());
+        QVERIFY(bed.waitForFirmwareDownload());
+        QCOMPARE(readFileBytes(stock), replaces ? served : local);
+        QCOMPARE(bed.host.reminders, replaces ? 1 : 0);
+        if (size > UpgradeDialog::MaxFirmwareBytes)
+            QVERIFY(!QFile::exists(dialog.folder().firmwareDownloadPath()));
+    }
+
+    // A folder that was open to others may hold a link planted at the
+    // download's name; the download replaces it and never writes through it.
+    void aLinkPlantedInTheWorkingFolderIsNotFollowed()
+    {
+        UpdateTestBed bed;
+        const QString work = bed.settings.workFolder;
+        QVERIFY(QDir().mkpath(work));
+        QVERIFY(QFile::setPermissions(work, QFileDevice::Permissions(0x7777)));
+        const QString victim = bed.path("victim.bin");
+        QVERIFY(writeFileBytes(victim, "someone else's file"));
+        QVERIFY(QFile::link(victim, UpdateFolder(work).firmwareDownloadPath()));
+        QVERIFY(writeFileBytes(bed.settings.shippedFirmwarePath, firmware(1, 0, 5, "KT")));
+
+        const QByteArray served = firmware(1, 0, 6, "KT");
+        UpgradeDialog& dialog = offerFirmware(bed, "1.0.6", served);
+        QVERIFY(bed.waitForFirmwareAnswers(1));
+        QVERIFY(bed.waitForFirmwareDownload());
+        QCOMPARE(QFileInfo(work).permissions() & 0x0077, 0);
+        QCOMPARE(readFileBytes(victim), QByteArray("someone else's file"));
+        QVERIFY(!QFileInfo(dialog.folder().firmwareDownloadPath()).isSymLink());
+        QCOMPARE(readFileBytes(bed.settings.shippedFirmwarePath), served);
+    }
+
     // Nothing is downloaded into a folder another user could change.
     void workingFolderMustBePrivate()
     {

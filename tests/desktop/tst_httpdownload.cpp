@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -205,6 +206,91 @@ private slots:
         QVERIFY(m_download->download(m_server->url("/slow").toString(), path));
         QVERIFY(!readFileBytes(path).startsWith("old"));
         m_download->cancel();
+    }
+
+    // A transfer that moves nothing for the stall time ends with its own
+    // error, wherever it stalls.
+    void stalledTransfersEnd_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("partial");
+        QTest::newRow("no answer at all") << "/silent" << false;
+        QTest::newRow("half the body, then nothing") << "/held" << true;
+        QTest::newRow("no handshake") << "" << false;
+    }
+
+    void stalledTransfersEnd()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, partial);
+        m_server->answer("/silent", {200, "never sent", {}, CannedResponse::Silent});
+        m_server->answer("/held", {200, QByteArray(200000, 'h'), {}, CannedResponse::HoldHalfway});
+        QTcpServer mute; // the kernel accepts the connection; nobody speaks
+        QVERIFY(mute.listen(QHostAddress::LocalHost));
+        const QString address =
+            target.isEmpty() ? QStringLiteral("https://127.0.0.1:%1/x").arg(mute.serverPort())
+                             : m_server->url(target).toString();
+        // Long enough for the handshake on a busy machine, so the held
+        // transfer stalls where it is meant to.
+        m_download->setStallTimeout(1000);
+        EndRecorder ends(*m_download);
+        const QString path = m_dir.filePath("stalled.bin");
+        QVERIFY(m_download->download(address, path));
+        QVERIFY(ends.waitFor(1));
+        QCOMPARE(ends.errors, QList<int>{HttpDownload::StalledError});
+        QVERIFY(!m_download->isRunning());
+        QCOMPARE(QFileInfo(path).size() > 0, partial);
+    }
+
+    // A body longer than the limit, announced or not, ends the download and
+    // leaves no file; one of exactly the limit is taken.
+    void bodiesOverTheLimitAreRefused_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("withLength");
+        QTest::addColumn<int>("error");
+        QTest::newRow("at the limit") << 100000 << true << 0;
+        QTest::newRow("at the limit, unannounced") << 100000 << false << 0;
+        QTest::newRow("one byte over") << 100001 << true << HttpDownload::TooLargeError;
+        QTest::newRow("over, unannounced") << 300000 << false << HttpDownload::TooLargeError;
+    }
+
+    void bodiesOverTheLimitAreRefused()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, withLength);
+        QFETCH(int, error);
+        const QByteArray body(size, 'b');
+        CannedResponse response{200, body, {}, CannedResponse::Complete};
+        response.withLength = withLength;
+        m_server->answer("/big", response);
+        m_download->setMaxBytes(100000);
+        EndRecorder ends(*m_download);
+        const QString path = m_dir.filePath("big.bin");
+        QVERIFY(m_download->download(m_server->url("/big").toString(), path));
+        QVERIFY(ends.waitFor(1));
+        QCOMPARE(ends.errors, QList<int>{error});
+        if (error == 0)
+            QCOMPARE(readFileBytes(path), body);
+        else
+            QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // Whatever waits at the local path is replaced, never written through.
+    void aLinkAtThePathIsReplacedNotFollowed()
+    {
+        const QString victim = m_dir.filePath("victim.txt");
+        QVERIFY(writeFileBytes(victim, "precious"));
+        const QString path = m_dir.filePath("linked.bin");
+        QVERIFY(QFile::link(victim, path));
+        m_server->answer("/file.bin", {200, "downloaded", {}, CannedResponse::Complete});
+        EndRecorder ends(*m_download);
+        QVERIFY(m_download->download(m_server->url("/file.bin").toString(), path));
+        QVERIFY(ends.waitFor(1));
+        QCOMPARE(ends.errors, QList<int>{0});
+        QCOMPARE(readFileBytes(victim), QByteArray("precious"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(readFileBytes(path), QByteArray("downloaded"));
     }
 
 private:

@@ -3,12 +3,16 @@
 // The dialogs are answered through the prompts seam.
 
 #include "canvasevents.h"
+#include "editactionwindow.h"
 #include "ktprogramview.h"
 #include "kttoolbar.h"
 #include "mainwindow.h"
+#include "messageboxcatcher.h"
 #include "modulesid.h"
 #include "motion_file.h"
+#include "motionblock.h"
 #include "motiondata.h"
+#include "programimage.h"
 #include "programcanvas.h"
 #include "programstate.h"
 #include "projectfile.h"
@@ -16,12 +20,16 @@
 #include "upgradedialog.h"
 
 #include <QAbstractButton>
+#include <QDoubleSpinBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
@@ -106,6 +114,45 @@ private:
     }
 
     QString chain() { return chainShape(view().mainStartModule()); }
+
+    // The other project with motion data: page 1 "walk" goes on to page 2,
+    // plays 3 times at rate 250 and has two different steps.
+    QString motionProject(QByteArray* block)
+    {
+        MotionData motion;
+        motion.reset();
+        ActionPage& walk = motion.block().pages[0];
+        setPageName(walk, QStringLiteral("walk"));
+        walk.nextPage = 2;
+        walk.repeatCount = 3;
+        walk.executionRate = 250;
+        walk.steps[0].inUse = 1;
+        walk.steps[0].executionTime = 120;
+        walk.steps[0].waitTime = 30;
+        walk.steps[0].positions[1] = 468;
+        walk.steps[1].inUse = 1;
+        walk.steps[1].executionTime = 80;
+        walk.steps[1].positions[3] = 600;
+        const QString path = m_dir.filePath("walk.stvx");
+        QFile::remove(path);
+        if (!QFile::copy(otherProject(), path) || !motion.appendTo(path))
+            return QString();
+        *block = motion.bytes();
+        return path;
+    }
+
+    template <typename T> T* editorChild(const char* name)
+    {
+        return m_window->actionEditor()->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Closing now asks, and "取消" keeps the window.
+    void closingAsks()
+    {
+        m_prompts->answers << SaveChanges::Cancel;
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_prompts->questionsClosing, QList<bool>{true});
+    }
 
 private slots:
     void init()
@@ -352,6 +399,151 @@ private slots:
         m_window->OnShowCode(2);
         QVERIFY(!panel->isVisible());
         QCOMPARE(m_window->codeType(), -1);
+    }
+
+    void motionEditorMadeAfterAnOpenShowsTheProjectsMotion_data()
+    {
+        QTest::addColumn<bool>("byDialog");
+        QTest::newRow("open command") << true;
+        QTest::newRow("path from the command line") << false;
+    }
+
+    // The editor is made on first need, after the open loaded the motion.
+    void motionEditorMadeAfterAnOpenShowsTheProjectsMotion()
+    {
+        QFETCH(bool, byDialog);
+        QByteArray stored;
+        const QString path = motionProject(&stored);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(!m_window->hasActionEditor());
+        if (byDialog)
+        {
+            m_prompts->openPaths << path;
+            m_window->OnOpenFile();
+        }
+        else
+        {
+            m_window->openFileByPath(path);
+        }
+        QCOMPARE(m_window->filePath(), path);
+
+        auto* pages = editorChild<QTableWidget>("tableWidget_page");
+        auto* steps = editorChild<QTableWidget>("tableWidget_action");
+        auto* servos = editorChild<QTableWidget>("tableWidget_motor");
+        QCOMPARE(pages->currentRow(), 0);
+        QCOMPARE(pages->item(0, 1)->text(), QString("walk"));
+        QCOMPARE(pages->item(0, 2)->text(), QString("2"));
+        QCOMPARE(steps->rowCount(), 2);
+        QCOMPARE(steps->item(0, 1)->text(), QString("1.2"));
+        QCOMPARE(steps->item(0, 2)->text(), QString("0.3"));
+        QCOMPARE(steps->item(1, 1)->text(), QString("0.8"));
+        QCOMPARE(steps->currentRow(), 0);
+        QCOMPARE(servos->item(1, 2)->text(), QString("14.86")); // position 468
+        QCOMPARE(editorChild<QSpinBox>("spinBox_repeat")->value(), 3);
+        QCOMPARE(editorChild<QDoubleSpinBox>("doubleSpinBox_rate")->value(), 2.5);
+        QVERIFY(!m_window->actionEditor()->isModified());
+
+        // Another page shown, then saved: the block is the one that was opened.
+        pages->setCurrentCell(1, 1);
+        QCOMPARE(m_window->OnSaveFile(), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().right(MOTION_FILE_SIZE), stored);
+
+        // "添加" repeats the last step and leaves the stored ones alone.
+        pages->setCurrentCell(0, 1);
+        editorChild<QPushButton>("btn_add")->click();
+        const ActionPage& walk = m_window->motionData().block().pages[0];
+        QCOMPARE(steps->rowCount(), 3);
+        QCOMPARE(walk.steps[1].executionTime, quint16(80));
+        QCOMPARE(walk.steps[1].positions[3], qint16(600));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&walk.steps[2]), sizeof(ActionStep)),
+                 QByteArray(reinterpret_cast<const char*>(&walk.steps[1]), sizeof(ActionStep)));
+    }
+
+    // Moving a chain and typing a program name both change what is saved:
+    // the title shows the mark and closing asks.
+    void draggingAChainIsMarked()
+    {
+        supermodule* start = view().mainStartModule();
+        supermodule* a = addLibraryBlock(view(), 104);
+        chainBlocks(start, {a});
+        view().centerOn(start);
+        projectModified = false;
+        m_window->setWindowModified(false);
+
+        dragWithMouse(view(), gripOf(view(), a), gripOf(view(), a) + QPoint(40, 150));
+        QVERIFY(!start->m_next);
+        QVERIFY(projectModified);
+        QVERIFY(m_window->isWindowModified());
+        closingAsks();
+    }
+
+    void typingAProgramNameIsMarked()
+    {
+        QLineEdit* name = m_window->toolBar()->nameEdit();
+        QTest::keyClick(name, Qt::Key_End);
+        QTest::keyClicks(name, "B");
+        QCOMPARE(m_window->toolBar()->programName(), QString("RunAB"));
+        QVERIFY(projectModified);
+        QVERIFY(m_window->isWindowModified());
+        closingAsks();
+
+        // A name read from a project is no edit.
+        m_prompts->answers << SaveChanges::No;
+        m_window->openFileByPath(otherProject());
+        QVERIFY(!projectModified);
+        QVERIFY(!m_window->isWindowModified());
+    }
+
+    // The canvas says why it refuses a program nested deeper than a file
+    // holds; no second notice follows that reads like a disk error.
+    void aRefusedSaveSaysOnlyWhy()
+    {
+        supermodule* holder = view().mainStartModule();
+        for (int i = 0; i <= projectfile::MaxBlockNesting; ++i)
+        {
+            supermodule* loop = addLibraryBlock(view(), ForModuleId);
+            if (i == 0)
+                holder->appendModule(loop);
+            else
+                holder->insertLeftModule(loop);
+            holder = loop;
+        }
+        holder->insertLeftModule(addLibraryBlock(view(), ForwardModuleId));
+        projectModified = true;
+        m_prompts->savePaths << m_dir.filePath("deep");
+
+        MessageBoxCatcher catcher;
+        catcher.arm();
+        QCOMPARE(m_window->OnSaveFile(), 1);
+        QVERIFY(catcher.seen);
+        QCOMPARE(catcher.text, QString("程序嵌套超过256层，无法保存"));
+        QCOMPARE(m_prompts->notices, QStringList());
+        QVERIFY(!QFile::exists(m_dir.filePath("deep.stvx")));
+        QVERIFY(projectModified);
+    }
+
+    void appendMotionDataCompletesTheImage()
+    {
+        const QString image = m_dir.filePath("RunA.bin");
+        const QByteArray built(1000, '\x5a');
+        {
+            QFile file(image);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(built);
+        }
+        QVERIFY(m_window->appendMotionData(image));
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), built.size() + 57536);
+        QCOMPARE(bytes.left(built.size()), built);
+        QCOMPARE(bytes.mid(built.size(), int(MOTION_FILE_SIZE)), m_window->motionData().bytes());
+        QCOMPARE(bytes.right(64), motionFileTrailer());
+        // An image that is not there is not made up.
+        QVERIFY(!m_window->appendMotionData(m_dir.filePath("none/RunA.bin")));
+        QVERIFY(!QFile::exists(m_dir.filePath("none")));
     }
 
     void questionBoxButtonsAndEscape_data()

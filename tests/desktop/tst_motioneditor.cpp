@@ -1,6 +1,7 @@
 // The motion editor window: pages, steps, angles, the table editors, the
 // file commands and the modified flag, with real widgets offscreen.
 
+#include "duojidial.h"
 #include "duojiwidget.h"
 #include "editactionwindow.h"
 #include "ktdial.h"
@@ -210,6 +211,111 @@ private slots:
         QCOMPARE(column(steps(), 0).first(), QString("步骤1"));
     }
 
+    // "添加" after two different steps copies the second, whole.
+    void anAddedStepRepeatsThePreviousOne()
+    {
+        auto addStep = [&](const char* execution, const char* wait, int servo, const char* angle)
+        {
+            button("btn_add")->click();
+            const int row = steps()->rowCount() - 1;
+            steps()->setCurrentCell(row, 0);
+            steps()->item(row, 1)->setText(execution);
+            steps()->item(row, 2)->setText(wait);
+            servos()->setCurrentCell(servo, 2);
+            typeAngle(angle);
+        };
+        addStep("0.3", "0.1", 2, "40");
+        addStep("0.9", "0.4", 5, "-20");
+        m_window->lockBoxes()[7]->click();
+
+        button("btn_add")->click();
+        auto bytesOf = [](const ActionStep& step)
+        { return QByteArray(reinterpret_cast<const char*>(&step), sizeof step); };
+        QCOMPARE(bytesOf(page(1).steps[2]), bytesOf(page(1).steps[1]));
+        QVERIFY(bytesOf(page(1).steps[1]) != bytesOf(page(1).steps[0]));
+        QCOMPARE(page(1).steps[2].waitTime, quint16(40));
+        QCOMPARE(steps()->item(2, 1)->text(), QString("0.90"));
+        QCOMPARE(steps()->item(2, 2)->text(), QString("0.4"));
+    }
+
+    // A step moves with both its times, in the block and in the table.
+    void movingAStepTakesBothItsTimes()
+    {
+        addSteps({10, 20, 30});
+        for (int row = 0; row < 3; ++row)
+            steps()->item(row, 2)->setText(QString::number((row + 1) / 100.0));
+        steps()->setCurrentCell(2, 0);
+        button("btn_up")->click();
+        QCOMPARE(steps()->currentRow(), 1);
+        QCOMPARE(column(steps(), 1), (QStringList{"0.1", "0.3", "0.2"}));
+        QCOMPARE(column(steps(), 2), (QStringList{"0.01", "0.03", "0.02"}));
+        QList<int> execution, wait;
+        for (int s = 0; s < 3; ++s)
+        {
+            execution << page(1).steps[s].executionTime;
+            wait << page(1).steps[s].waitTime;
+        }
+        QCOMPARE(execution, (QList<int>{10, 30, 20}));
+        QCOMPARE(wait, (QList<int>{1, 3, 2}));
+
+        steps()->setCurrentCell(0, 0);
+        button("btn_down")->click();
+        QCOMPARE(column(steps(), 2), (QStringList{"0.03", "0.01", "0.02"}));
+        QCOMPARE(page(1).steps[0].waitTime, quint16(3));
+        QCOMPARE(page(1).steps[1].waitTime, quint16(1));
+    }
+
+    // Until a step is chosen the pose controls take no edit: an angle they
+    // showed would be stored nowhere and lost on the next choice.
+    void poseControlsWaitForAStep()
+    {
+        const QList<QWidget*> controls = {
+            m_window->dial(),          angleField(),
+            button("btn_min"),         button("btn_zero"),
+            button("btn_max"),         button("btn_addAngle"),
+            button("btn_reduceAngle"), m_window->servoWidgets()[3]->dial()};
+        auto open = [&]
+        {
+            int enabled = 0;
+            for (QWidget* control : controls)
+                enabled += control->isEnabled() ? 1 : 0;
+            const bool editable = servos()->editTriggers() != QAbstractItemView::NoEditTriggers;
+            return enabled == controls.size() && editable ? 1
+                   : enabled == 0 && !editable            ? 0
+                                                          : -1; // some but not all
+        };
+        QCOMPARE(open(), 0); // an empty page
+
+        button("btn_add")->click();
+        button("btn_add")->click();
+        QCOMPARE(steps()->currentRow(), -1);
+        QCOMPARE(open(), 0);
+        m_window->setCurrentAngle(3000);
+        QCOMPARE(m_window->dial()->value(), 0);
+        QCOMPARE(page(1).steps[0].positions[0], qint16(512));
+
+        steps()->setCurrentCell(1, 0);
+        QCOMPARE(open(), 1);
+        m_window->dial()->setValue(3000);
+        QCOMPARE(page(1).steps[1].positions[0], qint16(512 - 88));
+
+        // Another page without steps, then back: its first step is current.
+        pages()->setCurrentCell(1, 1);
+        QCOMPARE(open(), 0);
+        pages()->setCurrentCell(0, 1);
+        QCOMPARE(steps()->currentRow(), 0);
+        QCOMPARE(open(), 1);
+
+        // The link coming back opens nothing while no step is current.
+        steps()->setCurrentCell(0, 0);
+        button("btn_del")->click();
+        button("btn_del")->click();
+        QCOMPARE(steps()->rowCount(), 0);
+        QCOMPARE(open(), 0);
+        m_window->OnPlayEndSignal();
+        QCOMPARE(open(), 0);
+    }
+
     void removingTheRowShowsTheStepThatTookItsPlace()
     {
         addSteps({10, 20, 30});
@@ -384,6 +490,7 @@ private slots:
         timeDelegate->setModelData(editor.get(), steps()->model(), cell);
         QCOMPARE(steps()->item(0, 1)->text(), QString("1.50"));
         QCOMPARE(page(1).steps[0].executionTime, quint16(150));
+        steps()->setCurrentCell(0, 0);
         m_window->setCurrentAngle(150);
         QCOMPARE(angleField()->text(), QString("1.50"));
     }

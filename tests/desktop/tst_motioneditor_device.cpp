@@ -198,6 +198,8 @@ private slots:
 
     void linkLostAndPlayEndReturnTheControls()
     {
+        m_window->findChild<QPushButton*>("btn_add")->click();
+        m_window->findChild<QTableWidget*>("tableWidget_action")->setCurrentCell(0, 0);
         box("checkBox_untorque")->click();
         m_window->OnHidnotConnectSignal();
         QVERIFY(m_window->isSyncEnabled());

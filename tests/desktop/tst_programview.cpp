@@ -2,6 +2,7 @@
 #include "graphicsitem_param.h"
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
+#include "messageboxcatcher.h"
 #include "modulesid.h"
 #include "paletteblocks.h"
 #include "programcanvas.h"
@@ -12,10 +13,8 @@
 #include <QApplication>
 #include <QGraphicsRectItem>
 #include <QImage>
-#include <QMessageBox>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QUndoCommand>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -86,42 +85,6 @@ protected:
         // QTest presses the modifier keys themselves too.
         if (event->key() != Qt::Key_Control && event->key() != Qt::Key_Shift)
             m_keys.append(event->key());
-    }
-};
-
-// Answers the next modal message box from inside its own event loop and
-// remembers what it said.
-struct MessageBoxCatcher
-{
-    QString title;
-    QString text;
-    bool seen = false;
-
-    void arm()
-    {
-        auto* poll = new QTimer;
-        poll->setInterval(0);
-        int* tries = new int(0);
-        QObject::connect(poll, &QTimer::timeout,
-                         [this, poll, tries]()
-                         {
-                             auto* box =
-                                 qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                             if (box)
-                             {
-                                 seen = true;
-                                 title = box->windowTitle();
-                                 text = box->text();
-                                 box->accept();
-                             }
-                             if (box || ++*tries > 1000)
-                             {
-                                 poll->stop();
-                                 poll->deleteLater();
-                                 delete tries;
-                             }
-                         });
-        poll->start();
     }
 };
 

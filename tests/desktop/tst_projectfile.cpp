@@ -2,6 +2,8 @@
 #include "documenttext.h"
 #include "ktprogramscene.h"
 #include "ktprogramview.h"
+#include "messageboxcatcher.h"
+#include "messagelog.h"
 #include "modulesid.h"
 #include "nestingscan.h"
 #include "paletteblocks.h"
@@ -13,6 +15,7 @@
 #include "supermodule.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QMessageBox>
@@ -29,7 +32,12 @@
 #include <functional>
 #include <csignal>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -563,7 +571,12 @@ private slots:
         QCOMPARE(projectfile::nestingDepth(view().mainStartModule()), projectfile::MaxBlockNesting);
         const QStringList before = describeCanvas(view());
         QVERIFY(view().saveFile(path("deepest.stvx")));
-        QCOMPARE(view().loadFile(path("deepest.stvx")), 0);
+        {
+            // Nothing of a program this deep is left out, nor said to be.
+            const MessageLog log;
+            QCOMPARE(view().loadFile(path("deepest.stvx")), 0);
+            QCOMPARE(log.matching(QtWarningMsg, "left out"), QStringList());
+        }
         QCOMPARE(describeCanvas(view()), before);
         checkConsistent(view());
 
@@ -587,21 +600,10 @@ private slots:
     void aProgramNestedTooDeepIsNotSaved()
     {
         nestLoops(view().mainStartModule(), projectfile::MaxBlockNesting + 1);
-        QString shown;
-        auto* poll = new QTimer(this);
-        poll->setInterval(0);
-        connect(poll, &QTimer::timeout, [poll, &shown]()
-                {
-                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                    if (!box)
-                        return;
-                    shown = box->text();
-                    box->accept();
-                    poll->stop();
-                });
-        poll->start();
+        MessageBoxCatcher catcher;
+        catcher.arm();
         QVERIFY(!view().saveFile(path("toodeep.stvx")));
-        QVERIFY(shown.contains(QString::number(projectfile::MaxBlockNesting)));
+        QVERIFY(catcher.text.contains(QString::number(projectfile::MaxBlockNesting)));
         QVERIFY(!QFile::exists(path("toodeep.stvx")));
         QVERIFY(!view().saveAutosave(path("toodeep.stvx")));
         QVERIFY(!QFile::exists(path("toodeep.stvx")));
@@ -637,6 +639,86 @@ private slots:
         QCOMPARE(nextModuleKey, keys);
         QCOMPARE(recent.count(), 0);
         QVERIFY(recentFiles.isEmpty());
+    }
+
+    // Only regular files, or links to them, within the size cap are read: a
+    // pipe would hold the window until someone writes, a device would never
+    // end. A refusal is the ordinary open failure.
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("result");
+        QTest::newRow("link to a project") << "link" << 0;
+        QTest::newRow("pipe") << "pipe" << 1;
+        QTest::newRow("link to a device") << "device" << 1;
+        QTest::newRow("folder") << "folder" << 1;
+        QTest::newRow("over the size cap") << "large" << 1;
+    }
+
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, result);
+        buildEveryKindProgram();
+        const QStringList before = describeCanvas(view());
+        const QByteArray valid = project({module(0) + module(103)});
+        const QString target = path(kind + ".stvx");
+        const QByteArray name = QFile::encodeName(target);
+        std::thread writer; // a pipe's writer, which waits for a reader
+        if (kind == "link")
+        {
+            writeAll(path("real.stvx"), valid);
+            QVERIFY(QFile::link(path("real.stvx"), target));
+        }
+        else if (kind == "pipe")
+        {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+            writer = std::thread(
+                [name, valid]
+                {
+                    const int fd = ::open(name.constData(), O_WRONLY);
+                    if (fd < 0)
+                        return;
+                    const ssize_t written = ::write(fd, valid.constData(), size_t(valid.size()));
+                    Q_UNUSED(written);
+                    ::close(fd);
+                });
+        }
+        else if (kind == "device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), target));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(target));
+        else
+            writeAll(target,
+                     valid + QByteArray(projectfile::MaxProjectBytes + 1 - valid.size(), ' '));
+
+        const int loaded = view().loadFile(target);
+        if (writer.joinable())
+        {
+            const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+            writer.join();
+            ::close(reader);
+        }
+        QFile::remove(target);
+        QCOMPARE(loaded, result);
+        if (result != 0)
+            QCOMPARE(describeCanvas(view()), before);
+    }
+
+    // The cap itself is still read.
+    void theSizeCapIsInclusive()
+    {
+        const QString target = path("sparse.stvx");
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(projectfile::MaxProjectBytes));
+        QByteArray bytes;
+        QVERIFY(projectfile::readProjectBytes(target, &bytes));
+        QCOMPARE(bytes.size(), projectfile::MaxProjectBytes);
+        bytes.clear();
+        QVERIFY(file.resize(projectfile::MaxProjectBytes + 1));
+        QVERIFY(!projectfile::readProjectBytes(target, &bytes));
+        file.remove();
     }
 
     void missingFileAsksWhetherToDropIt()
@@ -813,8 +895,10 @@ private slots:
             holder = doc.createElement(QStringLiteral("left"));
             loop.appendChild(holder);
         }
+        const MessageLog log;
         supermodule* head = view().readChain(top.firstChildElement());
         QVERIFY(head);
+        QCOMPARE(log.matching(QtWarningMsg, "left out").size(), 1);
         int depth = 0;
         for (const supermodule* block = head; block; block = block->m_left)
             ++depth;

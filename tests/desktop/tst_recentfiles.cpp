@@ -25,6 +25,22 @@ void writeAll(const QString& path, const QByteArray& bytes)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
+
+// An entry that counts how often two entries are compared.
+struct Counted
+{
+    int key;
+};
+int comparisons = 0;
+bool operator==(const Counted& a, const Counted& b)
+{
+    ++comparisons;
+    return a.key == b.key;
+}
+uint qHash(const Counted& entry, uint seed = 0)
+{
+    return uint(entry.key) ^ seed;
+}
 } // namespace
 
 class TestRecentFiles : public QObject
@@ -92,6 +108,26 @@ private slots:
         QFETCH(QStringList, entries);
         writeAll(recentfiles::recordsPath(), content);
         QCOMPARE(recentfiles::read(recentfiles::recordsPath()), entries);
+    }
+
+    // Dropping repeats looks each entry up once instead of walking the list
+    // read so far: a record of 40,000 entries held up the window for seconds.
+    void repeatsGoWithWorkLinearInTheEntries()
+    {
+        const int distinct = 10000;
+        QList<Counted> list{{1}, {0}};
+        QList<Counted> items;
+        for (int i = 0; i < 2 * distinct; ++i)
+            items << Counted{i % distinct};
+        comparisons = 0;
+        recentfiles::appendMissing(list, items);
+        QCOMPARE(list.size(), distinct);
+        QCOMPARE(list.at(0).key, 1);
+        QCOMPARE(list.at(1).key, 0);
+        for (int i = 2; i < distinct; ++i)
+            QCOMPARE(list.at(i).key, i);
+        // One comparison per repeat; walking the list would take some 10^8.
+        QVERIFY2(comparisons <= items.size(), qPrintable(QString::number(comparisons)));
     }
 
     void missingListReadsEmpty()

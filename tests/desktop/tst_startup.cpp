@@ -75,24 +75,44 @@ private slots:
         QCOMPARE(command.projectPath, project);
     }
 
-    // The real program ends with these codes before any window exists.
+    // The real program ends with these codes before any window exists; help
+    // and version need no display (over ssh, in scripts).
     void programExitCodes_data()
     {
-        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("display");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output");
-        QTest::newRow("help") << "--help" << 0 << "loglevel";
-        QTest::newRow("version") << "--version" << 0 << "1.1.2";
-        QTest::newRow("unknown") << "--bogus" << 1 << "bogus";
+        QTest::newRow("help") << QStringList{"--help"} << true << 0 << "loglevel";
+        QTest::newRow("version") << QStringList{"--version"} << true << 0 << "1.1.2";
+        QTest::newRow("unknown") << QStringList{"--bogus"} << true << 1 << "bogus";
+        QTest::newRow("help, no display") << QStringList{"--help"} << false << 0 << "loglevel";
+        QTest::newRow("short help, no display") << QStringList{"-h"} << false << 0 << "--version";
+        QTest::newRow("version, no display") << QStringList{"--version"} << false << 0 << "1.1.2";
+        QTest::newRow("version after a level, no display")
+            << QStringList{"--loglevel", "debug", "-v"} << false << 0 << "1.1.2";
+        // The window application's own options are taken before ours are read.
+        QTest::newRow("help after a platform option")
+            << QStringList{"-platform", "offscreen", "--help"} << false << 0 << "loglevel";
+        QTest::newRow("unknown after a platform option")
+            << QStringList{"-platform", "offscreen", "--bogus"} << false << 1 << "bogus";
     }
 
     void programExitCodes()
     {
-        QFETCH(QString, option);
+        QFETCH(QStringList, options);
+        QFETCH(bool, display);
         QFETCH(int, exitCode);
         QFETCH(QString, output);
         QProcess program;
-        program.start(QStringLiteral(STAVLO_BINARY), {option});
+        if (!display)
+        {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                environment.remove(QString::fromLatin1(name));
+            program.setProcessEnvironment(environment);
+        }
+        program.start(QStringLiteral(STAVLO_BINARY), options);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), exitCode);

@@ -8,6 +8,7 @@
 #include "kttoolbar.h"
 #include "mainwindow.h"
 #include "motiondata.h"
+#include "noticedate.h"
 #include "programcanvas.h"
 #include "programstate.h"
 #include "projectfile.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 namespace
@@ -231,10 +233,16 @@ private slots:
         const QDateTime now(QDate(2026, 12, 14), QTime(9, 0));
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("notices");
-        QTest::newRow("today") << now.addSecs(-3600).toString(Qt::TextDate) << 1;
-        QTest::newRow("yesterday") << now.addDays(-1).toString(Qt::TextDate) << 0;
+        QTest::newRow("today") << "2026-12-14T08:00:00" << 1;
+        QTest::newRow("late yesterday") << "2026-12-13T23:59:59" << 0;
+        QTest::newRow("a week ago") << "2026-12-07T09:00:00" << 0;
         QTest::newRow("missing") << QString() << 0;
-        QTest::newRow("not a date") << QString("soon") << 1;
+        // Earlier versions stored the locale's text form.
+        QTest::newRow("old form, today") << "Mon Dec 14 08:00:00 2026" << 1;
+        QTest::newRow("old form, yesterday") << "Sun Dec 13 09:00:00 2026" << 0;
+        QTest::newRow("old Chinese form, today") << "周一 12月 14 08:00:00 2026" << 1;
+        // No date is not today: the notice would return at every start.
+        QTest::newRow("not a date") << QString("soon") << 0;
     }
 
     void firmwareNoticeShowsOnItsDayOnly()
@@ -254,10 +262,39 @@ private slots:
         bar()->showFirmwareReminder(now);
         bar()->showFirmwareReminder(now);
         QCOMPARE(bar()->infoLayout()->count(), 1);
-        QCOMPARE(Config::getString(configkeys::FirmwareUpdateTime), now.toString(Qt::TextDate));
+        // The same text under every locale.
+        QCOMPARE(Config::getString(configkeys::FirmwareUpdateTime), QString("2026-12-14T09:00:00"));
         Config::clear();
         Config::load();
-        QCOMPARE(Config::getString(configkeys::FirmwareUpdateTime), now.toString(Qt::TextDate));
+        QCOMPARE(Config::getString(configkeys::FirmwareUpdateTime), QString("2026-12-14T09:00:00"));
+    }
+
+    // A stored day reads back whatever the locale; the old locale-named form
+    // still reads where its names are known.
+    void noticeDateReadsUnderAnyLocale_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("readUnder");
+        QTest::addColumn<QDateTime>("day");
+        const QDateTime morning(QDate(2026, 12, 4), QTime(9, 5, 7));
+        QTest::newRow("ISO under German") << "2026-12-04T09:05:07" << "de_DE" << morning;
+        QTest::newRow("ISO under Chinese") << "2026-12-04T09:05:07" << "zh_CN" << morning;
+        QTest::newRow("old German under German") << "Fr. Dez. 4 09:05:07 2026" << "de_DE" << morning;
+        QTest::newRow("old French under French") << "ven. déc. 4 09:05:07 2026" << "fr_FR" << morning;
+        QTest::newRow("old Chinese under C") << "周五 12月 4 09:05:07 2026" << "C" << morning;
+        QTest::newRow("old English under German") << "Fri Dec 4 09:05:07 2026" << "de_DE" << morning;
+        QTest::newRow("old German under C: unknown names") << "Fr. Dez. 4 09:05:07 2026" << "C"
+                                                          << QDateTime();
+        QTest::newRow("not a date") << "soon" << "de_DE" << QDateTime();
+        QTest::newRow("empty") << "" << "C" << QDateTime();
+    }
+
+    void noticeDateReadsUnderAnyLocale()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, readUnder);
+        QFETCH(QDateTime, day);
+        QCOMPARE(noticedate::fromText(stored, QLocale(readUnder)), day);
     }
 
     // "固件升级" and the notice's button both copy the stock firmware.
@@ -274,6 +311,31 @@ private slots:
         QCOMPARE(recorded->copied.size(), 2);
         for (const QString& path : recorded->copied)
             QVERIFY2(path.endsWith(QStringLiteral("/UPDATE.bin")), qPrintable(path));
+    }
+
+    // In English no control of the strip keeps its Chinese text.
+    void englishStripKeepsNoChinese()
+    {
+        QTranslator english;
+        QVERIFY(english.load(":/vantrel_en.qm"));
+        QCoreApplication::installTranslator(&english);
+        Config::setString(configkeys::FirmwareUpdateTime, "2026-12-14T08:00:00");
+        KTToolBar strip;
+        strip.checkFirmwareReminder(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        QStringList texts{strip.nameLabel()->text()};
+        for (const QPushButton* button : strip.findChildren<QPushButton*>())
+            texts << button->toolTip() << button->text();
+        for (const QLabel* label : strip.findChildren<QLabel*>())
+            texts << label->text();
+        for (QMenu* menu : {strip.fileMenu(), strip.moreMenu(), strip.recentMenu()})
+            texts << menu->title() << actionTexts(menu);
+        const QString fileTip = strip.fileButton()->toolTip();
+        QCoreApplication::removeTranslator(&english);
+
+        QCOMPARE(fileTip, QString("file"));
+        const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        QVERIFY2(texts.filter(chinese).isEmpty(), qPrintable(texts.filter(chinese).join(", ")));
+        QVERIFY(texts.contains(" Update "));
     }
 
     void moreMenuAndItsPlace()

@@ -12,7 +12,9 @@
 #include "paletteblocks.h"
 #include "programcanvas.h"
 #include "programstate.h"
+#include "projectfile.h"
 #include "supermodule.h"
+#include "treesnapshot.h"
 
 #include <QGuiApplication>
 #include <QClipboard>
@@ -75,6 +77,25 @@ private:
         chainBlocks(p.x, {p.y});
         return p;
     }
+
+    // Loops nested `containers` deep, each holding the next; the innermost
+    // holds a forward block, or nothing. Returns {outermost, innermost loop}.
+    QPair<supermodule*, supermodule*> tower(int containers, bool filled, QPointF pos = QPointF())
+    {
+        supermodule* outer = add(ForModuleId, pos);
+        supermodule* holder = outer;
+        for (int i = 1; i < containers; ++i)
+        {
+            supermodule* loop = add(ForModuleId);
+            holder->insertLeftModule(loop);
+            holder = loop;
+        }
+        if (filled)
+            holder->insertLeftModule(add(ForwardModuleId));
+        return {outer, holder};
+    }
+
+    bool withinFileNesting() { return !projectfile::nestsTooDeep(view().chainHeads()); }
 
     void copyChainOf(supermodule* head)
     {
@@ -182,6 +203,99 @@ private slots:
         QCOMPARE(p.loop->m_next, b);
         QCOMPARE(b->m_next, p.x);
         QCOMPARE(p.x->m_next, p.y);
+    }
+
+    // The place a tree was deleted from moved deeper since: hung back there
+    // it would nest deeper than a file holds, so it comes back loose.
+    void undoNeverNestsDeeperThanAFileHolds()
+    {
+        supermodule* holder = add(ForModuleId);
+        chainBlocks(start(), {holder});
+        const auto deleted = tower(200, true);
+        holder->insertLeftModule(deleted.first);
+        start()->updateTree();
+        const auto elsewhere = tower(100, false, start()->scenePos() + QPointF(0, 900));
+        elsewhere.first->layoutChain();
+        const int key = deleted.first->m_moduleKey;
+        const int blocks = moduleMap.size();
+        QVERIFY(withinFileNesting());
+
+        view().deleteModule(deleted.first);
+        // The emptied loop is docked 100 deep elsewhere; that is no command.
+        start()->removeChildModule(holder);
+        elsewhere.second->insertLeftModule(holder);
+        elsewhere.first->updateTree();
+        QVERIFY(withinFileNesting());
+
+        for (int round = 0; round < 2; ++round)
+        {
+            stack().undo();
+            VERIFY_NO_BLOCK_FAULTS(view());
+            QVERIFY(withinFileNesting());
+            QCOMPARE(moduleMap.size(), blocks);
+            supermodule* back = moduleMap.value(key);
+            QVERIFY(back);
+            QVERIFY(!back->m_parent);
+            QVERIFY(!holder->m_left);
+            QCOMPARE(projectfile::nestingDepth(back), 200);
+
+            stack().redo();
+            VERIFY_NO_BLOCK_FAULTS(view());
+            QVERIFY(!moduleMap.contains(key));
+        }
+
+        // Where it still fits, it goes back where it hung.
+        elsewhere.second->removeChildModule(holder);
+        start()->insertModule(holder);
+        start()->updateTree();
+        stack().undo();
+        QCOMPARE(holder->m_left, moduleMap.value(key));
+        QVERIFY(withinFileNesting());
+    }
+
+    // A block placed by overlap (a move, or a loose tree brought back) docks
+    // only where the program stays within what a file holds.
+    void dockingByOverlapKeepsTheNesting()
+    {
+        const auto deep = tower(projectfile::MaxBlockNesting, false, QPointF(3000, 3000));
+        deep.first->layoutChain();
+        const collisionItem* inside = connectorOf(deep.second, LeftConnectorKind);
+        const QPointF onInside =
+            inside->mapToScene(QPointF(0, inside->boundingRect().height() / 2));
+        auto moveOnto = [&](supermodule* block)
+        {
+            const QPointF to = onInside - QPointF(0, block->boundingRect().height() / 2);
+            stack().push(new moduleUndoCommand::moveCommand(block->m_moduleKey, block->pos(), to));
+            VERIFY_NO_BLOCK_FAULTS(view());
+        };
+
+        // A plain block fits in the innermost loop.
+        supermodule* plain = add(ForwardModuleId, QPointF(500, 4000));
+        moveOnto(plain);
+        QCOMPARE(deep.second->m_left, plain);
+        QVERIFY(withinFileNesting());
+        stack().undo();
+        QVERIFY(!deep.second->m_left);
+
+        // A loop holding a block would nest one level too deep there.
+        const auto holding = tower(1, true, QPointF(500, 4000));
+        holding.first->layoutChain();
+        moveOnto(holding.first);
+        QVERIFY(!deep.second->m_left);
+        QVERIFY(withinFileNesting());
+
+        // Deleted loose and brought back there, it stays loose too.
+        const int key = holding.first->m_moduleKey;
+        const QPointF there = holding.first->pos();
+        stack().push(new moduleUndoCommand::deleteCommand(
+            &view(), key, treesnapshot::treeElement(holding.first), there));
+        QVERIFY(!moduleMap.contains(key));
+        stack().undo();
+        VERIFY_NO_BLOCK_FAULTS(view());
+        QVERIFY(moduleMap.value(key));
+        QCOMPARE(moduleMap.value(key)->pos(), there);
+        QVERIFY(!deep.second->m_left);
+        QVERIFY(withinFileNesting());
     }
 
     void deletingTheCopiedChainDropsTheCopyForGood()

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QProgressBar>
@@ -147,6 +148,33 @@ private slots:
         QCOMPARE(dialog.notesLabel()->text(), QString("English notes"));
     }
 
+    // What the service writes is shown as text: markup stays as written,
+    // nothing it names is loaded, line breaks stay.
+    void serviceTextsArePlain()
+    {
+        UpdateTestBed bed;
+        // Tall enough to show in a label's size if it were loaded.
+        QImage picture(8, 600, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString picturePath = bed.path("tall.png");
+        QVERIFY(picture.save(picturePath));
+        const QString image = "<img src='file://" + picturePath + "'>";
+        QJsonObject record = versionRecord("2.0." + image, "https://h/i");
+        record["content"] = image + "\r\n<b>second</b>\rthird\nfourth";
+        bed.answerAppCheck(record);
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForAppAnswers(1));
+        QVERIFY(dialog.isVisible());
+
+        QCOMPARE(dialog.notesLabel()->text(), image + "\n<b>second</b>\nthird\nfourth");
+        QCOMPARE(dialog.versionLabel()->text(), "version:2.0." + image);
+        const int line = dialog.notesLabel()->fontMetrics().lineSpacing();
+        QVERIFY(dialog.notesLabel()->sizeHint().height() >= 4 * line);
+        QVERIFY(dialog.notesLabel()->sizeHint().height() < 600);
+        QVERIFY(dialog.versionLabel()->sizeHint().height() < 600);
+    }
+
     // A failed program check says so and is retried every 5 minutes by one
     // timer; the firmware check is not retried; an answer stops the timer.
     void failedChecksAreRetried()
@@ -180,6 +208,119 @@ private slots:
         QVERIFY(!retrying.retryTimer()->isActive());
         QCOMPARE(listening.server->requests().count(UpdateTestBed::firmwareTarget()), 1);
         QCOMPARE(listening.server->requests().count(UpdateTestBed::appTarget()), 2);
+    }
+
+    // A service that takes the request and says nothing fails both checks
+    // after the stall time like any network error: the program check says
+    // so and is retried, the firmware check just ends.
+    void silentServiceFailsTheCheck()
+    {
+        UpdateTestBed bed;
+        bed.settings.stallTimeoutMs = 200;
+        bed.answerAppCheck(CannedResponse{200, "{}", {}, CannedResponse::Silent});
+        bed.answerFirmwareCheck(CannedResponse{200, "{}", {}, CannedResponse::Silent});
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QCOMPARE(dialog.notesLabel()->text(), text("正在检测新版本..."));
+        QVERIFY(bed.waitForAppAnswers(1));
+        QVERIFY(bed.waitForFirmwareAnswers(1));
+        QCOMPARE(dialog.notesLabel()->text(), text("检测新版本失败"));
+        QVERIFY(dialog.retryTimer()->isActive());
+        QVERIFY(!dialog.firmwareDownload());
+    }
+
+    // An answer longer than 1 MiB is not read to its end; it fails like a
+    // network error. One of exactly 1 MiB is read.
+    void overlongAnswersFail_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("withLength");
+        QTest::addColumn<bool>("offered");
+        const int limit = int(UpgradeDialog::MaxReplyBytes);
+        QTest::newRow("at the limit") << limit << true << true;
+        QTest::newRow("one byte over") << limit + 1 << true << false;
+        QTest::newRow("over, unannounced") << 3 * limit << false << false;
+    }
+
+    void overlongAnswersFail()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, withLength);
+        QFETCH(bool, offered);
+        UpdateTestBed bed;
+        QByteArray body = QJsonDocument(versionRecord("1.2.0", "https://h/i")).toJson();
+        body += QByteArray(size - body.size(), ' ');
+        CannedResponse response{200, body, {}, CannedResponse::Complete};
+        response.withLength = withLength;
+        bed.answerAppCheck(response);
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForAppAnswers(1));
+        QCOMPARE(dialog.isVisible(), offered);
+        QCOMPARE(dialog.retryTimer()->isActive(), !offered);
+        QCOMPARE(dialog.notesLabel()->text(),
+                 offered ? text("中文说明") : text("检测新版本失败"));
+    }
+
+    // An installer that stalls, or runs past the configured size, fails with
+    // the failure text; nothing of an oversized one is kept, and the dialog
+    // can always be closed.
+    void installerTransfersThatGoWrong_data()
+    {
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("compulsory");
+        QTest::addColumn<int>("error");
+        const qint64 size = InstallerBytes.size();
+        const int complete = CannedResponse::Complete;
+        const int held = CannedResponse::HoldHalfway;
+        QTest::newRow("at the size limit") << complete << size << false << 0;
+        QTest::newRow("over the size limit")
+            << complete << size - 1 << false << HttpDownload::TooLargeError;
+        QTest::newRow("compulsory, over the size limit")
+            << complete << size - 1 << true << HttpDownload::TooLargeError;
+        QTest::newRow("stalled") << held << size << false << HttpDownload::StalledError;
+        QTest::newRow("compulsory, stalled") << held << size << true << HttpDownload::StalledError;
+    }
+
+    void installerTransfersThatGoWrong()
+    {
+        QFETCH(int, ending);
+        QFETCH(qint64, limit);
+        QFETCH(bool, compulsory);
+        QFETCH(int, error);
+        UpdateTestBed bed;
+        bed.settings.stallTimeoutMs = 1000; // the check before it must not stall on a busy machine
+        bed.settings.maxInstallerBytes = limit;
+        bed.server->answer("/installer.run",
+                           {200, InstallerBytes, {}, CannedResponse::Ending(ending)});
+        QJsonObject record = versionRecord("1.2.0", bed.server->url("/installer.run").toString(),
+                                           compulsory ? "1" : "0");
+        record["appsig"] = QString::fromLatin1(bed.publisher.sign(InstallerBytes).toBase64());
+        bed.answerAppCheck(record);
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForAppAnswers(1));
+        if (!compulsory)
+            dialog.onOkButtonReleased();
+        QVERIFY(dialog.installerDownload());
+        QVERIFY(bed.waitForInstallerDownload());
+        QCOMPARE(dialog.installerDownload()->error(), error);
+        if (error == 0)
+        {
+            QCOMPARE(bed.host.launched.size(), 1);
+            return;
+        }
+        QVERIFY(bed.host.launched.isEmpty());
+        QCOMPARE(dialog.notesLabel()->text(), text("下载安装包失败"));
+        QVERIFY(dialog.progressBar()->isHidden());
+        if (error == HttpDownload::TooLargeError)
+            QVERIFY(!QFile::exists(dialog.folder().installerPath()));
+        QPushButton* way = compulsory ? dialog.closeButton() : dialog.cancelButton();
+        QVERIFY(way->isVisibleTo(&dialog));
+        QVERIFY(way->isEnabled());
+        way->click();
+        QVERIFY(!dialog.isVisible());
     }
 
     void answersWithoutAnOfferSaySo_data()
@@ -377,6 +518,24 @@ private slots:
         QCOMPARE(QFile::exists(dialog.folder().installerPath()), !deletes);
         QCOMPARE(bed.host.deleted, QString("1"));
         QCOMPARE(bed.host.saves, deletes ? 1 : 0);
+    }
+
+    // The installer's configuration is replaced in one step: whoever holds
+    // the old file has all of it, and no temporary file is left beside it.
+    void upgradeConfigIsReplacedWhole()
+    {
+        UpdateTestBed bed;
+        UpgradeDialog& dialog = bed.dialog();
+        QVERIFY(dialog.folder().makePrivate());
+        dialog.writeUpgradeConfig("1.0.0");
+        QFile before(dialog.folder().upgradeConfigPath());
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        dialog.writeUpgradeConfig("1.2.0");
+        QCOMPARE(QJsonDocument::fromJson(before.readAll()).object().value("version").toString(),
+                 QString("1.0.0"));
+        QCOMPARE(dialog.readUpgradeConfig(), QString("1.2.0"));
+        QCOMPARE(QDir(dialog.folder().path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"upgrade_config.json"});
     }
 
     // Each check empties the folder of the last installer and its

@@ -1,7 +1,8 @@
 // The HID packet handler with reports from outside: each record is one
 // control byte and a 64-byte report. The control byte's low bit asks for a
 // correct check byte (so most records get past the checker); the rest says
-// how many download-task steps run afterwards. The flash areas are models
+// how many download-task steps run afterwards, and its top bit that the host
+// has not read endpoint 2 since the last record. The flash areas are models
 // here that stop the run on any write outside the program or sound area.
 #include <cstddef>
 #include <cstdint>
@@ -79,16 +80,20 @@ void sFLASH_ReadBuffer(uint8_t *buffer, uint32_t address, uint16_t count)
     memcpy(buffer, g_sound + (address - FLASH_SOUND_BANK_BASE), count);
 }
 
-// Endpoint 2: the report must come from a whole 64-byte buffer.
+// Endpoint 2: the report must come from a whole 64-byte buffer, and never
+// replace one the host has not read yet.
+bool g_endpointHeld;
 void UserToPMABufferCopy(const uint8_t *source, uint16_t, uint16_t count)
 {
+    require(!g_endpointHeld);
     volatile uint8_t sink = 0;
     for (uint16_t i = 0; i < count; ++i) {
         sink = sink ^ source[i];
     }
 }
 void SetEPTxCount(uint8_t, uint16_t) {}
-void SetEPTxValid(uint8_t) {}
+void SetEPTxValid(uint8_t ep) { g_endpointHeld = g_endpointHeld || ep == 2; }
+uint16_t GetEPTxStatus(uint8_t ep) { return ep == 2 && g_endpointHeld ? USB_EP_TX_VALID : USB_EP_TX_NAK; }
 
 // The servo bus answers at once.
 int32_t ReadServoaAngle(int32_t) { return g_servoRaw; }
@@ -120,6 +125,9 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Receive_Buffer[length + 5] = hid_packet_crc(Receive_Buffer, uint8_t(length + 5));
         }
         g_servoRaw = uint16_t(Receive_Buffer[60] | Receive_Buffer[61] << 8);
+        if (!(control & 0x80u)) {
+            g_endpointHeld = false;
+        }
         USB_ReceiveFlg = 1;
         hid_rx_buffer_handle();
         for (unsigned step = 0; step < (control >> 1) * 4u; ++step) {

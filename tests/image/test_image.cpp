@@ -143,6 +143,7 @@ TEST_F(Image, InstallsItsHandlersAndSendsEverythingElseToOneDefault)
     const uint32_t fallback = syms["Default_Handler"] | 1u;
     const std::map<size_t, std::string> installed = {
         {1, "Reset_Handler"},          {15, "SysTick_Handler"},
+        {16 + 20, "USB_LP_CAN1_RX0_IRQHandler"},
         {16 + 37, "USART1_IRQHandler"}, {16 + 53, "UART5_IRQHandler"},
         {16 + 54, "TIM6_IRQHandler"},   {16 + 55, "TIM7_IRQHandler"},
         {16 + 59, "DMA2_Channel4_5_IRQHandler"},
@@ -193,6 +194,13 @@ TEST_F(Image, KeepsFlashAndRamInsideTheirBudgets)
     EXPECT_LE(ramEnd, kClearedRamEnd);
     std::printf("RAM used up to 0x%08X (%u bytes of 32768)\n", ramEnd, ramEnd - kRamBase);
     std::printf("image %zu bytes of %u\n", image.size(), kMaxImageBytes);
+}
+
+TEST_F(Image, CarriesTheFloatFormatter)
+{
+    // Without it the small C library prints nothing for %f: every float a program shows with
+    // Printf would vanish.
+    EXPECT_TRUE(symbols().count("_printf_float"));
 }
 
 TEST_F(Image, PutsCodeRightAfterTheVectorTable)

@@ -3,6 +3,7 @@
  * that the mutex is handed over; the spinners' counters show time slicing between equals. */
 
 #include "FreeRTOS.h"
+#include "image.h"
 #include "semihosting.h"
 #include "semphr.h"
 #include "task.h"
@@ -90,20 +91,6 @@ static void spinner(void *param)
     }
 }
 
-/* The kernel leaves SysTick to the application, as the runtime's main does. */
-static void start_tick(void)
-{
-    volatile uint32_t *const csr = (volatile uint32_t *)0xE000E010UL;
-    volatile uint32_t *const rvr = (volatile uint32_t *)0xE000E014UL;
-    volatile uint32_t *const cvr = (volatile uint32_t *)0xE000E018UL;
-    volatile uint32_t *const shpr3 = (volatile uint32_t *)0xE000ED20UL;
-    *shpr3 |= (uint32_t)configKERNEL_INTERRUPT_PRIORITY << 24;
-    *csr = 0;
-    *rvr = (configCPU_CLOCK_HZ / configTICK_RATE_HZ) - 1UL;
-    *cvr = 0;
-    *csr = 0x7; /* processor clock, interrupt, enable */
-}
-
 int main(void)
 {
     mutex = xSemaphoreCreateMutex();
@@ -114,7 +101,7 @@ int main(void)
           "create spin0");
     check(xTaskCreate(spinner, "spin1", STACK_WORDS, (void *)&spinCount[1], 1, NULL) == pdPASS,
           "create spin1");
-    start_tick();
+    image_start_tick();
     vTaskStartScheduler();
     semihosting_write("scheduler returned\n");
     semihosting_exit(0);

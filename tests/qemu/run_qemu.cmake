@@ -1,8 +1,11 @@
 # Runs the test image on the emulated board and compares what it printed with the expected
-# lines. Run with -DQEMU, -DIMAGE, -DEXPECTED.
+# lines. Run with -DQEMU, -DMACHINE, -DIMAGE, -DEXPECTED.
 
+# Time on the board follows the instructions it runs (16 ns each), not the host's clock: a
+# busy machine changes nothing of what the image sees.
 execute_process(
-    COMMAND ${QEMU} -M lm3s6965evb -nographic -semihosting-config enable=on,target=native
+    COMMAND ${QEMU} -M ${MACHINE} -nographic -icount shift=4
+        -semihosting-config enable=on,target=native
         -kernel ${IMAGE}
     TIMEOUT 30
     RESULT_VARIABLE result

@@ -2,8 +2,8 @@
 
 #include <stdint.h>
 
-#define SYS_WRITE0 0x04
 #define SYS_WRITEC 0x03
+#define SYS_WRITE0 0x04
 #define SYS_EXIT 0x18
 #define ADP_STOPPED_APPLICATION_EXIT 0x20026
 #define ADP_STOPPED_RUN_TIME_ERROR 0x20023
@@ -21,19 +21,14 @@ void semihosting_write(const char *text)
     call(SYS_WRITE0, (uintptr_t)text);
 }
 
+void semihosting_putc(char c)
+{
+    call(SYS_WRITEC, (uintptr_t)&c);
+}
+
 void semihosting_exit(int success)
 {
     call(SYS_EXIT, success ? ADP_STOPPED_APPLICATION_EXIT : ADP_STOPPED_RUN_TIME_ERROR);
     for (;;) {
     }
-}
-
-/* The C library's standard output (used by a failed kernel assertion) goes to the host. */
-int _write(int fd, const char *buf, int len)
-{
-    (void)fd;
-    for (int i = 0; i < len; i++) {
-        call(SYS_WRITEC, (uintptr_t)&buf[i]);
-    }
-    return len;
 }

@@ -1,9 +1,10 @@
-/* Reset entry and vector table of the kernel's emulator test image. */
+/* Reset entry and vector table of the emulator test images that run the kernel. */
 
 #include <stdint.h>
 
 #include "FreeRTOS.h"
 #include "task.h"
+#include "image.h"
 #include "semihosting.h"
 
 extern uint32_t _estack;
@@ -22,6 +23,19 @@ void Reset_Handler(void)
     }
     main();
     semihosting_exit(0);
+}
+
+void image_start_tick(void)
+{
+    volatile uint32_t *const csr = (volatile uint32_t *)0xE000E010UL;
+    volatile uint32_t *const rvr = (volatile uint32_t *)0xE000E014UL;
+    volatile uint32_t *const cvr = (volatile uint32_t *)0xE000E018UL;
+    volatile uint32_t *const shpr3 = (volatile uint32_t *)0xE000ED20UL;
+    *shpr3 |= (uint32_t)configKERNEL_INTERRUPT_PRIORITY << 24;
+    *csr = 0;
+    *rvr = (configCPU_CLOCK_HZ / configTICK_RATE_HZ) - 1UL;
+    *cvr = 0;
+    *csr = 0x7; /* processor clock, interrupt, enable */
 }
 
 static void Default_Handler(void)

@@ -11,8 +11,11 @@
 #include "host_kernel.h"
 #include "periph_sim.h"
 #include "programs/probe_program.h"
+#include "runtime_api.h"
 #include "board.h"
 #include "stm32f10x.h"
+#include "tick.h"
+#include "usb_core.h"
 
 extern "C" int vantrel_firmware_main(void);
 extern "C" volatile uint32_t SystemTimeCnt;
@@ -33,6 +36,7 @@ protected:
         periph_sim_reset();
         SystemTimeCnt = 0;
         g_probeUserMainReturned = 0;
+        g_probeUserMainStartTick = 0;
         for (auto &ran : g_probeUserTaskRan) {
             ran = 0;
         }
@@ -61,7 +65,7 @@ protected:
 
 TEST_F(Controller, CreatesItsTasksInOrderThenTheKernelsOwn)
 {
-    runFor(20);
+    runFor(500); // past the servo scan, when the user tasks first run
     std::vector<ExpectedTask> expected = {
         {"servo_task", 3, 256},
         {"Screen_task", 2, 256},
@@ -97,6 +101,29 @@ TEST_F(Controller, CreatesItsTasksInOrderThenTheKernelsOwn)
     }
 }
 
+TEST_F(Controller, TheProgramStartsOnceTheServoTaskHasScannedTheBus)
+{
+    // The servo task (priority 3) pings ids 1 to 20 first, twice each, and waits out a 10 ms
+    // reply window every time, busy: with no servo on the bus the program starts 400 ms late.
+    runFor(500);
+    EXPECT_EQ(g_probeUserMainStartTick, 400u);
+}
+
+TEST_F(Controller, NoKeyIsDownUntilOneIsPressed)
+{
+    // Nothing drives the key lines: the board's own levels read as four keys up, so the tick
+    // counts the time without a key towards the switch-off, and the power key is not held.
+    runFor(500);
+    EXPECT_EQ(Get_Button(), 0);
+    EXPECT_EQ(PowerOffCnt, 0);
+    EXPECT_GE(nobuttontime, 499);
+
+    periph_sim_pin_drive('F', 13, 0);
+    EXPECT_EQ(Get_BtnEnter(), 1);
+    periph_sim_pin_release('F', 13);
+    EXPECT_EQ(Get_Button(), 0) << "a released key is up again";
+}
+
 TEST_F(Controller, WaitBlocksWholeMillisecondsAndNeverANegativeTime)
 {
     runFor(5000);
@@ -119,6 +146,29 @@ TEST_F(Controller, TicksEveryMillisecondAndKeepsRunningAfterTheProgramEnds)
     EXPECT_TRUE(dog.started);
     EXPECT_EQ(dog.expiries, 0u) << "the tick must keep reloading the watchdog";
     EXPECT_LT(dog.ms_since_kick, 2.0);
+}
+
+// With no cable the bus stays idle and the device flags a suspend: its
+// interrupt serves it and the program goes on.
+TEST_F(Controller, ASuspendedUsbBusLeavesTheProgramRunning)
+{
+    runFor(100);
+    ASSERT_TRUE(periph_sim_irq_enabled(USB_LP_CAN1_RX0_IRQn));
+    ASSERT_FALSE(g_probeUserMainReturned);
+
+    periph_sim_usb_suspend();
+    EXPECT_EQ(bDeviceState, uint32_t(USB_SUSPENDED));
+    host_kernel_run_for(5000);
+    EXPECT_EQ(periph_sim_core_state(), PERIPH_SIM_CORE_RUNNING);
+    EXPECT_TRUE(g_probeUserMainReturned) << "the program's waits all ended";
+    EXPECT_GE(SystemTimeCnt, 5099u) << "the tick kept counting";
+
+    periph_sim_usb_wake_up();
+    EXPECT_EQ(bDeviceState, uint32_t(USB_ATTACHED));
+    periph_sim_usb_suspend();
+    host_kernel_run_for(100);
+    EXPECT_EQ(periph_sim_core_state(), PERIPH_SIM_CORE_RUNNING);
+    EXPECT_EQ(periph_sim_reset_requests(), 0u) << "no cable: nothing resets the chip";
 }
 
 TEST_F(Controller, RunsAt72MHzWithItsOwnVectorTableAndAOneMillisecondTick)

@@ -401,6 +401,58 @@
         <source>程序太大，超过 %1 字节</source>
         <translation>The program is too large: more than %1 bytes</translation>
     </message>
+    <message>
+        <source>等待另一个窗口的编译结束……</source>
+        <translation>Waiting for another window's build to finish......</translation>
+    </message>
+    <message>
+        <source>无法在程序文件后追加动作数据</source>
+        <translation>Cannot append the motion data to the program file</translation>
+    </message>
+    <message>
+        <source>无法读取程序文件</source>
+        <translation>Cannot read the program file</translation>
+    </message>
+    <message>
+        <source>make 被信号 %1 终止</source>
+        <translation>make was ended by signal %1</translation>
+    </message>
+    <message>
+        <source>找不到编译工具 %1，请安装 ARM GCC 工具链</source>
+        <translation>The build tool %1 was not found: install the ARM GCC toolchain</translation>
+    </message>
+    <message>
+        <source>make 以退出码 %1 结束</source>
+        <translation>make ended with exit code %1</translation>
+    </message>
+    <message>
+        <source>找不到固件工程 %1</source>
+        <translation>The firmware project %1 is missing</translation>
+    </message>
+    <message>
+        <source>无法准备编译目录 %1</source>
+        <translation>Cannot prepare the build folder %1</translation>
+    </message>
+    <message>
+        <source>控制器磁盘空间不足</source>
+        <translation>The controller's disk is full</translation>
+    </message>
+    <message>
+        <source>控制器磁盘是只读的</source>
+        <translation>The controller's disk is read-only</translation>
+    </message>
+    <message>
+        <source>控制器磁盘已断开</source>
+        <translation>The controller's disk is gone</translation>
+    </message>
+    <message>
+        <source>写入控制器磁盘出错：%1</source>
+        <translation>Error writing to the controller's disk: %1</translation>
+    </message>
+    <message>
+        <source>找不到固件文件 %1</source>
+        <translation>The firmware file %1 is missing</translation>
+    </message>
 </context>
 <context>
     <name>buildThread</name>
@@ -782,6 +834,10 @@ angle</translation>
     <message>
         <source>最近文档</source>
         <translation>Recent document</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>file</translation>
     </message>
     <message>
         <source>放大</source>

@@ -401,6 +401,58 @@
         <source>程序太大，超过 %1 字节</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>等待另一个窗口的编译结束……</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法在程序文件后追加动作数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取程序文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make 被信号 %1 终止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到编译工具 %1，请安装 ARM GCC 工具链</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make 以退出码 %1 结束</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到固件工程 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法准备编译目录 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器磁盘空间不足</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器磁盘是只读的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器磁盘已断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入控制器磁盘出错：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到固件文件 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>buildThread</name>
@@ -778,6 +830,10 @@ ID</source>
     </message>
     <message>
         <source>最近文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

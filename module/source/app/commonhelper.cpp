@@ -3,12 +3,22 @@
 #include "imagebuttonstyle.h"
 #include "logger.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QJsonDocument>
+#include <QPainter>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWidget>
+
+#include <cstdlib>
 
 namespace
 {
@@ -81,18 +91,32 @@ int CommonHelper::compareVersions(const QString& a, const QString& b)
 
 QJsonObject CommonHelper::readJsonFile(const QString& path)
 {
+    bool unusable = false;
+    return readJsonFile(path, &unusable);
+}
+
+QJsonObject CommonHelper::readJsonFile(const QString& path, bool* unusable)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
+    {
+        *unusable = file.exists();
         return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
+    }
+    const QByteArray text = file.readAll();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    *unusable = !text.isEmpty() && (error.error != QJsonParseError::NoError || !document.isObject());
+    return document.object();
 }
 
 void CommonHelper::writeJsonFile(const QJsonObject& object, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(QJsonDocument(object).toJson(QJsonDocument::Indented));
+    file.commit();
 }
 
 QStringList CommonHelper::jsonArrayToStringList(const QJsonArray& array)
@@ -107,4 +131,98 @@ QString CommonHelper::buttonStyle(const QString& normalImage, const QString& hov
                                   const QString& pressedImage, const QString& textColor)
 {
     return imageButtonStyle(normalImage, hoverImage, pressedImage, textColor);
+}
+
+void CommonHelper::paintStyledBackground(QWidget* widget)
+{
+    QStyleOption option;
+    option.initFrom(widget);
+    QPainter painter(widget);
+    widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
+}
+
+int CommonHelper::randomInt(int low, int high)
+{
+    // A reversed range would divide by zero or overflow.
+    if (high <= low)
+        return low;
+    const qint64 span = qint64(high) - low + 1;
+    return int(low + std::rand() % span);
+}
+
+QString CommonHelper::randomString(int length)
+{
+    static const QString alphabet =
+        QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += alphabet.at(std::rand() % alphabet.size());
+    return text;
+}
+
+int CommonHelper::delay(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    return delay(milliseconds, [&timer] { return timer.elapsed(); });
+}
+
+int CommonHelper::delay(int milliseconds, const std::function<qint64()>& clock)
+{
+    const qint64 start = clock();
+    qint64 elapsed = 0;
+    while (elapsed < milliseconds)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        elapsed = clock() - start;
+    }
+    return int(elapsed);
+}
+
+namespace
+{
+// Wide enough for the product of two spans of int bounds.
+__extension__ typedef __int128 Wide;
+
+int clampTo(Wide value, int low, int high)
+{
+    return int(qMax<Wide>(low, qMin<Wide>(high, value)));
+}
+} // namespace
+
+int CommonHelper::mapRange(int x, int inLow, int inHigh, int outLow, int outHigh)
+{
+    if (inLow == inHigh)
+        return outLow;
+    const Wide clamped = clampTo(x, inLow, inHigh);
+    const Wide mapped = outLow + (Wide(outHigh) - outLow) * (clamped - inLow) / (Wide(inHigh) - inLow);
+    return clampTo(mapped, outLow, outHigh);
+}
+
+QFont CommonHelper::preferredFont()
+{
+    const QStringList installed = QFontDatabase().families();
+    for (const QString& family : {QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei")})
+    {
+        if (installed.contains(family))
+            return QFont(family);
+    }
+    return QFont();
+}
+
+void CommonHelper::loadStyleSheet(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray text = file.readAll();
+    qApp->setStyleSheet(QString::fromUtf8(text.constData()));
+}
+
+void CommonHelper::writeTextFile(const QString& text, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(text.toLatin1());
 }

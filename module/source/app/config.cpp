@@ -2,7 +2,10 @@
 
 #include "commonhelper.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -15,6 +18,20 @@ QString configFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/stavlo/configs");
+}
+
+// The file may have been edited by hand: one typo must not cost the user
+// every setting at the next save, so it goes aside under the first free name.
+void keepAside(const QString& path)
+{
+    QString aside = path + QStringLiteral(".broken");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".broken.") + QString::number(n);
+    if (QFile::rename(path, aside))
+        qWarning() << "settings file" << path << "does not read as settings; kept as" << aside;
+    else
+        qWarning() << "settings file" << path << "does not read as settings and cannot be kept as"
+                   << aside;
 }
 } // namespace
 
@@ -33,7 +50,10 @@ void Config::init()
 
 void Config::load()
 {
-    const QJsonObject object = CommonHelper::readJsonFile(filePath());
+    bool unusable = false;
+    const QJsonObject object = CommonHelper::readJsonFile(filePath(), &unusable);
+    if (unusable)
+        keepAside(filePath());
     for (auto it = object.begin(); it != object.end(); ++it)
     {
         ConfigItem item;

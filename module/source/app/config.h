@@ -39,7 +39,9 @@ public:
     // Makes the folder, then loads.
     static void init();
     // Merges the file's members into the store; a missing or invalid file
-    // adds nothing.
+    // adds nothing. A file that exists but does not read as settings is
+    // renamed "config.json.broken" (or ".broken.2" and on when taken) and
+    // logged, so the next save does not overwrite it.
     static void load();
     static void save();
 

@@ -1,6 +1,7 @@
 #include "downloadwiring.h"
 
 #include "buildsettings.h"
+#include "codeassembly.h"
 #include "ktprogramview.h"
 #include "motiondata.h"
 #include "programdownload.h"
@@ -17,4 +18,12 @@ void connectProgramDownload(KTProgramView* view, const MotionData* motion,
                                                                                   *motion);
                                             });
                      });
+}
+
+void downloadCanvasProgram(const QString& name, const KTProgramView& view,
+                           const BuildSettings& settings,
+                           buildDialog::ImageFinisher finisher)
+{
+    runProgramDownload(name, view.fullProgramCode(CodeModeC), view.taskCount(), settings,
+                       std::move(finisher));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "builddialog.h"
+
 #include <functional>
 
 class KTProgramView;
@@ -10,3 +12,10 @@ struct BuildSettings;
 // project's motion block and trailer, settings are read at each download.
 void connectProgramDownload(KTProgramView* view, const MotionData* motion,
                             std::function<BuildSettings()> settings);
+
+// One download as the main window starts it: the name as the toolbar holds it,
+// the text of every program from the canvas; returns when the dialog has
+// closed.
+void downloadCanvasProgram(const QString& name, const KTProgramView& view,
+                           const BuildSettings& settings,
+                           buildDialog::ImageFinisher finisher);

@@ -4,6 +4,7 @@
 #include "config.h"
 #include "filecommands.h"
 #include "menustyle.h"
+#include "noticedate.h"
 #include "programnameedit.h"
 #include "recentfiles.h"
 
@@ -236,7 +237,7 @@ void KTToolBar::showFirmwareReminder(const QDateTime& now)
 {
     removeInfo();
     showInfo(tr("控制器固件有新的版本，请更新"));
-    Config::setString(configkeys::FirmwareUpdateTime, now.toString(Qt::TextDate));
+    Config::setString(configkeys::FirmwareUpdateTime, noticedate::toText(now));
     Config::save();
 }
 
@@ -245,7 +246,9 @@ void KTToolBar::checkFirmwareReminder(const QDateTime& now)
     const QString stored = Config::getString(configkeys::FirmwareUpdateTime);
     if (stored.isEmpty())
         return;
-    if (QDateTime::fromString(stored, Qt::TextDate).daysTo(now) == 0)
+    // A value that reads as no date is no reason to nag at every start.
+    const QDateTime shown = noticedate::fromText(stored);
+    if (shown.isValid() && shown.daysTo(now) == 0)
         showInfo(tr("控制器固件有新的版本，请更新"));
 }
 

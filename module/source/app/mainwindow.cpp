@@ -26,6 +26,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -67,7 +68,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     m_autoSaveTimer.stop();
-    m_actionEditor.reset();
+    m_actionWindow.reset();
     projectfile::programNameAccess = {};
     if (mainWindowInstance == this)
         mainWindowInstance = nullptr;
@@ -145,7 +146,6 @@ void MainWindow::connectParts()
     connect(bar, SIGNAL(delSubSignal()), view, SLOT(OnDelSub()));
     connect(bar, SIGNAL(switchSubProgram(modulesId)), view, SLOT(OnSwitchProgram(modulesId)));
     connect(bar, SIGNAL(downloadSignal(QString)), this, SLOT(onDownLoad(QString)));
-    connectProgramDownload(view, &motionData(), configuredBuildSettings);
     connect(bar, SIGNAL(saveSignal()), this, SLOT(OnSaveFile()));
     connect(bar, SIGNAL(openFileSignal()), this, SLOT(OnOpenFile()));
     connect(bar, SIGNAL(newFileSignal()), this, SLOT(OnNewFile()));
@@ -178,6 +178,13 @@ void MainWindow::connectParts()
     // The title's modified mark follows every change of the program.
     connect(view, &KTProgramView::moduleUpdateSignal, this, &MainWindow::refreshModifiedMark);
     connect(view->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::refreshModifiedMark);
+    // The program name is saved in the project: typing one is an edit.
+    connect(bar->nameEdit(), &QLineEdit::textEdited, this,
+            [this]
+            {
+                projectModified = true;
+                refreshModifiedMark();
+            });
 }
 
 void MainWindow::setPrompts(std::unique_ptr<MainWindowPrompts> prompts)
@@ -222,8 +229,13 @@ bool MainWindow::settleUnsavedChanges(bool closing)
 bool MainWindow::writeProject(const QString& path)
 {
     MotionData& motion = motionData();
-    if (!m_programView->saveFile(path, motion.bytes()))
+    switch (m_programView->saveProjectFile(path, motion.bytes()))
     {
+    case KTProgramView::SaveResult::Saved:
+        break;
+    case KTProgramView::SaveResult::NestedTooDeep:
+        return false; // the canvas said why
+    case KTProgramView::SaveResult::WriteFailed:
         m_prompts->inform(this, tr("保存文件"), tr("文件保存失败"));
         return false;
     }
@@ -263,8 +275,8 @@ void MainWindow::openProject(const QString& path)
     case 0:
         m_filePath = path;
         projectModified = false;
-        if (m_actionEditor)
-            m_actionEditor->loadMotionFile(path, editActionWindow::MotionSource::OpenedProject);
+        if (m_actionWindow)
+            m_actionWindow->loadMotionFile(path, editActionWindow::MotionSource::OpenedProject);
         else
             motionData().load(path);
         updateWindowTitle(path);
@@ -322,8 +334,8 @@ void MainWindow::OnNewFile()
     m_programView->clearScene();
     projectModified = false;
     m_filePath.clear();
-    if (m_actionEditor)
-        m_actionEditor->resetMotionData();
+    if (m_actionWindow)
+        m_actionWindow->resetMotionData();
     else if (m_motionData)
         m_motionData->reset();
     updateWindowTitle(UntitledPath);
@@ -375,12 +387,12 @@ void MainWindow::OnEditPython() {}
 
 editActionWindow* MainWindow::actionEditor()
 {
-    if (!m_actionEditor)
+    if (!m_actionWindow)
     {
-        m_actionEditor = std::make_unique<editActionWindow>(motionData());
-        m_actionEditor->setHost(this);
+        m_actionWindow = std::make_unique<editActionWindow>(motionData());
+        m_actionWindow->setHost(this);
     }
-    return m_actionEditor.get();
+    return m_actionWindow.get();
 }
 
 void MainWindow::OnEditActions()
@@ -417,14 +429,20 @@ void MainWindow::showAbout()
 
 void MainWindow::onDownLoad(const QString&)
 {
-    motionData();
-    m_programView->OnDownload(m_toolBar->programName());
+    editActionWindow* editor = actionEditor();
+    if (editor->canDownload())
+        editor->prepareDownload();
+    // The toolbar's name goes straight to the build; the canvas gives the text.
+    downloadCanvasProgram(m_toolBar->programName(), *m_programView, configuredBuildSettings(),
+                          [this](const QString& imagePath) { return appendMotionData(imagePath); });
 }
 
-void MainWindow::appendMotionData(const QString& imagePath)
+bool MainWindow::appendMotionData(const QString& imagePath)
 {
-    if (!appendMotionDataAndTrailer(imagePath, motionData()))
-        qWarning() << "could not append the motion data to" << imagePath;
+    if (appendMotionDataAndTrailer(imagePath, motionData()))
+        return true;
+    qWarning() << "could not append the motion data to" << imagePath;
+    return false;
 }
 
 void MainWindow::startUpgradeCheck()

@@ -37,8 +37,9 @@ public:
     // Opens a ".stvx" path (asking about unsaved changes first); other paths
     // are ignored.
     void openFileByPath(const QString& path);
-    // Appends the motion data to a freshly built program image.
-    void appendMotionData(const QString& imagePath);
+    // Appends the motion data and the trailer to a freshly built program
+    // image; false when the image could not be completed.
+    bool appendMotionData(const QString& imagePath);
     void updateWindowTitle(const QString& path);
     void startUpgradeCheck();
     // Replaces what the update steps do outside the program (tests watch it).
@@ -49,7 +50,7 @@ public:
     bool hasMotionData() const { return static_cast<bool>(m_motionData); }
     // The motion editor window, made hidden on first need and kept.
     editActionWindow* actionEditor();
-    bool hasActionEditor() const { return static_cast<bool>(m_actionEditor); }
+    bool hasActionEditor() const { return static_cast<bool>(m_actionWindow); }
 
     // What the motion editor asks of the shell.
     bool saveProject() override;
@@ -111,7 +112,7 @@ private:
     std::unique_ptr<UpdateHost> m_updateHost;
     std::unique_ptr<MotionData> m_motionData;
     // A top-level window of its own; declared after the data it edits, so it goes first.
-    std::unique_ptr<editActionWindow> m_actionEditor;
+    std::unique_ptr<editActionWindow> m_actionWindow;
     std::unique_ptr<MainWindowPrompts> m_prompts;
     QString m_filePath;
     int m_codeType = -1;

@@ -82,6 +82,21 @@ void logEnvironment()
     qInfo() << "device pixel ratio =" << qApp->devicePixelRatio();
 }
 
+bool answerWithoutDisplay(int& argc, char** argv, int* exitCode)
+{
+    // The parser's help names the program through the application object;
+    // a console one needs no display and goes before the window one comes.
+    const QCoreApplication console(argc, argv);
+    QCoreApplication::setApplicationVersion(softwareVersion);
+    const CommandLine command = parseCommandLine(QCoreApplication::arguments());
+    if (command.action != CommandLine::Action::ShowHelp &&
+        command.action != CommandLine::Action::ShowVersion)
+        return false;
+    print(stdout, command.text);
+    *exitCode = 0;
+    return true;
+}
+
 bool startProgram(const QStringList& arguments, RunningProgram& program, int* exitCode,
                   const QString& logFolder)
 {

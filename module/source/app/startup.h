@@ -41,6 +41,13 @@ struct RunningProgram
     std::unique_ptr<MainWindow> window;
 };
 
+// Answers --help and --version before the window application exists, so
+// they work without a display (over ssh, in scripts). True when the program
+// is to end with *exitCode; false leaves everything else, unknown options
+// included, to startProgram, once the window application has taken its own
+// options (-platform, -style...) from the command line.
+bool answerWithoutDisplay(int& argc, char** argv, int* exitCode);
+
 // Every start-up step after the application object exists: command line,
 // log, banner, configuration, types, language, the maximised main window and
 // the project named on the command line. False when the command line ends

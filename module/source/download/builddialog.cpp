@@ -1,9 +1,11 @@
 #include "builddialog.h"
 
 #include "builderrors.h"
+#include "detaillabel.h"
 #include "firmwareproject.h"
 #include "fwinforeader.h"
 #include "imagecopy.h"
+#include "programnameedit.h"
 #include "programimage.h"
 #include "standindiskprobe.h"
 
@@ -14,7 +16,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace
 {
@@ -33,6 +34,7 @@ const char ErrorIcon[] = ":/cuowu-icon-30x30.png";
 const char DoneIcon[] = ":/xiazaiwancheng-icon-30x30.png";
 const char UpdateTarget[] = "UPDATE";
 constexpr int MakeKillWaitMs = 30000;
+constexpr int AreaRetryMs = 100;
 
 // Text up to its first NUL, as the firmware project expects a C file.
 QByteArray cutAtNul(QByteArray bytes)
@@ -45,14 +47,16 @@ QByteArray cutAtNul(QByteArray bytes)
 } // namespace
 
 buildDialog::buildDialog(QWidget* parent, const BuildSettings& settings)
-    : QDialog(parent), m_settings(settings)
+    : QDialog(parent), m_settings(settings),
+      m_area(settings.programFolder, settings.buildAreaFolder)
 {
     buildForm();
-    const FirmwareProject project(m_settings.programFolder);
     m_make.setProgram(m_settings.makeProgram);
-    m_make.setWorkingDirectory(project.makeFolder());
+    m_make.setWorkingDirectory(m_area.project().makeFolder());
     if (!m_settings.controllerDiskFolder.isEmpty())
         m_watcher.setProbe(std::make_unique<StandInDiskProbe>(m_settings.controllerDiskFolder));
+    m_areaRetry.setInterval(AreaRetryMs);
+    connect(&m_areaRetry, &QTimer::timeout, this, &buildDialog::buildWhenAreaFree);
 
     connect(&m_make, SIGNAL(finished(int, QProcess::ExitStatus)), this,
             SLOT(OnBuildEnd(int, QProcess::ExitStatus)));
@@ -88,14 +92,14 @@ void buildDialog::buildForm()
     m_info->setGeometry(135, 79, 211, 31);
     m_info->setFont(statusFont);
 
-    // Why a build failed, in one line under the status.
+    // Why a build or copy failed, in the two lines between the status and
+    // the button row.
     QFont detailFont = font();
     detailFont.setPixelSize(11);
-    m_detail = new QLabel(this);
+    m_detail = new DetailLabel(this);
     m_detail->setObjectName(QStringLiteral("label_detail"));
     m_detail->setGeometry(30, 112, 340, 28);
     m_detail->setFont(detailFont);
-    m_detail->setWordWrap(true);
 
     m_button = new QPushButton(tr("取消"), this);
     m_button->setObjectName(QStringLiteral("pushButton"));
@@ -122,17 +126,12 @@ QString buildDialog::statusText() const
 
 QString buildDialog::detailText() const
 {
-    return m_detail->text();
+    return m_detail->fullText();
 }
 
-bool buildDialog::writeUserMain(const QString& text)
+void buildDialog::writeUserMain(const QString& text)
 {
-    QSaveFile file(FirmwareProject(m_settings.programFolder).userMainPath());
-    m_userMainWritten = file.open(QIODevice::WriteOnly) &&
-                        file.write(cutAtNul(text.toUtf8())) >= 0 && file.commit();
-    if (!m_userMainWritten)
-        qWarning() << "cannot write" << file.fileName() << file.errorString();
-    return m_userMainWritten;
+    m_userMain = cutAtNul(text.toUtf8());
 }
 
 void buildDialog::buildTarget(const QString& name, int taskCount)
@@ -143,38 +142,131 @@ void buildDialog::buildTarget(const QString& name, int taskCount)
 
 void buildDialog::startMake(const QString& name, int taskCount)
 {
-    const FirmwareProject project(m_settings.programFolder);
     m_targetName = name;
-    m_imagePath = project.imagePath(name);
+    m_taskCount = taskCount;
+    m_imagePath = m_area.project().imagePath(name);
     m_buildOutput.clear();
+    m_image.clear();
+    m_imageLoaded = false;
     m_icon->setPixmap(QPixmap(QLatin1String(BusyIcon)));
     m_button->setText(tr("取消"));
 
-    if (!FirmwareProject::isValidProgramName(name))
+    if (!programname::isBuildable(name))
         return failBuild(tr("程序名称只能是1到6个字母或数字"));
-    if (!m_userMainWritten)
+    m_busyBar->show();
+    m_info->setText(tr("正在编译......"));
+    m_detail->setFullText(QString());
+    if (m_settings.makeProgram.isEmpty())
+        return failBuild(tr("找不到 make"));
+    buildWhenAreaFree();
+}
+
+void buildDialog::buildWhenAreaFree()
+{
+    if (m_shutDown)
+        return;
+    switch (m_area.tryLock())
+    {
+    case BuildArea::Lock::Busy:
+        // Another window builds; this one stays in its building state.
+        if (!m_areaRetry.isActive())
+        {
+            m_detail->setFullText(tr("等待另一个窗口的编译结束……"));
+            m_areaRetry.start();
+        }
+        return;
+    case BuildArea::Lock::Failed:
+        return failBuild(areaProblemText(BuildArea::Problem::AreaUnwritable));
+    case BuildArea::Lock::Held:
+        break;
+    }
+    m_areaRetry.stop();
+    m_detail->setFullText(QString());
+
+    const BuildArea::Problem problem = m_area.prepare();
+    if (problem != BuildArea::Problem::None)
+        return failBuild(areaProblemText(problem));
+    if (!writeUserMainFile())
         return failBuild(tr("无法写入 user_main.c"));
     // make would leave an old image in place when it fails early; the motion
     // block must never be appended to an image twice.
     if (QFile::exists(m_imagePath) && !QFile::remove(m_imagePath))
         return failBuild(tr("无法删除旧的程序文件"));
 
-    m_make.setArguments(FirmwareProject::makeArguments(name, taskCount));
-    m_busyBar->show();
-    m_info->setText(tr("正在编译......"));
-    m_detail->clear();
-    if (m_settings.makeProgram.isEmpty())
-        return failBuild(tr("找不到 make"));
+    m_make.setWorkingDirectory(m_area.project().makeFolder());
+    m_make.setArguments(FirmwareProject::makeArguments(m_targetName, m_taskCount));
     qDebug() << "make" << m_make.arguments() << "in" << m_make.workingDirectory();
     m_make.start(QIODevice::ReadWrite);
 }
 
+bool buildDialog::writeUserMainFile()
+{
+    // Written in place: the area is ours while the lock is held, and a file
+    // cut short by a crash is only rebuilt next time, so no sync is paid.
+    QFile file(m_area.project().userMainPath());
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(m_userMain) == m_userMain.size() && file.flush();
+    if (!written)
+        qWarning() << "cannot write" << file.fileName() << file.errorString();
+    return written;
+}
+
 void buildDialog::failBuild(const QString& reason)
 {
+    m_areaRetry.stop();
+    m_area.unlock();
     m_busyBar->hide();
     m_info->setText(tr("编译失败！"));
-    m_detail->setText(reason);
+    m_detail->setFullText(reason);
     qWarning().noquote() << "build of" << m_targetName << "failed:" << reason;
+}
+
+void buildDialog::failDownload(const QString& reason)
+{
+    m_area.unlock();
+    m_busyBar->hide();
+    m_info->setText(tr("下载失败！"));
+    m_detail->setFullText(reason);
+    m_button->setText(tr("确定"));
+    qWarning().noquote() << "download of" << m_targetName << "failed:" << reason;
+}
+
+QString buildDialog::makeFailureText(int exitCode, QProcess::ExitStatus exitStatus) const
+{
+    if (exitStatus != QProcess::NormalExit)
+        return tr("make 被信号 %1 终止").arg(exitCode);
+    const QString tool = missingBuildTool(m_buildOutput);
+    if (!tool.isEmpty())
+        return tr("找不到编译工具 %1，请安装 ARM GCC 工具链").arg(tool);
+    const QString firstError = firstBuildError(m_buildOutput);
+    return firstError.isEmpty() ? tr("make 以退出码 %1 结束").arg(exitCode) : firstError;
+}
+
+QString buildDialog::areaProblemText(BuildArea::Problem problem) const
+{
+    if (problem == BuildArea::Problem::TemplateMissing)
+        return tr("找不到固件工程 %1").arg(m_area.problemPath());
+    QString text = tr("无法准备编译目录 %1").arg(m_area.problemPath());
+    if (!m_area.problemText().isEmpty())
+        text += QStringLiteral(": ") + m_area.problemText();
+    return text;
+}
+
+QString buildDialog::copyFailureText(const ImageCopyResult& result) const
+{
+    switch (result.failure)
+    {
+    case CopyFailure::DiskFull:
+        return tr("控制器磁盘空间不足");
+    case CopyFailure::DiskReadOnly:
+        return tr("控制器磁盘是只读的");
+    case CopyFailure::DiskGone:
+        return tr("控制器磁盘已断开");
+    case CopyFailure::None:
+    case CopyFailure::Other:
+        break;
+    }
+    return tr("写入控制器磁盘出错：%1").arg(qt_error_string(result.error));
 }
 
 void buildDialog::OnMakeError(QProcess::ProcessError error)
@@ -194,7 +286,7 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
     {
         m_buildOutput = QString::fromUtf8(cutAtNul(errorOutput));
         qWarning().noquote() << m_buildOutput;
-        return failBuild(firstBuildError(m_buildOutput));
+        return failBuild(makeFailureText(exitCode, exitStatus));
     }
     qDebug().noquote() << QString::fromUtf8(errorOutput);
 
@@ -209,17 +301,32 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
     }
     if (m_imageFinisher && !m_imageFinisher(m_imagePath))
     {
-        m_info->setText(tr("下载失败！"));
         m_icon->setPixmap(QPixmap(QLatin1String(ErrorIcon)));
-        m_button->setText(tr("确定"));
-        return;
+        return failDownload(tr("无法在程序文件后追加动作数据"));
     }
+    // The next build in the area may overwrite the image: copy what is read now.
+    if (!loadImage())
+    {
+        m_icon->setPixmap(QPixmap(QLatin1String(ErrorIcon)));
+        return failDownload(tr("无法读取程序文件"));
+    }
+    m_area.unlock();
     startWatcher();
+}
+
+bool buildDialog::loadImage()
+{
+    QFile file(m_imagePath);
+    m_image = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    m_imageLoaded = file.isOpen() && file.error() == QFileDevice::NoError;
+    return m_imageLoaded;
 }
 
 void buildDialog::beginFirmwareUpdate()
 {
     m_targetName = QLatin1String(UpdateTarget);
+    m_image.clear();
+    m_imageLoaded = false;
     m_imagePath = m_settings.stockFirmwarePath.isEmpty()
                       ? FirmwareProject(m_settings.programFolder).stockFirmwarePath()
                       : m_settings.stockFirmwarePath;
@@ -249,7 +356,7 @@ void buildDialog::OnStateChanged(const QString& text)
 void buildDialog::logImageInfo() const
 {
     FwInfoReader reader;
-    reader.read(m_imagePath);
+    reader.readBytes(m_image);
     qDebug() << "firmware update";
     qDebug() << "    projectId: " << reader.projectId();
     qDebug() << "    version: " << firmwareVersionText(reader.version());
@@ -260,6 +367,8 @@ void buildDialog::OnThreadFinished()
 {
     if (m_shutDown)
         return;
+    // A firmware update reads its file only now.
+    const bool haveImage = m_imageLoaded || loadImage();
     logImageInfo();
     if (!m_watcher.m_found)
     {
@@ -269,22 +378,30 @@ void buildDialog::OnThreadFinished()
     {
         m_info->setText(buildThread::tr("连接控制器...."));
         m_driveLetter = m_watcher.m_driveLetter;
-        if (copyToController())
+        if (!haveImage)
         {
-            m_info->setText(tr("下载成功！"));
-            m_icon->setPixmap(QPixmap(QLatin1String(DoneIcon)));
+            failDownload(tr("找不到固件文件 %1").arg(m_imagePath));
         }
         else
         {
-            m_info->setText(tr("下载失败！"));
+            const ImageCopyResult result = copyToController();
+            if (result.ok())
+            {
+                m_info->setText(tr("下载成功！"));
+                m_icon->setPixmap(QPixmap(QLatin1String(DoneIcon)));
+            }
+            else
+            {
+                failDownload(copyFailureText(result));
+            }
         }
     }
     m_button->setText(tr("确定"));
 }
 
-bool buildDialog::copyToController()
+ImageCopyResult buildDialog::copyToController()
 {
-    return copyImageToDisk(m_imagePath, m_driveLetter, m_targetName);
+    return copyImageToDisk(m_image, m_driveLetter, m_targetName);
 }
 
 void buildDialog::shutDown()
@@ -294,8 +411,10 @@ void buildDialog::shutDown()
     m_shutDown = true;
     disconnect(&m_make, nullptr, this, nullptr);
     disconnect(&m_watcher, nullptr, this, nullptr);
+    m_areaRetry.stop();
     if (m_make.state() != QProcess::NotRunning)
         m_make.killGroup(MakeKillWaitMs);
+    m_area.unlock();
     if (m_watcher.isRunning())
     {
         m_watcher.requestStop();
@@ -307,6 +426,11 @@ void buildDialog::closeEvent(QCloseEvent* event)
 {
     shutDown();
     QDialog::closeEvent(event);
+}
+
+void buildDialog::closeDialog()
+{
+    close();
 }
 
 void buildDialog::reject()

@@ -1,5 +1,7 @@
 #include "builderrors.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 // How make's working folder names the generated program.
@@ -31,4 +33,13 @@ QString firstBuildError(const QString& buildOutput)
             return line.trimmed();
     }
     return lines.isEmpty() ? QString() : lines.first().trimmed();
+}
+
+QString missingBuildTool(const QString& buildOutput)
+{
+    static const QRegularExpression notRun(QStringLiteral(
+        "^(?:make(?:\\[\\d+\\])?|(?:/bin/)?sh(?:: \\d+)?): (\\S+): "
+        "(?:No such file or directory|not found|command not found)$"),
+        QRegularExpression::MultilineOption);
+    return notRun.match(buildOutput).captured(1);
 }

@@ -40,8 +40,15 @@ public:
     void requestStop();
     bool stopRequested() const { return m_stop.load(); }
 
+    // Kept for callers that want them; the dialog reads the fields directly.
+    bool found() const { return m_found; }
+    QString driveLetter() const { return m_driveLetter; }
+    // Nothing reads the name; the dialog names the copied file itself.
+    void setFileName(const QString& fileName) { m_fileName = fileName; }
+
     // The root of the controller's disk (a mount point or the stand-in folder).
     QString m_driveLetter;
+    QString m_fileName;
     bool m_found = false;
 
 signals:

@@ -1,18 +1,22 @@
 #include "firmwareproject.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
-FirmwareProject::FirmwareProject(const QString& programFolder) : m_programFolder(programFolder) {}
+FirmwareProject::FirmwareProject(const QString& rootFolder) : m_rootFolder(rootFolder) {}
+
+QString FirmwareProject::projectFolder() const
+{
+    return m_rootFolder + QStringLiteral("/gcc/example");
+}
 
 QString FirmwareProject::userMainPath() const
 {
-    return m_programFolder + QStringLiteral("/gcc/example/user_main.c");
+    return projectFolder() + QStringLiteral("/user_main.c");
 }
 
 QString FirmwareProject::makeFolder() const
 {
-    return m_programFolder + QStringLiteral("/gcc/example/build/gcc");
+    return projectFolder() + QStringLiteral("/build/gcc");
 }
 
 QString FirmwareProject::imagePath(const QString& targetName) const
@@ -22,19 +26,11 @@ QString FirmwareProject::imagePath(const QString& targetName) const
 
 QString FirmwareProject::stockFirmwarePath() const
 {
-    return m_programFolder + QStringLiteral("/firmwares/UPDATE.bin");
+    return m_rootFolder + QStringLiteral("/firmwares/UPDATE.bin");
 }
 
 QStringList FirmwareProject::makeArguments(const QString& targetName, int taskCount)
 {
     return {QStringLiteral("TARGET_NAME=") + targetName,
             QStringLiteral("USER_TASK_NUMBER=") + QString::number(taskCount)};
-}
-
-bool FirmwareProject::isValidProgramName(const QString& name)
-{
-    // Anchored as a whole: "$" alone would let a final line feed through.
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]{1,6}")));
-    return pattern.match(name).hasMatch();
 }

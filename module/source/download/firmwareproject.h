@@ -3,13 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-// The paths of the firmware project kept in the program's folder and the
-// make call that turns user_main.c into objects/<name>.bin.
+// The paths of a firmware project below a root folder (the program's folder,
+// or a user's build area laid out the same way) and the make call that turns
+// user_main.c into objects/<name>.bin.
 class FirmwareProject
 {
 public:
-    explicit FirmwareProject(const QString& programFolder);
+    explicit FirmwareProject(const QString& rootFolder);
 
+    QString projectFolder() const; // gcc/example
     QString userMainPath() const;  // gcc/example/user_main.c
     QString makeFolder() const;    // gcc/example/build/gcc, where make runs
     QString imagePath(const QString& targetName) const; // objects/<name>.bin below makeFolder
@@ -18,12 +20,8 @@ public:
     // Exactly two arguments, in this order.
     static QStringList makeArguments(const QString& targetName, int taskCount);
 
-    // 1 to 6 ASCII letters or digits: the name becomes a path and a make
-    // variable, where $(...) would be expanded.
-    static bool isValidProgramName(const QString& name);
-
 private:
-    QString m_programFolder;
+    QString m_rootFolder;
 };
 
 // Make's program image must fit the flash the resident software gives it.

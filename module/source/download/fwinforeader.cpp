@@ -4,15 +4,10 @@
 
 namespace
 {
-constexpr qint64 VersionOffset = 512;
-constexpr qint64 VersionSize = 4;
-constexpr qint64 ProjectIdOffset = 516;
-constexpr qint64 ProjectIdSize = 6;
-
-QByteArray readAt(QFile& file, qint64 offset, qint64 size)
-{
-    return file.seek(offset) ? file.read(size) : QByteArray();
-}
+constexpr int VersionOffset = 512;
+constexpr int VersionSize = 4;
+constexpr int ProjectIdOffset = 516;
+constexpr int ProjectIdSize = 6;
 } // namespace
 
 bool FwInfoReader::read(const QString& path)
@@ -20,14 +15,19 @@ bool FwInfoReader::read(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    m_version = readAt(file, VersionOffset, VersionSize);
-    QByteArray id = readAt(file, ProjectIdOffset, ProjectIdSize);
+    readBytes(file.read(ProjectIdOffset + ProjectIdSize));
+    return true;
+}
+
+void FwInfoReader::readBytes(const QByteArray& image)
+{
+    m_version = image.mid(VersionOffset, VersionSize);
+    QByteArray id = image.mid(ProjectIdOffset, ProjectIdSize);
     m_complete = m_version.size() == VersionSize && id.size() == ProjectIdSize;
     const int nul = id.indexOf('\0');
     if (nul >= 0)
         id.truncate(nul);
     m_projectId = QString::fromLatin1(id);
-    return true;
 }
 
 QString firmwareVersionText(const QByteArray& version)

@@ -13,6 +13,8 @@ public:
 
     // False, with the last values kept, when the file cannot be opened.
     bool read(const QString& path);
+    // The same from an image already in memory.
+    void readBytes(const QByteArray& image);
     QByteArray version() const { return m_version; }
     QString projectId() const { return m_projectId; }
     // Whether the last read found the whole block: all 4 version bytes and

@@ -1,8 +1,36 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-// Puts the image on the controller's disk as <targetName>.bin, replacing
-// only a file of exactly that name, and flushes file and folder to the
-// device before it answers true. A half-written file is removed again.
-bool copyImageToDisk(const QString& imagePath, const QString& diskRoot, const QString& targetName);
+#include <functional>
+
+// Why an image did not reach the controller's disk.
+enum class CopyFailure
+{
+    None,
+    DiskFull,     // no space left (or the file is too large for the disk)
+    DiskReadOnly, // write-protected or not ours to write
+    DiskGone,     // unplugged or unreadable while we wrote
+    Other,
+};
+
+struct ImageCopyResult
+{
+    CopyFailure failure = CopyFailure::None;
+    int error = 0; // the system's error number
+    bool ok() const { return failure == CopyFailure::None; }
+};
+
+CopyFailure copyFailureFor(int error);
+
+// Writes to a file descriptor as ::write does; tests give one that fails.
+using DiskWriter = std::function<long(int fd, const char* data, unsigned long size)>;
+
+// Puts the image on the controller's disk as <targetName>.bin: written under
+// a temporary name in the disk's folder, flushed to the device, then renamed
+// over the old file (replacing a link of that name, never following it). The
+// old image stays until the new one is complete; on failure the temporary
+// file is removed.
+ImageCopyResult copyImageToDisk(const QByteArray& image, const QString& diskRoot,
+                                const QString& targetName, const DiskWriter& writer = {});

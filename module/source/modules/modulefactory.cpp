@@ -1,5 +1,6 @@
 #include "modulefactory.h"
 
+#include "modulexml.h"
 #include "paletteblocks.h"
 #include "supermodule.h"
 
@@ -154,4 +155,13 @@ supermodule* createModuleById(int type)
         return nullptr;
     }
     return createModule(row->type, row->icon, row->icon2, row->label);
+}
+
+supermodule* createSavedModule(const QDomElement& element)
+{
+    const int type = modulexml::readInt(element, QStringLiteral("id"));
+    const PaletteBlock* row = findCatalogueRow(paletteBlocks, type);
+    if (!row && element.attribute(QStringLiteral("proroot")) != QLatin1String("1"))
+        row = findCatalogueRow(extraPaletteBlocks, type);
+    return row ? createModule(row->type, row->icon, row->icon2, row->label) : nullptr;
 }

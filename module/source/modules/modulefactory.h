@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QDomElement;
 class supermodule;
 
 // Makes a new block of the class of a type id, with its connectors already
@@ -16,3 +17,9 @@ supermodule* createModule(int type, const QString& iconPath, const QString& imag
 // extraPaletteBlocks wins over one of paletteBlocks); null when no row holds
 // the type.
 supermodule* createModuleById(int type);
+
+// The block a saved "module" element names by its "id": made with the strings
+// of the type's paletteBlocks row, else of its extraPaletteBlocks row unless
+// the element is a program root ("proroot" 1); null, without a warning, when
+// no row holds the type. The element is not read into the block.
+supermodule* createSavedModule(const QDomElement& element);

@@ -52,6 +52,14 @@ void steeringenginemodule::initUi()
 {
     m_bodyPicture = picture(ActionBackground);
     m_servoPicture = picture(ServoPicture);
+    // Copies of one font share its data, whatever the number of blocks.
+    static const QFont idFont = [] {
+        QFont f;
+        f.setPixelSize(IdFontPixelSize);
+        f.setWeight(IdFontWeight);
+        return f;
+    }();
+    m_idFont = idFont;
 
     // Built once, and shared by the buttons of every block.
     static const QString angleStyle =
@@ -93,14 +101,7 @@ void steeringenginemodule::paint(QPainter* painter, const QStyleOptionGraphicsIt
     painter->drawPixmap(0, 0, m_bodyPicture);
     painter->drawPixmap(0, 0, m_servoPicture);
     painter->setPen(Qt::white);
-    // Shared by every servo block.
-    static const QFont idFont = [] {
-        QFont f;
-        f.setPixelSize(IdFontPixelSize);
-        f.setWeight(IdFontWeight);
-        return f;
-    }();
-    painter->setFont(idFont);
+    painter->setFont(m_idFont);
     painter->drawText(IdTextBaseline, QString::asprintf("ID-%02d", m_servoId));
     painter->restore();
 }

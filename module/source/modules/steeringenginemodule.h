@@ -2,6 +2,7 @@
 
 #include "supermodule.h"
 
+#include <QFont>
 #include <QPixmap>
 
 class FaceButton;
@@ -40,6 +41,7 @@ public:
     FaceButton* m_angleButton = nullptr; // child item
     QPixmap m_servoPicture;
     QPixmap m_bodyPicture;
+    QFont m_idFont; // the servo id's lettering
     int m_servoId = 1;
     int m_angle = 0;
 

@@ -5,6 +5,7 @@
 #include "blocktrace.h"
 #include "collisionitem.h"
 #include "graphicsitem_param.h"
+#include "modulefactory.h"
 #include "modulexml.h"
 #include "programheads.h"
 
@@ -329,6 +330,53 @@ void supermodule::writeInnerChains(QDomDocument& doc, QDomElement& parent) const
     parent.appendChild(right);
     if (m_right)
         m_right->saveXml(right, doc);
+}
+
+void supermodule::readChain(const QDomNode& holder, supermodule** link)
+{
+    supermodule* previous = nullptr;
+    for (QDomNode node = holder.firstChild(); !node.isNull(); node = node.nextSibling())
+    {
+        if (!node.isElement())
+            continue;
+        const QDomElement element = node.toElement();
+        supermodule* block = createSavedModule(element);
+        if (!block)
+            continue;
+        scene()->addItem(block);
+        block->setFlag(ItemIsMovable);
+        block->setFlag(ItemIsSelectable);
+        block->loadXml(element);
+        if (previous)
+        {
+            previous->m_next = block;
+            block->m_parent = previous;
+        }
+        else
+        {
+            *link = block;
+            block->m_parent = this;
+        }
+        previous = block;
+    }
+}
+
+void supermodule::readLeftChain(const QDomNode& node)
+{
+    if (!scene())
+        return;
+    readChain(node.firstChild(), &m_left);
+    layoutChain();
+}
+
+void supermodule::readInnerChains(const QDomNode& node)
+{
+    if (!scene())
+        return;
+    const QDomNode left = node.firstChild();
+    readChain(left, &m_left);
+    readChain(left.nextSibling(), &m_right);
+    layoutChain();
 }
 
 // ---------------------------------------------------------------------------

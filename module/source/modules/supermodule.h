@@ -104,6 +104,13 @@ public:
     void writePositionAttributes(QDomElement& element) const;
     void writeInnerChains(QDomDocument& doc, QDomElement& parent) const;
     void writeLeftChain(QDomDocument& doc, QDomElement& parent) const;
+    // Reads the first inner chain from the "module" elements of the node's
+    // first child and the second from those of its next sibling (the form
+    // writeInnerChains writes), then lays the chain out. The blocks join this
+    // block's scene; without a scene nothing is read.
+    void readInnerChains(const QDomNode& node);
+    // The first inner chain only.
+    void readLeftChain(const QDomNode& node);
 
     // --- connectors and snapping ---
     void createSideCollisionItems();
@@ -176,6 +183,7 @@ private:
     // A copy of one block, without links, added to this block's scene.
     supermodule* cloneBlock(const supermodule* src);
     void insertAt(supermodule** link, supermodule* p_module);
+    void readChain(const QDomNode& holder, supermodule** link);
     QRect containerUnionBounds(int closingWidth, int& left, int& top, int& right,
                                int& bottom) const;
     void containerLayoutChain(int innerX, QGraphicsItem* firstFaceItem,

@@ -53,6 +53,9 @@ editActionWindow::editActionWindow(MotionData& data, QWidget* parent)
     m_pollTimer.setSingleShot(true);
     m_pollTimer.setInterval(PollIntervalMs);
     initTables();
+    // The data may have been loaded before the window was made (a project
+    // opened first): the tables show what it holds from the start.
+    showBlock();
 }
 
 editActionWindow::~editActionWindow()
@@ -220,6 +223,7 @@ void editActionWindow::setupServoTable()
     }
     m_angleDelegate = new delegate2;
     table->setItemDelegateForColumn(AngleColumn, m_angleDelegate);
+    m_angleEditTriggers = table->editTriggers();
 }
 
 void editActionWindow::createServoWidgets()
@@ -264,6 +268,8 @@ void editActionWindow::connectSignals()
             SLOT(OnPageWidgetSelChged(int, int, int, int)));
     connect(ui->tableWidget_action, SIGNAL(currentCellChanged(int, int, int, int)), this,
             SLOT(OnActionWidgetSelChged(int, int, int, int)));
+    connect(ui->tableWidget_action, &QTableWidget::currentCellChanged, this,
+            &editActionWindow::refreshPoseEditing);
     connect(ui->tableWidget_motor, SIGNAL(cellChanged(int, int)), this,
             SLOT(OnMotorItemDataChged(int, int)));
     connect(ui->tableWidget_page, SIGNAL(cellChanged(int, int)), this,
@@ -285,12 +291,23 @@ void editActionWindow::connectSignals()
 
 void editActionWindow::setPoseControlsEnabled(bool enabled)
 {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{ui->btn_min, ui->btn_max, ui->btn_zero,
-                                         ui->checkBox_torque, ui->checkBox_untorque,
-                                         ui->btn_addAngle, ui->btn_reduceAngle})
-        control->setEnabled(enabled);
+    m_poseControlsEnabled = enabled;
+    ui->checkBox_torque->setEnabled(enabled);
+    ui->checkBox_untorque->setEnabled(enabled);
     ui->checkBox_torque->setChecked(true);
+    refreshPoseEditing();
+}
+
+void editActionWindow::refreshPoseEditing()
+{
+    // An angle set with no step current would be shown but stored nowhere.
+    const bool open = m_poseControlsEnabled && step();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             ui->btn_min, ui->btn_max, ui->btn_zero, ui->btn_addAngle, ui->btn_reduceAngle,
+             ui->lineEdit_Angle, m_dial, ui->scrollAreaWidgetContents})
+        control->setEnabled(open);
+    ui->tableWidget_motor->setEditTriggers(open ? m_angleEditTriggers
+                                                : QAbstractItemView::NoEditTriggers);
 }
 
 // --- layout ----------------------------------------------------------------------
@@ -336,6 +353,9 @@ void editActionWindow::layoutServoWidgets()
 void editActionWindow::refreshPageTable()
 {
     QTableWidget* table = ui->tableWidget_page;
+    // Showing a page's fields must not write them back: a name the editor
+    // would not have written keeps its bytes.
+    const QSignalBlocker quiet(table);
     for (int row = 0; row < int(MOTION_PAGE_COUNT); ++row)
     {
         const ActionPage& page = m_data.block().pages[row];
@@ -355,14 +375,19 @@ void editActionWindow::showPageAfresh(int row)
     OnPageWidgetSelChged(row, PageNameColumn, -1, -1);
 }
 
-void editActionWindow::loadMotionFile(const QString& path, MotionSource source)
+void editActionWindow::showBlock()
 {
-    if (m_data.load(path) == MotionData::LoadResult::CannotOpen)
-        return;
     m_syncEnabled = false;
     refreshPageTable();
     showPageAfresh(0);
     m_syncEnabled = true;
+}
+
+void editActionWindow::loadMotionFile(const QString& path, MotionSource source)
+{
+    if (m_data.load(path) == MotionData::LoadResult::CannotOpen)
+        return;
+    showBlock();
     m_data.setModified(source == MotionSource::UserImport);
 }
 

@@ -2,6 +2,7 @@
 
 #include "motion_file.h"
 
+#include <QAbstractItemView>
 #include <QByteArray>
 #include <QList>
 #include <QMainWindow>
@@ -157,6 +158,10 @@ private:
     void createServoWidgets();
     void connectSignals();
     void setPoseControlsEnabled(bool enabled);
+    // The angle controls take edits only while a step is current.
+    void refreshPoseEditing();
+    // Fills the page table from the block and shows page 1.
+    void showBlock();
     // Shows the page of `row` without storing the fields into any other page.
     void showPageAfresh(int row);
     void refreshPageTable();
@@ -190,6 +195,8 @@ private:
     bool m_onlinePlaying = false;
     QList<QCheckBox*> m_lockBoxes; // children of the servo table's cells
     bool m_torqueOn = true;
+    bool m_poseControlsEnabled = true;
+    QAbstractItemView::EditTriggers m_angleEditTriggers;
     ActionStep m_copiedStep;
 
     delegate* m_executionDelegate = nullptr; // owned

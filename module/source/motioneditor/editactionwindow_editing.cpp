@@ -106,6 +106,7 @@ void editActionWindow::OnPageWidgetSelChged(int row, int, int previousRow, int)
     if (row < 0 || row >= int(MOTION_PAGE_COUNT))
     {
         m_syncEnabled = true;
+        refreshPoseEditing();
         return;
     }
     const ActionPage& shown = block.pages[row];
@@ -127,6 +128,7 @@ void editActionWindow::OnPageWidgetSelChged(int row, int, int previousRow, int)
     }
     OnActionWidgetSelChged(0, 0, -1, -1);
     m_syncEnabled = true;
+    refreshPoseEditing(); // the first step became current unannounced
 }
 
 void editActionWindow::OnActionWidgetSelChged(int row, int, int previousRow, int)
@@ -302,7 +304,8 @@ void editActionWindow::highlightOnly(int servo)
 
 void editActionWindow::setCurrentAngle(int centidegrees)
 {
-    if (!m_syncEnabled)
+    // Without a current step the angle would have nowhere to go.
+    if (!m_syncEnabled || !step())
         return;
     m_data.setModified(true);
     if (angleFromText(ui->lineEdit_Angle->text()) != centidegrees)

@@ -94,6 +94,26 @@ bool dockKeepsNesting(const supermodule* block, const DropCandidate& target)
            levelAt(target) + projectfile::nestingDepth(block) <= projectfile::MaxBlockNesting;
 }
 
+bool nestsWithinLimit(const supermodule* block)
+{
+    return containersAround(block) + projectfile::nestingDepth(block) <=
+           projectfile::MaxBlockNesting;
+}
+
+bool snapWithinNesting(supermodule* block, supermodule** target, int* kind)
+{
+    if (!block->CollisionDetection(target, kind))
+        return false;
+    if (nestsWithinLimit(block))
+        return true;
+    block->m_parent->removeChildModule(block);
+    if (target)
+        *target = nullptr;
+    if (kind)
+        *kind = DropCandidate::KindNone;
+    return false;
+}
+
 DropCandidate nearestDropCandidate(const QList<DropCandidate>& candidates)
 {
     DropCandidate best;

@@ -34,6 +34,15 @@ DropCandidate nearestDropCandidate(const QList<DropCandidate>& candidates);
 // names no block or the program would nest too deep.
 bool dockAtCandidate(supermodule* block, const DropCandidate& target);
 
+// Whether the block, with everything behind and inside it, lies within the
+// nesting a project file holds where it is linked now.
+bool nestsWithinLimit(const supermodule* block);
+
+// Docks the block on a free connector it overlaps (the block's own
+// CollisionDetection), but leaves it loose where docking would nest the
+// program too deep. True when it is docked.
+bool snapWithinNesting(supermodule* block, supermodule** target = nullptr, int* kind = nullptr);
+
 // Links a loose chain back at one of parent's links (&m_next, &m_left or
 // &m_right): straight in when the link is free, else in front of the chain
 // that took the place since.

@@ -29,9 +29,19 @@ QList<supermodule*> readChains(QGraphicsScene* scene, const QString& text)
     QList<supermodule*> heads;
     if (!scene || text.isEmpty())
         return heads;
+    // Each UTF-16 unit takes at least one UTF-8 byte, so the length alone
+    // refuses most oversized text before it is copied.
+    const QByteArray xml =
+        text.size() > projectfile::MaxProjectBytes ? QByteArray() : text.toUtf8();
+    if (xml.isEmpty() || xml.size() > projectfile::MaxProjectBytes)
+    {
+        qWarning() << "clipboard text not pasted: longer than" << projectfile::MaxProjectBytes
+                   << "bytes";
+        return heads;
+    }
     QDomDocument doc;
     QString error;
-    if (!projectfile::parseXml(text.toUtf8(), &doc, &error))
+    if (!projectfile::parseXml(xml, &doc, &error))
     {
         qWarning() << "clipboard text not pasted:" << error;
         return heads;

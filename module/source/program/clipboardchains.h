@@ -16,8 +16,8 @@ QString copyText(const supermodule* head);
 
 // Builds every chain of the text into the scene, each block entered in
 // moduleMap under a fresh key, and returns their heads in document order.
-// Text that does not parse, or nests deeper than a project file may, builds
-// nothing; start blocks and unknown type ids are left out and their chain
-// stays joined around them.
+// Text that does not parse, nests deeper than a project file may, or is
+// longer than a project file may be, builds nothing; start blocks and unknown
+// type ids are left out and their chain stays joined around them.
 QList<supermodule*> readChains(QGraphicsScene* scene, const QString& text);
 } // namespace clipboardchains

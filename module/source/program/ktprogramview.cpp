@@ -406,10 +406,15 @@ QString KTProgramView::fullProgramCode(int mode) const
     return codeassembly::fullProgramCode(programHeadList, taskHeadList, mode);
 }
 
-void KTProgramView::OnDownload(QString name)
+int KTProgramView::taskCount() const
 {
     // Entry 0 of the task heads is the main program, not a task.
-    emit downloadRequested(name, fullProgramCode(CodeModeC), int(taskHeadList.size()) - 1);
+    return int(taskHeadList.size()) - 1;
+}
+
+void KTProgramView::OnDownload(QString name)
+{
+    emit downloadRequested(name, fullProgramCode(CodeModeC), taskCount());
 }
 
 QString KTProgramView::variableDeclarations()
@@ -726,6 +731,8 @@ void KTProgramView::mouseReleaseEvent(QMouseEvent* event)
         {
             moduleDrop(dragged, DropCandidate());
             dragged->updateTree();
+            // The program changed: its code and the title's mark follow.
+            emit moduleUpdateSignal();
         }
     }
     if (m_selectModule)

@@ -57,6 +57,15 @@ public:
     // The same with a project's plain text (projectfile::checkPlainProject).
     void loadPlainText(const QByteArray& text);
     bool saveFile(const QString& path, const QByteArray& appendix = QByteArray());
+    // As saveFile, telling a refusal apart from a failed write: a program
+    // nested deeper than a file holds is refused, and the view says so itself.
+    enum class SaveResult
+    {
+        Saved,
+        NestedTooDeep,
+        WriteFailed,
+    };
+    SaveResult saveProjectFile(const QString& path, const QByteArray& appendix = QByteArray());
     bool saveAutosave(const QString& path, const QByteArray& appendix = QByteArray());
     void writeChain(QDomElement parent, supermodule* head);
     void writeBranches(QDomElement moduleElement, supermodule* block);
@@ -71,6 +80,8 @@ public:
     // shown program plus the tasks, or every program.
     QString programCode(int mode) const;
     QString fullProgramCode(int mode) const;
+    // The task heads, without the main program.
+    int taskCount() const;
     static QString variableDeclarations();
     static void indentCode(QString& text);
 

@@ -9,7 +9,6 @@
 #include "recentfiles.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,11 +16,14 @@
 
 int KTProgramView::loadFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!projectfile::readProjectBytes(path, &bytes))
     {
         if (QFileInfo::exists(path))
+        {
+            qWarning() << "cannot read" << path << "as a project file";
             return 1;
+        }
         QMessageBox question(QMessageBox::Question, tr("提示"), tr("文件不存在，是否在列表中删除？"),
                              QMessageBox::NoButton, this);
         QPushButton* yes = question.addButton(tr("是"), QMessageBox::YesRole);
@@ -34,9 +36,6 @@ int KTProgramView::loadFile(const QString& path)
         emit updateRecentMenuSignal();
         return 3;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-
     projectfile::ProjectSource source = projectfile::openProject(bytes);
     switch (source.result)
     {
@@ -89,19 +88,25 @@ void KTProgramView::replaceProgram(const std::function<void()>& read)
 
 bool KTProgramView::saveFile(const QString& path, const QByteArray& appendix)
 {
+    return saveProjectFile(path, appendix) == SaveResult::Saved;
+}
+
+KTProgramView::SaveResult KTProgramView::saveProjectFile(const QString& path,
+                                                         const QByteArray& appendix)
+{
     const QList<supermodule*> heads = chainHeads();
     if (projectfile::nestsTooDeep(heads))
     {
         // Saved, it would reopen with blocks missing.
         QMessageBox::warning(this, tr("提示"),
                              tr("程序嵌套超过%1层，无法保存").arg(projectfile::MaxBlockNesting));
-        return false;
+        return SaveResult::NestedTooDeep;
     }
     if (!projectfile::writeFile(path, projectfile::buildDocument(heads), appendix))
-        return false;
+        return SaveResult::WriteFailed;
     recentfiles::noteSaved(recentFiles, path);
     emit updateRecentMenuSignal();
-    return true;
+    return SaveResult::Saved;
 }
 
 bool KTProgramView::saveAutosave(const QString& path, const QByteArray& appendix)
@@ -142,11 +147,7 @@ quint32 KTProgramView::checkValue(const QByteArray& bytes)
 
 void KTProgramView::loadRecentRecords()
 {
-    for (const QString& entry : recentfiles::read(recentfiles::recordsPath()))
-    {
-        if (!recentFiles.contains(entry))
-            recentFiles.append(entry);
-    }
+    recentfiles::appendMissing(recentFiles, recentfiles::read(recentfiles::recordsPath()));
 }
 
 void KTProgramView::saveRecentRecords()

@@ -1,6 +1,7 @@
 #include "moduleundocommand.h"
 
 #include "blockkeys.h"
+#include "canvasdocking.h"
 #include "clipboardchains.h"
 #include "createdblocks.h"
 #include "ktprogramscene.h"
@@ -94,7 +95,7 @@ void moveCommand::moveTo(QPointF pos)
     if (!m_module)
         return;
     m_module->setPos(pos);
-    m_module->CollisionDetection(nullptr, nullptr);
+    snapWithinNesting(m_module);
     m_module->updateTree();
     if (QGraphicsScene* scene = m_module->scene())
         scene->update();

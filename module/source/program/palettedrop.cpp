@@ -1,5 +1,6 @@
 #include "palettedrop.h"
 
+#include "canvasdocking.h"
 #include "dropcandidate.h"
 #include "modulefactory.h"
 #include "palettedragdata.h"
@@ -57,7 +58,7 @@ supermodule* addPaletteBlock(QGraphicsScene* scene, QPointF dropPoint, int type,
         block->setFlag(QGraphicsItem::ItemIsSelectable);
         supermodule* target = nullptr;
         int kind = DropCandidate::KindNone;
-        if (block->CollisionDetection(&target, &kind))
+        if (snapWithinNesting(block, &target, &kind))
             block->updateTree();
         for (const supermodule* head : qAsConst(programHeadList))
         {

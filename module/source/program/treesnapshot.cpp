@@ -87,22 +87,23 @@ supermodule* restore(KTProgramView& view, const TreeSnapshot& snapshot)
 
     supermodule* parent = parentOf(view, snapshot);
     supermodule** link = parent ? linkOfKind(parent, snapshot.linkKind) : nullptr;
-    if (link)
+    // Where the place moved deeper since, hanging the tree there again would
+    // make a program that no file holds: it comes back loose instead.
+    const bool fits = link && dockKeepsNesting(head, DropCandidate{parent, snapshot.linkKind, 0});
+    if (fits)
     {
         relinkAt(parent, link, head);
+        return head;
+    }
+    head->setPos(snapshot.pos);
+    if (!link && snapWithinNesting(head))
+    {
+        head->updateTree();
     }
     else
     {
-        head->setPos(snapshot.pos);
-        if (head->CollisionDetection(nullptr, nullptr))
-        {
-            head->updateTree();
-        }
-        else
-        {
-            head->layoutChain();
-            head->updateTreeOpacity();
-        }
+        head->layoutChain();
+        head->updateTreeOpacity();
     }
     return head;
 }

@@ -12,6 +12,8 @@
 
 #include <QDebug>
 #include <QDomNodeList>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QSaveFile>
 #include <QXmlStreamReader>
@@ -19,6 +21,12 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace projectfile
 {
@@ -241,6 +249,37 @@ bool writeFile(const QString& path, const QDomDocument& doc, const QByteArray& a
     return true;
 }
 
+bool readProjectBytes(const QString& path, QByteArray* bytes)
+{
+    // Looked at before opening: opening a pipe waits for a writer.
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file;
+#ifdef Q_OS_UNIX
+    // The path may have changed since: open without waiting and look again
+    // at what was opened.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    {
+        ::close(fd);
+        return false;
+    }
+#else
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+#endif
+    if (file.size() > MaxProjectBytes)
+        return false;
+    // Bounded even if the file grows while it is read.
+    *bytes = file.read(file.size() + 1);
+    return file.error() == QFileDevice::NoError && bytes->size() <= MaxProjectBytes;
+}
+
 namespace
 {
 QString tooDeep(int line)
@@ -344,6 +383,12 @@ void dropNodesBesideRoot(QDomDocument& doc)
             doc.removeChild(node);
         node = next;
     }
+}
+
+// The first block element of a block's inner chain under tag, if any.
+QDomElement firstInnerModule(const QDomElement& module, const QString& tag)
+{
+    return module.firstChildElement(tag).firstChildElement(ModuleTag);
 }
 } // namespace
 
@@ -470,7 +515,11 @@ supermodule* ChainReader::readModule(const QDomElement& module, int nesting)
         return nullptr;
     if (nesting >= MaxBlockNesting)
     {
-        qWarning() << "inner chains nested deeper than" << MaxBlockNesting << "left out";
+        // The deepest level a file may hold is read whole; only what lies
+        // inside it is too deep.
+        if (!firstInnerModule(module, LeftTag).isNull() ||
+            !firstInnerModule(module, RightTag).isNull())
+            qWarning() << "inner chains nested deeper than" << MaxBlockNesting << "left out";
         return block;
     }
     if (supermodule* left = readInnerChain(module, LeftTag, nesting + 1))
@@ -483,7 +532,7 @@ supermodule* ChainReader::readModule(const QDomElement& module, int nesting)
 supermodule* ChainReader::readInnerChain(const QDomElement& module, const QString& tag,
                                          int nesting)
 {
-    const QDomElement first = module.firstChildElement(tag).firstChildElement(ModuleTag);
+    const QDomElement first = firstInnerModule(module, tag);
     return first.isNull() ? nullptr : readChain(first, nesting);
 }
 

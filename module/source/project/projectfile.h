@@ -22,6 +22,9 @@ constexpr int MotionBlockSize = 57472;
 // exhausting the stack in the recursive DOM and chain code.
 constexpr int MaxBlockNesting = 256;
 constexpr int MaxElementDepth = 2 * MaxBlockNesting + 16;
+// Far above any real project (5,000 blocks take under 600 KB): a longer file,
+// or clipboard text, is not read.
+constexpr int MaxProjectBytes = 64 * 1024 * 1024;
 
 // How many containers nest inside one another in the chain from head on, the
 // blocks behind head included: 0 when no block holds an inner chain. The
@@ -92,6 +95,11 @@ QByteArray fileText(const QDomDocument& doc);
 // then untouched.
 bool writeFile(const QString& path, const QDomDocument& doc,
                const QByteArray& appendix = QByteArray());
+
+// Reads a project file whole. False when it cannot be opened, is not a
+// regular file (a pipe would block, a device might never end) or is longer
+// than MaxProjectBytes.
+bool readProjectBytes(const QString& path, QByteArray* bytes);
 
 // Parses XML text whose nesting stays within MaxElementDepth.
 bool parseXml(const QByteArray& xml, QDomDocument* doc, QString* error);

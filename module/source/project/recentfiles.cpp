@@ -59,10 +59,10 @@ QString autosavePath()
 
 QStringList read(const QString& path)
 {
-    QStringList entries;
+    QStringList lines;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return entries;
+        return lines;
     while (!file.atEnd())
     {
         QByteArray line = file.readLine();
@@ -75,9 +75,11 @@ QStringList read(const QString& path)
         if (nul >= 0)
             line.truncate(nul);
         const QString entry = slashForm(QString::fromUtf8(line));
-        if (!entry.isEmpty() && !entries.contains(entry))
-            entries.append(entry);
+        if (!entry.isEmpty())
+            lines.append(entry);
     }
+    QStringList entries;
+    appendMissing(entries, lines);
     return entries;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,4 +38,20 @@ void noteSaved(QStringList& list, const QString& path);
 void noteLoaded(QStringList& list, const QString& path);
 // The user agreed to drop a missing file.
 void forget(QStringList& list, const QString& path);
+
+// Appends, in order, each item the list does not hold yet: one hash look-up
+// per item, so a record of many thousand entries reads in linear time.
+template <typename T>
+void appendMissing(QList<T>& list, const QList<T>& items)
+{
+    QSet<T> held(list.cbegin(), list.cend());
+    held.reserve(list.size() + items.size());
+    for (const T& item : items)
+    {
+        if (held.contains(item))
+            continue;
+        held.insert(item);
+        list.append(item);
+    }
+}
 } // namespace recentfiles

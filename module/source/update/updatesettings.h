@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buildsettings.h"
+#include "securerequest.h"
 
 #include <QByteArray>
 #include <QList>
@@ -37,4 +38,9 @@ struct UpdateSettings
     QList<QSslCertificate> trustedAuthorities;
     // For the copy of a new firmware to the controller.
     BuildSettings buildSettings;
+    // A request or download that moves no bytes for this long fails like a
+    // network error.
+    int stallTimeoutMs = DefaultStallTimeoutMs;
+    // The largest installer taken; a longer one fails and is deleted.
+    qint64 maxInstallerBytes = qint64(256) * 1024 * 1024;
 };

@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -88,6 +89,7 @@ void UpgradeDialog::buildUi()
     auto* versionLayout = new QHBoxLayout(versionRow);
     versionLayout->setContentsMargins(0, 0, 0, 0);
     m_versionLabel = new QLabel(versionRow);
+    m_versionLabel->setTextFormat(Qt::PlainText); // the version comes from the service
     setPixelSize(m_versionLabel, 20);
     m_versionLabel->setStyleSheet(QLatin1String(WhiteText));
     versionLayout->addWidget(m_versionLabel);
@@ -95,6 +97,9 @@ void UpgradeDialog::buildUi()
     column->addSpacing(50);
 
     m_notesLabel = new QLabel(m_bgLabel);
+    // It shows the service's release notes: as rich text they could name
+    // local files or devices for the label to read.
+    m_notesLabel->setTextFormat(Qt::PlainText);
     m_notesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setPixelSize(m_notesLabel, 16);
     m_notesLabel->setMinimumHeight(180);
@@ -161,12 +166,17 @@ void UpgradeDialog::setFoundMode(bool found)
 
 void UpgradeDialog::showReleaseNotes(const VersionReply& reply)
 {
+    QString notes;
     switch (m_settings.language)
     {
-    case 2: m_notesLabel->setText(reply.en_content); break;
-    case 3: m_notesLabel->setText(reply.ftzw_content); break;
-    default: m_notesLabel->setText(reply.content); break;
+    case 2: notes = reply.en_content; break;
+    case 3: notes = reply.ftzw_content; break;
+    default: notes = reply.content; break;
     }
+    // Plain text breaks lines at line feeds only.
+    notes.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    notes.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_notesLabel->setText(notes);
 }
 
 // --- the checks -------------------------------------------------------------------
@@ -213,7 +223,8 @@ bool UpgradeDialog::sendVersionRequest(QNetworkAccessManager*& manager, const QS
         manager = new QNetworkAccessManager(this);
         connect(manager, &QNetworkAccessManager::finished, this, slot);
     }
-    manager->get(secureRequest(url, m_ssl));
+    limitBufferedReply(manager->get(secureRequest(url, m_ssl, m_settings.stallTimeoutMs)),
+                       MaxReplyBytes);
     return true;
 }
 
@@ -311,6 +322,8 @@ void UpgradeDialog::download(const QString& address, const QString& localFile)
         connect(m_download, &HttpDownload::finished, this, &UpgradeDialog::onDownloadFinished);
     }
     m_download->setSslConfiguration(m_ssl);
+    m_download->setStallTimeout(m_settings.stallTimeoutMs);
+    m_download->setMaxBytes(m_settings.maxInstallerBytes);
     // A second press while the installer comes changes nothing.
     m_download->download(address, localFile);
 }
@@ -396,10 +409,12 @@ void UpgradeDialog::onCancelButtonReleased()
 
 void UpgradeDialog::writeUpgradeConfig(const QString& version) const
 {
-    QFile file(m_folder.upgradeConfigPath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(QJsonDocument(QJsonObject{{QStringLiteral("version"), version}})
-                       .toJson(QJsonDocument::Indented));
+    // Through a temporary file: the installer must never find half a file.
+    QSaveFile file(m_folder.upgradeConfigPath());
+    const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("version"), version}})
+                                .toJson(QJsonDocument::Indented);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        qWarning() << "cannot write" << m_folder.upgradeConfigPath();
 }
 
 QString UpgradeDialog::readUpgradeConfig() const
@@ -453,6 +468,8 @@ void UpgradeDialog::onFwCheckReplyFinished(QNetworkReply* reply)
         return;
     m_fwOfferedVersion = answer.appversion;
     m_fwDownload->setSslConfiguration(m_ssl);
+    m_fwDownload->setStallTimeout(m_settings.stallTimeoutMs);
+    m_fwDownload->setMaxBytes(MaxFirmwareBytes);
     m_fwDownload->download(answer.appurl, m_folder.firmwareDownloadPath());
 }
 

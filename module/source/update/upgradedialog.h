@@ -28,6 +28,11 @@ class UpgradeDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The longest answer to a version request, and the longest firmware file
+    // (far above the controller's flash); longer ones fail.
+    static constexpr qint64 MaxReplyBytes = 1024 * 1024;
+    static constexpr qint64 MaxFirmwareBytes = 1024 * 1024;
+
     // host is not owned and must outlive the dialog.
     UpgradeDialog(const UpdateSettings& settings, UpdateHost* host, QWidget* parent = nullptr);
     ~UpgradeDialog() override;

@@ -60,6 +60,8 @@ int periph_sim_pin_output(char port, int pin);
 /* Drives the line from outside (a key, a sensor, a bus device); an open-drain
  * output reads low when either side pulls low. */
 void periph_sim_pin_drive(char port, int pin, int level);
+/* Stops driving: the line goes back to what the board holds it at (the Enter
+ * key's PF13 high: released), or to the pin's own pull. */
 void periph_sim_pin_release(char port, int pin);
 /* Called after a register write changed the level of a line. */
 typedef void (*PeriphSimPinHook)(void *context, char port, int pin, int level);
@@ -291,8 +293,12 @@ uint16_t periph_sim_usb_pma_read16(uint32_t offset);
 int periph_sim_usb_rx_status(int ep);
 int periph_sim_usb_tx_status(int ep);
 uint32_t periph_sim_usb_device_address(void); /* DADDR */
-/* Flags a bus reset for the device core to serve. */
+/* Flags a bus reset for the device core to serve. Every event, packet and
+ * flag the device unmasks runs the USB interrupt at once when it is enabled. */
 void periph_sim_usb_bus_reset(void);
+/* The host leaves the bus idle (suspend, with the missed frame flagged), then wakes it. */
+void periph_sim_usb_suspend(void);
+void periph_sim_usb_wake_up(void);
 /* A set-up packet on endpoint 0 (always taken, as the hardware does). */
 int periph_sim_usb_setup(const uint8_t packet[8]);
 /* An OUT packet; 0 when the endpoint is not ready for it or it is too big. */

@@ -27,6 +27,7 @@ WEAK_HANDLER(UART5_IRQHandler);
 WEAK_HANDLER(TIM6_IRQHandler);
 WEAK_HANDLER(TIM7_IRQHandler);
 WEAK_HANDLER(DMA2_Channel4_5_IRQHandler);
+WEAK_HANDLER(USB_LP_CAN1_RX0_IRQHandler);
 extern void host_kernel_set_tick_isr(void (*isr)(void)) __attribute__((weak));
 
 typedef void (*Handler)(void);
@@ -53,6 +54,7 @@ static Handler default_handler(int irq)
     case TIM6_IRQn: return TIM6_IRQHandler;
     case TIM7_IRQn: return TIM7_IRQHandler;
     case DMA2_Channel4_5_IRQn: return DMA2_Channel4_5_IRQHandler;
+    case USB_LP_CAN1_RX0_IRQn: return USB_LP_CAN1_RX0_IRQHandler;
     default: return NULL;
     }
 }
@@ -72,6 +74,8 @@ typedef struct {
 } Core;
 
 static Core s_core;
+
+static void stop_core(PeriphSimCoreState state, const char *what);
 
 static Handler *override_slot(int irq)
 {
@@ -116,6 +120,24 @@ void sim_irq_raise(int irq)
         s_core.active_exception = (uint32_t)(irq + 16); /* exception numbers start above the core's 16 */
         handler();
         s_core.active_exception = interrupted;
+    } else if (irq >= 0) {
+        /* The vector table's default handler: an endless loop. */
+        sim_log("irq %d without a handler", irq);
+        stop_core(PERIPH_SIM_CORE_PARKED, "core parked");
+    }
+}
+
+/* An interrupt whose source is already waiting is taken as soon as it is enabled. */
+static void take_pending(int irq)
+{
+    switch (irq) {
+    case USART1_IRQn:
+    case USART2_IRQn:
+    case USART3_IRQn:
+    case UART4_IRQn:
+    case UART5_IRQn: sim_uart_service(); break;
+    case USB_LP_CAN1_RX0_IRQn: sim_usb_service(); break;
+    default: break;
     }
 }
 
@@ -136,12 +158,18 @@ void sim_core_write(volatile void *reg, uint32_t value, unsigned width)
     uintptr_t icer = (uintptr_t)&NVIC->ICER[0];
     if (p - iser < sizeof NVIC->ISER) {
         size_t word = (p - iser) / 4u;
+        const uint32_t newly = word < 2 ? value & ~s_core.enabled[word] : 0u;
         for (int bit = 0; bit < 32; ++bit) {
-            if ((value & (1u << bit)) && word < 2 && !(s_core.enabled[word] & (1u << bit))) {
+            if (newly & (1u << bit)) {
                 sim_log("irq %d on", (int)(word * 32u) + bit);
             }
         }
         if (word < 2) s_core.enabled[word] |= value;
+        for (int bit = 0; bit < 32; ++bit) {
+            if (newly & (1u << bit)) {
+                take_pending((int)(word * 32u) + bit);
+            }
+        }
         return;
     }
     if (p - icer < sizeof NVIC->ICER) {

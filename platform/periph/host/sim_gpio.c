@@ -10,6 +10,14 @@ static PeriphSimPinHook s_hook;
 static void *s_hook_context;
 static uint32_t s_swj_cfg;
 
+/* What the board holds a line at while nothing else drives it: the Enter
+ * key's circuit keeps PF13 high until the key pulls it low, whatever the
+ * pin's own pull. */
+static int8_t resting_level(int port, int pin)
+{
+    return (port == 'F' - 'A' && pin == 13) ? 1 : -1;
+}
+
 enum { kMaxWatchers = 4 };
 typedef struct {
     SimPinWatcher watcher;
@@ -21,7 +29,7 @@ void sim_gpio_reset(void)
 {
     for (int p = 0; p < kSimGpioPorts; ++p) {
         for (int pin = 0; pin < 16; ++pin) {
-            s_external[p][pin] = -1;
+            s_external[p][pin] = resting_level(p, pin);
         }
     }
     s_hook = NULL;
@@ -239,7 +247,7 @@ void periph_sim_pin_release(char port, int pin)
 {
     int p = port_index(port);
     if (p >= 0 && pin >= 0 && pin <= 15) {
-        s_external[p][pin] = -1;
+        s_external[p][pin] = resting_level(p, pin);
     }
 }
 

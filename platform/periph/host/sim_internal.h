@@ -117,6 +117,8 @@ void sim_lcd_reset(void);
 void sim_usb_write(volatile uint32_t *reg, uint32_t value);
 uint32_t sim_usb_read(const volatile uint32_t *reg);
 void sim_usb_reset(void);
+/* Runs the USB interrupt while an event it does not mask is flagged. */
+void sim_usb_service(void);
 
 void sim_iwdg_write(volatile uint32_t *reg, uint32_t value);
 void sim_iwdg_reset(void);

@@ -7,7 +7,7 @@
 #include "periph_sim.h"
 #include "sim_internal.h"
 
-enum { kEndpoints = 8 };
+enum { kEndpoints = 8, kEventBits = 0xFF00u, kServiceLimit = 64 };
 
 static const uint32_t kToggleBits = USB_EP_DTOG_RX | USB_EP_STAT_RX | USB_EP_DTOG_TX | USB_EP_STAT_TX;
 static const uint32_t kClearBits = USB_EP_CTR_RX | USB_EP_CTR_TX;
@@ -44,6 +44,9 @@ void sim_usb_write(volatile uint32_t *reg, uint32_t value)
         return;
     }
     *reg = value & 0xFFFFu;
+    if (reg == &USB->CNTR) {
+        sim_usb_service(); /* an event unmasked while flagged */
+    }
 }
 
 uint32_t sim_usb_read(const volatile uint32_t *reg)
@@ -60,6 +63,31 @@ uint32_t sim_usb_read(const volatile uint32_t *reg)
         return istr;
     }
     return *reg;
+}
+
+static uint32_t pending_events(void) { return sim_usb_read(&USB->ISTR) & USB->CNTR & kEventBits; }
+
+void sim_usb_service(void)
+{
+    static bool s_serving; /* the handler's own register writes do not nest it */
+    if (s_serving) {
+        return;
+    }
+    s_serving = true;
+    for (int round = 0; round < kServiceLimit && pending_events() != 0; ++round) {
+        if (sim_core_stopped() || !sim_irq_enabled(USB_LP_CAN1_RX0_IRQn) || sim_irq_masked()) {
+            break;
+        }
+        sim_irq_raise(USB_LP_CAN1_RX0_IRQn);
+    }
+    if (pending_events() != 0 && !sim_core_stopped() && sim_irq_enabled(USB_LP_CAN1_RX0_IRQn) &&
+        !sim_irq_masked()) {
+        /* The handler never clears what it is entered for: on the chip it
+         * is entered again at once, for ever. */
+        sim_log("irq %d never cleared", (int)USB_LP_CAN1_RX0_IRQn);
+        periph_host_park(0u);
+    }
+    s_serving = false;
 }
 
 void sim_usb_reset(void)
@@ -100,7 +128,15 @@ int periph_sim_usb_rx_status(int ep) { return (int)((*ep_reg(ep) & USB_EP_STAT_R
 int periph_sim_usb_tx_status(int ep) { return (int)((*ep_reg(ep) & USB_EP_STAT_TX) >> 4); }
 uint32_t periph_sim_usb_device_address(void) { return USB->DADDR; }
 
-void periph_sim_usb_bus_reset(void) { s_istr |= USB_ISTR_RESET; }
+static void flag_event(uint32_t flags)
+{
+    s_istr |= flags;
+    sim_usb_service();
+}
+
+void periph_sim_usb_bus_reset(void) { flag_event(USB_ISTR_RESET); }
+void periph_sim_usb_suspend(void) { flag_event(USB_ISTR_SUSP | USB_ISTR_ESOF); }
+void periph_sim_usb_wake_up(void) { flag_event(USB_ISTR_WKUP); }
 
 /* The host's packet lands in the endpoint's receive buffer; the endpoint
  * then NAKs until the device re-arms it. */
@@ -126,14 +162,21 @@ static int deliver(int ep, const uint8_t *data, size_t count, bool setup)
     return 1;
 }
 
-int periph_sim_usb_setup(const uint8_t packet[8]) { return deliver(0, packet, 8, true); }
+int periph_sim_usb_setup(const uint8_t packet[8])
+{
+    const int taken = deliver(0, packet, 8, true);
+    sim_usb_service();
+    return taken;
+}
 
 int periph_sim_usb_out(int ep, const uint8_t *data, size_t count)
 {
     if (ep < 0 || ep >= kEndpoints || periph_sim_usb_rx_status(ep) != 3) {
         return 0;
     }
-    return deliver(ep, data, count, false);
+    const int taken = deliver(ep, data, count, false);
+    sim_usb_service();
+    return taken;
 }
 
 long periph_sim_usb_in(int ep, uint8_t *out, size_t max)
@@ -149,6 +192,7 @@ long periph_sim_usb_in(int ep, uint8_t *out, size_t max)
         out[i] = (uint8_t)((i & 1u) ? cell >> 8 : cell);
     }
     *reg = (*reg & ~USB_EP_STAT_TX) | USB_EP_TX_NAK | USB_EP_CTR_TX;
+    sim_usb_service();
     return (long)count;
 }
 

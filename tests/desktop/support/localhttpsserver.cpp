@@ -136,10 +136,13 @@ void LocalHttpsServer::serve(QSslSocket* socket)
         response = m_responses.value(path);
     else
         response = {404, "not here", {}, CannedResponse::Complete};
+    if (response.ending == CannedResponse::Silent)
+        return;
 
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Canned\r\n" +
-                      "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n" +
-                      "Content-Type: application/octet-stream\r\nConnection: close\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Canned\r\n";
+    if (response.withLength)
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    head += "Content-Type: application/octet-stream\r\nConnection: close\r\n";
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
     head += "\r\n";

@@ -49,11 +49,13 @@ struct CannedResponse
         Complete,   // the whole body, then the connection closes
         DropHalfway, // half the body, then the connection closes
         HoldHalfway, // half the body, then nothing more
+        Silent,      // reads the request and never answers
     };
     int status = 200;
     QByteArray body;
     QByteArray location; // a redirect's target
     Ending ending = Complete;
+    bool withLength = true; // false: no Content-Length, the body ends with the connection
 };
 
 class LocalHttpsServer : public QTcpServer

@@ -43,21 +43,33 @@ TEST_F(DriveProgram, DrivesTurnsSetsTheServoAndPlaysThePage)
     SystemInit();
     vantrel_firmware_main();
     std::vector<Sample> samples;
-    for (uint32_t ms = 50; ms <= 4000; ms += 50) {
-        host_kernel_run_for(50);
+    uint32_t start = 0;
+    while (xTaskGetTickCount() < 4500) {
+        host_kernel_run_for(1);
+        const uint32_t ms = xTaskGetTickCount();
         samples.push_back({ms, pid[0].target, pid[1].target, pid[0].idle, pid[1].idle});
+        if (start == 0 && pid[0].target != 0) {
+            start = ms;
+        }
     }
+    // The servo task scans the bus first, busy, at a higher priority than the program: ids 1
+    // and 2 answer (a 10 ms reply window and 2 ms to settle each), the 18 others take two
+    // 10 ms windows each.
+    EXPECT_EQ(start, 384u) << "the motors start once the scan is over, as on the board";
     for (const Sample &s : samples) {
         SCOPED_TRACE(s.ms);
-        if (s.ms < 1000) {
+        const uint32_t t = s.ms - start;
+        if (s.ms < start) {
+            EXPECT_EQ(s.left, 0);
+        } else if (t < 1000) {
             EXPECT_EQ(s.left, 32);
             EXPECT_EQ(s.right, -32);
             EXPECT_EQ(s.leftIdle, 0);
-        } else if (s.ms > 1000 && s.ms < 1500) {
+        } else if (t > 1000 && t < 1500) {
             EXPECT_EQ(s.left, -32);
             EXPECT_EQ(s.right, -32);
             EXPECT_EQ(s.rightIdle, 0);
-        } else if (s.ms > 1500) {
+        } else if (t > 1500) {
             EXPECT_EQ(s.leftIdle, 1);
             EXPECT_EQ(s.rightIdle, 1);
         }

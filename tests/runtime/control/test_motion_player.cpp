@@ -98,9 +98,10 @@ TEST_F(MotionPlayer, InterpolatesEveryTenMillisecondsAndEndsOnTheTarget)
 
 TEST_F(MotionPlayer, QuitEndsAfterTheCurrentStepAndStopAfterTheCurrentPage)
 {
+    // The program runs only while the servo task waits after a step: each step waits 30 ms.
     MotionBlock block;
     for (unsigned s = 0; s < 8; ++s) {
-        block.step(1, s, 5, 0, {{1, int16_t(600 + s)}});
+        block.step(1, s, 5, 3, {{1, int16_t(600 + s)}});
     }
     block.page(1).repeatCount = 2;
     block.page(1).nextPage = 2;
@@ -137,6 +138,40 @@ TEST_F(MotionPlayer, QuitEndsAfterTheCurrentStepAndStopAfterTheCurrentPage)
     }
     EXPECT_EQ(decode().stepTargets, twice) << "both repetitions, then no next page";
     EXPECT_EQ(tPlagPage.page, 1);
+}
+
+TEST_F(MotionPlayer, TheProgramStandsStillWhileAStepMovesTheServos)
+{
+    // The servo task busy-waits between the frames of a step: the program, a priority lower,
+    // gets no turn until the step's wait, and none at all through a step that has none.
+    MotionBlock block;
+    block.step(1, 0, 20, 5, {{1, 600}});
+    block.step(1, 1, 20, 0, {{1, 650}});
+    load(block);
+    static std::vector<uint32_t> turns;
+    turns.clear();
+    run(
+        [] {
+            play_page(1);
+            for (;;) {
+                turns.push_back(xTaskGetTickCount());
+                vTaskDelay(1);
+            }
+        },
+        1000);
+    const Playback p = decode();
+    ASSERT_EQ(p.servo1Frames.size(), 40u);
+    ASSERT_EQ(p.stepTargets, (std::vector<int>{600, 650}));
+    uint32_t inStep = 0, inWait = 0;
+    for (uint32_t t : turns) {
+        const bool stepOne = t >= p.servo1Frames[0].first && t <= p.servo1Frames[19].first;
+        const bool stepTwo = t >= p.servo1Frames[20].first && t <= p.servo1Frames[39].first;
+        inStep += stepOne || stepTwo;
+        inWait += t > p.servo1Frames[19].first && t < p.servo1Frames[20].first;
+    }
+    EXPECT_EQ(inStep, 0u) << "the program ran while the servos moved";
+    EXPECT_GE(inWait, 40u) << "the 50 ms wait after step 1 is the program's";
+    EXPECT_GT(turns.back(), p.servo1Frames[39].first) << "and it runs on after the page";
 }
 
 TEST_F(MotionPlayer, StaleStopFromAnEarlierPlaybackDoesNotEndTheNextOne)

@@ -161,9 +161,6 @@ TEST_F(MotorBoard, BlockedMotorIsCutBackToFiveAndGetsItsTargetBackAfterMoving)
     EXPECT_EQ(get_single_motor_stalling_flag(0), 1);
     EXPECT_EQ(s_iGoalSpeedBackup[0], 20);
 
-    set_motor(1, 40); // dropped while stalled
-    EXPECT_EQ(pid[0].target, 5);
-
     periph_sim_motor_set_blocked(1, false);
     const long moved = msUntil([] { return get_single_motor_stalling_flag(0) == 0; }, 3000);
     ASSERT_GE(moved, 0) << "turning again clears the stall flag at a window's end";
@@ -171,6 +168,79 @@ TEST_F(MotorBoard, BlockedMotorIsCutBackToFiveAndGetsItsTargetBackAfterMoving)
     const long back = msUntil([] { return pid[0].target == 20; }, 2000);
     EXPECT_NEAR(back, 505, 15) << "50 ticks of 10.01 ms";
     EXPECT_EQ(get_single_motor_stalling_flag(4), 0);
+}
+
+// Drives motor 1 (forward 50, or backward when `reversed`) into a wall until
+// the cut holds; with `recovering` the wall is then gone and the motor turns
+// again, but the cut is still in force for its last half second.
+class StalledMotor : public MotorBoard {
+protected:
+    void stall(bool reversed, bool recovering)
+    {
+        s_chMotorReverseFlag[0] = reversed ? 1 : 0;
+        set_motor(1, 50);
+        periph_sim_motor_set_blocked(1, true);
+        ASSERT_GE(msUntil([] { return s_chMotorStallingFlag[0] == 1; }, 3000), 0);
+        ASSERT_EQ(pid[0].target, reversed ? -5 : 5);
+        if (recovering) {
+            periph_sim_motor_set_blocked(1, false);
+            ASSERT_GE(msUntil([] { return s_chMotorStallingFlag[0] == 0; }, 3000), 0);
+            ASSERT_GT(s_ChRecoverCount[0], 0);
+            ASSERT_EQ(pid[0].target, reversed ? -5 : 5);
+        }
+    }
+};
+
+TEST_F(StalledMotor, ARequestAwayFromTheObstacleEndsTheCutAtOnce)
+{
+    struct Case {
+        bool reversed, recovering;
+    };
+    for (const Case &c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "reversed " << c.reversed << " recovering " << c.recovering);
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(stall(c.reversed, c.recovering));
+        set_motor(1, -50); // "back off" in the program's own terms
+        const int32_t away = c.reversed ? 32 : -32;
+        EXPECT_EQ(pid[0].target, away);
+        EXPECT_EQ(pid[0].idle, 0);
+        EXPECT_EQ(s_chMotorStallingFlag[0], 0);
+        EXPECT_EQ(s_chStallingPreventionActionFlag[0], 0);
+        EXPECT_EQ(s_ChRecoverCount[0], 0);
+        periph_sim_motor_set_blocked(1, false);
+        periph_sim_advance_ms(1500);
+        EXPECT_EQ(pid[0].target, away) << "no old target comes back";
+        EXPECT_NEAR(periph_sim_motor_speed(1), c.reversed ? 32.0 : -32.0, 3.0) << "the wheel turns away";
+        TearDown();
+    }
+}
+
+TEST_F(StalledMotor, TheLatestRequestDuringACutIsTheOneRestored)
+{
+    for (bool recovering : {false, true}) {
+        SCOPED_TRACE(recovering ? "recovering" : "stalled");
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(stall(false, recovering));
+        set_motor(1, 80);
+        set_motor(1, 30); // the same way: the cut keeps pushing
+        EXPECT_EQ(pid[0].target, 5);
+        periph_sim_motor_set_blocked(1, false);
+        EXPECT_GE(msUntil([] { return s_chStallingPreventionActionFlag[0] == 0; }, 3000), 0);
+        EXPECT_EQ(pid[0].target, 19) << "30 x 64 / 100, not the 32 asked before the cut";
+        TearDown();
+    }
+}
+
+TEST_F(StalledMotor, ALargeTargetComesBackWhole)
+{
+    set_motor(1, 60000); // not clamped: 38,400 counts per tick
+    periph_sim_motor_set_blocked(1, true);
+    ASSERT_GE(msUntil([] { return s_chMotorStallingFlag[0] == 1; }, 3000), 0);
+    EXPECT_EQ(s_iGoalSpeedBackup[0], 38400);
+    periph_sim_motor_set_blocked(1, false);
+    EXPECT_GE(msUntil([] { return s_chStallingPreventionActionFlag[0] == 0; }, 3000), 0);
+    EXPECT_EQ(pid[0].target, 38400) << "never cut to 16 bits (-27,136: full reverse)";
+    EXPECT_GT(periph_sim_motor_speed(1), 0.0);
 }
 
 TEST_F(MotorBoard, StopThenMoveAfterAStallIsNotOverwrittenByTheOldTarget)

@@ -2,6 +2,8 @@
 // and the firmware transfer.
 #include "servo_fixture.h"
 
+#include "motor.h"
+
 extern "C" uint32_t s_nServoProgramAddr;
 
 namespace {
@@ -47,6 +49,9 @@ TEST_F(ServoBus, RefusedRegistersAndSilentServos)
         {1, 64, false, 2012, 0},  // write-only
         {1, 0, false, 2012, 0},   // write-only 2-byte register
         {300, 24, true, 0, 0},    // an id the bus cannot carry
+        {300, 36, false, 0, 0},   // ... read as a silent servo: 0 for a 2-byte register
+        {-1, 36, false, 0, 0},
+        {255, 43, false, 2012, 0}, // ... and 2012 for a 1-byte one
         {3, 36, false, 0, 1},     // no servo 3: a 2-byte read gives 0
         {3, 43, false, 2012, 1},  // ... a 1-byte read 2012
         {3, 24, true, 0, 1},
@@ -186,6 +191,26 @@ TEST_F(ServoBus, DirectionLineIsHighOnlyWhileSending)
     EXPECT_EQ(Servo_Ping(2), 1) << "the servo heard the frame, so the line was high";
     EXPECT_EQ(periph_sim_pin_output('D', 10), 0);
     EXPECT_EQ(periph_sim_uart_baud(4), 500000u);
+}
+
+TEST_F(ServoBus, ClosingMotorPwmTakesItsPinsAsPlainOutputs)
+{
+    pwm_init();
+    GPIO_SetBits(GPIOA, GPIO_Pin_15);
+    GPIO_SetBits(GPIOB, GPIO_Pin_3 | GPIO_Pin_10);
+    _PWM01_Close();
+    struct Pin {
+        char port;
+        int pin;
+        int output;
+    };
+    const Pin pins[] = {{'A', 15, 0}, {'B', 3, 0}, {'B', 10, 1}, {'B', 11, 0}, {'E', 6, 0}};
+    for (const Pin &p : pins) {
+        EXPECT_EQ(periph_sim_pin_mode(p.port, p.pin), PERIPH_SIM_OUT_PP) << p.port << p.pin;
+        EXPECT_EQ(periph_sim_pin_speed_mhz(p.port, p.pin), 50) << p.port << p.pin;
+        EXPECT_EQ(periph_sim_pin_output(p.port, p.pin), p.output) << p.port << p.pin;
+    }
+    EXPECT_EQ(periph_sim_pin_mode('C', 6), PERIPH_SIM_AF_PP) << "TIM8's pins stay with it";
 }
 
 } // namespace

@@ -107,8 +107,9 @@ TEST_F(Scheduling, BusyWaitingTasksShareTimeAndTheClockAdvances)
 
     host_kernel_run_for(20);
 
-    // Both wait through the same ticks instead of one starving the other.
-    EXPECT_EQ((std::vector<std::string>{"A@3", "B@3"}), events());
+    // Both wait through the same ticks instead of one starving the other: each tick hands
+    // the processor to the other, so A, which started a tick earlier, next looks at 4.
+    EXPECT_EQ((std::vector<std::string>{"A@4", "B@4"}), events());
 }
 
 void creator(void *)

@@ -1,3 +1,7 @@
+#include <fstream>
+#include <iterator>
+
+#include "busy_wait_program.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -103,17 +107,45 @@ void other(void *)
     }
 }
 
-TEST_F(VirtualTime, BusyWaitInATaskLetsOthersRunWhileTimePasses)
+TEST_F(VirtualTime, BusyWaitKeepsTheProcessorFromLowerPrioritiesWhileTimePasses)
 {
+    // As on the board: the busy task spins through its 12 ticks, and the lower one waits.
     host_kernel_set_tick_isr(countdown_isr);
     create(busy_delayer, "busy", 2);
     create(other, "other", 1);
 
     host_kernel_run_for(20);
 
-    EXPECT_EQ((std::vector<std::string>{"start@0", "other@0", "other@5", "other@10", "done@12",
-                                        "other@15", "other@20"}),
+    EXPECT_EQ((std::vector<std::string>{"start@0", "done@12", "other@12", "other@17"}), events());
+}
+
+TEST_F(VirtualTime, BusyWaitGivesWayToAHigherPriorityTaskThatWakes)
+{
+    host_kernel_set_tick_isr(countdown_isr);
+    create(busy_delayer, "busy", 1);
+    create(other, "other", 2);
+
+    host_kernel_run_for(12);
+
+    EXPECT_EQ((std::vector<std::string>{"other@0", "start@0", "other@5", "other@10", "done@12"}),
               events());
+}
+
+std::string busyWaitReport;
+void keep_report(const char *report) { busyWaitReport = report; }
+
+TEST_F(VirtualTime, TheBoardsBusyWaitProgramGivesTheSameReport)
+{
+    std::ifstream file(BUSY_WAIT_EXPECTED);
+    const std::string expected{std::istreambuf_iterator<char>(file),
+                               std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(expected.empty()) << BUSY_WAIT_EXPECTED;
+    busyWaitReport.clear();
+    busy_wait_program_create(keep_report);
+
+    host_kernel_run_for(100);
+
+    EXPECT_EQ(expected, busyWaitReport);
 }
 
 void until_task(void *)

@@ -17,12 +17,11 @@ protected:
     {
         host_kernel_reset();
         periph_sim_reset();
-        releaseEnter();
     }
     void TearDown() override { host_kernel_reset(); }
 
-    // The board's pull-up holds the Enter line high while the key is up.
-    static void releaseEnter() { periph_sim_pin_drive('F', 13, 1); }
+    // Let go, the key leaves the line to the board, which holds it high.
+    static void releaseEnter() { periph_sim_pin_release('F', 13); }
     static void pressEnter() { periph_sim_pin_drive('F', 13, 0); }
 };
 

@@ -37,6 +37,26 @@ TEST_F(Bluetooth, BadCheckChangesNothingAndIsAnsweredWithFF)
     EXPECT_EQ(sent(), expected) << "the reply's own check is NOT 0xFF = 0x00";
 }
 
+TEST_F(Bluetooth, TheCheckCoversEverySixteenthDataByte)
+{
+    Bytes data{0x78, 0x56, 0x34, 0x12};
+    data.resize(16, 0);
+    data[15] = 0x40; // frame byte 18, the last the check covers
+    receive(kBtLine, command(20, data));
+    EXPECT_EQ(get_bt_remote_control(), 0x12345678u);
+    EXPECT_EQ(sent(), command(20, {}));
+
+    // The same byte added after the check was made: refused.
+    set_bt_remote_control(7);
+    Bytes frame = command(20, {0x78, 0x56, 0x34, 0x12});
+    frame[18] = 0x40;
+    receive(kBtLine, frame);
+    EXPECT_EQ(get_bt_remote_control(), 7u);
+    Bytes refused{'t', 'a', 0xFF};
+    refused.resize(20, 0);
+    EXPECT_EQ(sent(), refused);
+}
+
 TEST_F(Bluetooth, CommandsSetTheirValues)
 {
     receive(kBtLine, command(10, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O'}));
@@ -132,24 +152,36 @@ TEST_F(Bluetooth, TruncatedFrameAfterAValidOneAppliesNothing)
     }
 }
 
+size_t g_sentWhileHandling;
+
 TEST_F(Bluetooth, ReplyLeavesThroughTheTransmitInterrupt)
 {
-    const Bytes frame = command(20, {3});
-    FileProcess(frame.data(), uint16_t(frame.size()));
-    EXPECT_EQ(periph_sim_uart_tx_count(kBtLine), 0u) << "the handler queues the reply, it does not wait for the wire";
+    // The frame is handled inside the line's interrupt, as the idle line would;
+    // the driver's own handler takes the interrupts after it.
+    periph_sim_set_irq_handler(USART1_IRQn, [] {
+        periph_sim_set_irq_handler(USART1_IRQn, nullptr);
+        const Bytes frame = command(20, {3});
+        FileProcess(frame.data(), uint16_t(frame.size()));
+        g_sentWhileHandling = periph_sim_uart_tx_count(kBtLine);
+    });
+    g_sentWhileHandling = 99;
+    receive(kBtLine, {0});
+    EXPECT_EQ(g_sentWhileHandling, 0u) << "the handler queues the reply, it does not wait for the wire";
     periph_sim_uart_deliver();
     EXPECT_EQ(sent(), command(20, {}));
 }
 
-TEST_F(Bluetooth, FramesToTheModuleByteForByte)
+struct SendCase {
+    const char *what;
+    void (*send)();
+    Bytes bytes;
+};
+
+// Every frame a program sends to the module, with BT_Info holding a partner.
+std::vector<SendCase> framesToTheModule()
 {
     std::memcpy(BT_Info + 6, "\x11\x22\x33\x44\x55\x66", 6);
-    struct Case {
-        const char *what;
-        void (*send)();
-        Bytes bytes;
-    };
-    const Case cases[] = {
+    return {
         {"mode 0", [] { BT_mode_config(0); }, {'u', 'p', 'd', 'a', 't', 'e'}},
         {"mode 1", [] { BT_mode_config(1); }, {'e', 'x', 'i', 't', 'u', 'd'}},
         {"get name", [] { bt_get_standard_mode_name(); }, {'g', 'e', 't', 'n', 'a', 'm', 'e'}},
@@ -163,10 +195,32 @@ TEST_F(Bluetooth, FramesToTheModuleByteForByte)
          [] { Broadcast_Check_Pair(); },
          {0x5A, 0x00, 0x09, 0xA2, 0x0A, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66}},
     };
-    for (const Case &c : cases) {
+}
+
+TEST_F(Bluetooth, FramesToTheModuleByteForByte)
+{
+    for (const SendCase &c : framesToTheModule()) {
         c.send();
         periph_sim_uart_deliver();
         EXPECT_EQ(sent(), c.bytes) << c.what;
+    }
+}
+
+TEST_F(Bluetooth, AReplyQueuedWhileTheProgramSendsNeverTakesItsFrame)
+{
+    // A command frame waits while the program builds its own: its interrupt
+    // comes the moment the line's interrupt is enabled again.
+    const Bytes reply = command(20, {});
+    uint8_t word = 0;
+    for (const SendCase &c : framesToTheModule()) {
+        const Bytes frame = command(20, {++word});
+        periph_sim_uart_inject(kBtLine, frame.data(), frame.size());
+        c.send();
+        periph_sim_uart_deliver();
+        Bytes expected = c.bytes;
+        expected.insert(expected.end(), reply.begin(), reply.end());
+        EXPECT_EQ(sent(), expected) << c.what;
+        EXPECT_EQ(get_bt_remote_control(), word) << c.what;
     }
 }
 

@@ -2,6 +2,7 @@
 // the steering step's bands and modes, and the actions built on it.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "GoLine.h"
@@ -289,6 +290,22 @@ TEST_F(GoLine, TimedActions)
     robot.reset();
     motor_ds(40, 40, 300);
     EXPECT_EQ(robot.motors, (std::vector<MotorCall>{{1, 40}, {2, -40}}));
+
+    // A wheel on a motor number the board does not have drives nothing.
+    struct Case {
+        int32_t left, right;
+        std::vector<MotorCall> calls;
+    };
+    for (const Case &c : {Case{4, 9, {{4, 40}}}, Case{0, 3, {{3, -40}}}, Case{5, -2, {}},
+                          Case{INT32_MIN, INT32_MAX, {}}}) {
+        robot.reset();
+        DCL = c.left;
+        DCR = c.right;
+        motor_ds(40, 40, 300);
+        EXPECT_EQ(robot.motors, c.calls) << "motors " << c.left << ", " << c.right;
+    }
+    DCL = 1;
+    DCR = 2;
 
     robot.reset();
     robot.sensors = [](int32_t port, double) { return int32_t(port == 3 ? kBlack : kWhite); };

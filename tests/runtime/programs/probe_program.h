@@ -20,6 +20,8 @@ extern const ProbeWaitCase kProbeWaitCases[kProbeWaitCount];
 
 /* Ticks each wait() took, measured by user_main. */
 extern uint32_t g_probeWaitTicks[kProbeWaitCount];
+/* The tick at which user_main began. */
+extern volatile uint32_t g_probeUserMainStartTick;
 /* Set when user_main has returned. */
 extern volatile int g_probeUserMainReturned;
 /* g_probeUserTaskRan[n - 1] is set once user_taskn has run. */

@@ -22,11 +22,13 @@ const ProbeWaitCase kProbeWaitCases[kProbeWaitCount] = {
 };
 
 uint32_t g_probeWaitTicks[kProbeWaitCount];
+volatile uint32_t g_probeUserMainStartTick;
 volatile int g_probeUserMainReturned;
 volatile int g_probeUserTaskRan[kProbeMaxUserTasks];
 
 void user_main()
 {
+    g_probeUserMainStartTick = xTaskGetTickCount();
     for (int i = 0; i < kProbeWaitCount; ++i) {
         const TickType_t before = xTaskGetTickCount();
         wait(kProbeWaitCases[i].seconds);

@@ -17,10 +17,11 @@ using BusyLoopProgram = SensingTest;
 TEST_F(BusyLoopProgram, AnEmptySensorLoopEndsSoonAfterTheTouch)
 {
     addLedMatrices();
-    host_kernel_set_time_limit(300);
+    // The program is in its loop once the servo task's bus scan has ended, at 400 ms.
+    host_kernel_set_time_limit(500);
     SystemInit();
     vantrel_firmware_main();
-    EXPECT_EQ(300u, xTaskGetTickCount());
+    EXPECT_EQ(500u, xTaskGetTickCount());
     EXPECT_TRUE(frames().empty());
 
     const uint32_t touched = periph_sim_now_ms();

@@ -14,6 +14,9 @@ constexpr int kTouchAdcChannel = 8; // sensor port 5
 constexpr int kLeftEye = 8, kRightEye = 9; // channels of ports 2 and 3
 constexpr size_t kHeart = 45, kAngry = 9;
 constexpr uint32_t kFrameMs = 200, kScreenWakeMs = 1000, kPollMs = 100;
+// The servo task's bus scan at power-up (no servo answers) keeps the priority-2 tasks, the
+// screen task among them, from starting until then.
+constexpr uint32_t kScanEndMs = 400;
 
 class GeneratedProgram : public SensingTest {
 protected:
@@ -42,7 +45,8 @@ TEST_F(GeneratedProgram, WaitsForTheTouchThenShowsTheHeartThenLoopsTheEyes)
     EXPECT_EQ(rowsOf(left[0]), editorSymbols()[kHeart]);
 
     // The screen task picks the eyes up at its next once-a-second wake.
-    const uint32_t eyesFrom = (left[0].time_ms / kScreenWakeMs + 1) * kScreenWakeMs;
+    const uint32_t eyesFrom =
+        kScanEndMs + ((left[0].time_ms - kScanEndMs) / kScreenWakeMs + 1) * kScreenWakeMs;
     const auto &script = eyeAnimations()[kAngry - 1];
     const size_t expectedFrames = (touched + 3000 - eyesFrom) / kFrameMs + 1;
     ASSERT_EQ(left.size(), 1 + expectedFrames);

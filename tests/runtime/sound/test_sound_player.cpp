@@ -166,4 +166,25 @@ TEST_F(PlayerTest, InterruptPathRefillsFromItsInterruptAndStopsAtTheEnd)
     EXPECT_FALSE(periph_sim_timer_running(7));
 }
 
+TEST_F(PlayerTest, InterruptPathPlaysOnlySamplesItsBufferHolds)
+{
+    // A bank header names the block alignment; 256 samples wider than 16
+    // bits would not fit the 512-byte buffer.
+    const std::vector<int16_t> clip = ramp(2048);
+    const struct {
+        int16_t alignment;
+        std::vector<uint32_t> transfers;
+    } cases[] = {{2, {256, 244}}, {3, {}}, {4, {}}, {0, {}}, {-1, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.alignment);
+        periph_sim_dac_clear();
+        sound_irq_set_source(reinterpret_cast<const uint8_t *>(clip.data()), 1000, c.alignment);
+        audio_output_interface_init();
+        pcm_sample_rate_config(8000);
+        pcm_data_get_ready();
+        periph_sim_advance_ms(200);
+        EXPECT_EQ(chunks(), c.transfers);
+    }
+}
+
 } // namespace

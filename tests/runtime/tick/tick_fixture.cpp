@@ -90,7 +90,6 @@ void TickTest::SetUp()
     lcd_interface_init();
     lcd12864_init();
     LCD_Backlight(1);
-    pressEnter(false); // the board pulls the Enter line up while the key is released
     ASSERT_EQ(SysTick_Config(SystemCoreClock / 1000), 0u);
 }
 

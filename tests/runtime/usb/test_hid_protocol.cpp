@@ -91,6 +91,41 @@ protected:
         file.push_back(0xFF);
         return file;
     }
+    // Passes of the resident main loop: the report handler, then a step of each task.
+    static void mainLoop(int passes)
+    {
+        for (int i = 0; i < passes; ++i) {
+            hid_rx_buffer_handle();
+            hid_download_task();
+            hid_sound_download_task();
+        }
+    }
+    // The host sends a report; the main loop runs many passes before the host
+    // polls endpoint 2, then the host reads what it offers, a pass between reads.
+    static std::vector<Bytes> exchange(const Bytes &report)
+    {
+        if (!report.empty()) {
+            EXPECT_TRUE(periph_sim_usb_out(1, report.data(), report.size()));
+            USB_Istr();
+        }
+        mainLoop(200);
+        std::vector<Bytes> read;
+        uint8_t in[64];
+        for (long n; (n = periph_sim_usb_in(2, in, sizeof in)) >= 0;) {
+            read.emplace_back(in, in + n);
+            USB_Istr();
+            mainLoop(1);
+        }
+        return read;
+    }
+    static std::vector<Bytes> heads(const std::vector<Bytes> &reports)
+    {
+        std::vector<Bytes> out;
+        for (const Bytes &r : reports) {
+            out.push_back(head(r, r[0] == 1 ? 4 : 5)); // notices have 4 bytes of meaning
+        }
+        return out;
+    }
     std::vector<Bytes> start(uint8_t type)
     {
         EXPECT_EQ(head(reply(packet(HID_PACKET_START, {type})), 5), ack(HID_PACKET_ACK));
@@ -144,6 +179,8 @@ TEST_F(HidProtocol, CheckerRepliesByTheTable)
         {"servo write without its arguments", packet(HID_PACKET_COMMAND, {2, 0, 1, 3, 1, 0, 2}),
          ack(HID_PACKET_NACK)},
         {"torque without its value", packet(HID_PACKET_COMMAND, {2, 0, 1, 3, 2}), ack(HID_PACKET_NACK)},
+        {"servo write without its mode", packet(HID_PACKET_COMMAND, {2, 0, 1, 3, 1, 0x2C, 0x01, 100, 0}),
+         ack(HID_PACKET_NACK)},
         {"step shorter than a step", packet(HID_PACKET_COMMAND, shortStep), ack(HID_PACKET_NACK)},
         {"prepare without its flag", packet(HID_PACKET_COMMAND, {5, 0}), ack(HID_PACKET_NACK)},
         {"start without a file type", packet(HID_PACKET_START, {}), ack(HID_PACKET_NACK)},
@@ -306,8 +343,47 @@ TEST_F(HidProtocol, ProgramDataBeyondItsAreaIsRefused)
     p = packet(HID_PACKET_END, {});
     communication_hid_checker(p.data(), 64, out);
     finish(HID_FILE_PROGRAM);
-    EXPECT_EQ(hid_download_result(HID_FILE_PROGRAM), HID_DOWNLOAD_ACCEPTED);
+    EXPECT_EQ(hid_download_result(HID_FILE_PROGRAM), HID_DOWNLOAD_DATA_REFUSED) << "the file is longer than the area";
+    EXPECT_EQ(onChip(HID_PROGRAM_BASE, 4), Bytes(4, 0xFF)) << "never started";
     EXPECT_EQ(onChip(HID_PROGRAM_BASE + HID_PROGRAM_SIZE - 2, 2), Bytes(2, 0x5A));
+}
+
+// DATA carries no offset: once one was refused, an END without a check cannot
+// tell a file sent again from one with a gap, and only END's check decides.
+TEST_F(HidProtocol, ARefusedDataPacketKeepsAnUncheckedDownloadFromCounting)
+{
+    const Bytes file = image(36 * HID_PAYLOAD_MAX, 13);
+    struct Case {
+        const char *what;
+        bool sendAgain;
+        bool checked;
+        uint8_t result;
+    };
+    const Case cases[] = {
+        {"refused, not sent again, no check", false, false, HID_DOWNLOAD_DATA_REFUSED},
+        {"refused, sent again, no check", true, false, HID_DOWNLOAD_DATA_REFUSED},
+        {"refused, not sent again, checked", false, true, HID_DOWNLOAD_CHECK_FAILED},
+        {"refused, sent again, checked", true, true, HID_DOWNLOAD_ACCEPTED},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (uint8_t type : {HID_FILE_PROGRAM, HID_FILE_SOUND}) {
+            start(type);
+            // 35 packets fill the queue; the 36th is refused until it drains.
+            for (size_t k = 0; k < 36; ++k) {
+                const Bytes chunk(file.begin() + k * HID_PAYLOAD_MAX, file.begin() + (k + 1) * HID_PAYLOAD_MAX);
+                reply(packet(HID_PACKET_DATA, chunk));
+            }
+            runTasks(5000);
+            if (c.sendAgain) {
+                const Bytes last(file.end() - HID_PAYLOAD_MAX, file.end());
+                EXPECT_EQ(head(reply(packet(HID_PACKET_DATA, last)), 5), ack(HID_PACKET_ACK));
+            }
+            end(type, c.checked ? endPayload(uint32_t(file.size()), crc32(file)) : Bytes{}, c.result);
+        }
+        EXPECT_EQ(onChip(HID_PROGRAM_BASE, 4),
+                  c.result == HID_DOWNLOAD_ACCEPTED ? Bytes(file.begin(), file.begin() + 4) : Bytes(4, 0xFF));
+    }
 }
 
 TEST_F(HidProtocol, StartDuringADownloadBeginsAgain)
@@ -326,6 +402,28 @@ TEST_F(HidProtocol, StartDuringADownloadBeginsAgain)
     end(HID_FILE_PROGRAM, endPayload(300, crc32(file)), HID_DOWNLOAD_ACCEPTED);
     EXPECT_EQ(onChip(HID_PROGRAM_BASE, 300), file);
     EXPECT_EQ(onChip(HID_PROGRAM_BASE + 300, 100), Bytes(100, 0xFF));
+}
+
+TEST_F(HidProtocol, EveryReplyAndNoticeReachesTheHostInOrder)
+{
+    const Bytes erased{1, 2, 0x55, 0xAA};
+    const Bytes file = image(HID_PAYLOAD_MAX, 21);
+    for (uint8_t type : {HID_FILE_PROGRAM, HID_FILE_SOUND}) {
+        SCOPED_TRACE(int(type));
+        // The task erases and ends within the pass that took START or END.
+        EXPECT_EQ(heads(exchange(packet(HID_PACKET_START, {type}))), (std::vector<Bytes>{ack(HID_PACKET_ACK), erased}));
+        EXPECT_EQ(heads(exchange(packet(HID_PACKET_DATA, file))), (std::vector<Bytes>{ack(HID_PACKET_ACK)}));
+        EXPECT_EQ(heads(exchange(packet(HID_PACKET_END, {}))),
+                  (std::vector<Bytes>{ack(HID_PACKET_ACK), Bytes{1, 3, type, HID_DOWNLOAD_ACCEPTED}}));
+    }
+
+    // A host that sends before reading: the reply goes ahead of the notice
+    // still waiting, and none overwrites another.
+    ASSERT_TRUE(periph_sim_usb_out(1, packet(HID_PACKET_START, {HID_FILE_PROGRAM}).data(), 64));
+    USB_Istr();
+    mainLoop(200);
+    const Bytes prepare = packet(HID_PACKET_COMMAND, {5, 0, 0}, 0x33, 0x44);
+    EXPECT_EQ(heads(exchange(prepare)), (std::vector<Bytes>{ack(HID_PACKET_ACK), ack(HID_PACKET_ACK, 0x33, 0x44), erased}));
 }
 
 TEST_F(HidProtocol, DataAfterEndIsRefused)

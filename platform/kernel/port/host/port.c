@@ -452,6 +452,27 @@ void vPortHostIdleStep(void)
     vPortYield();
 }
 
+/* The task handed the processor over, as in a kernel call: it has its whole grace again
+ * before the tick signal takes it for a spinning task. */
+static void restart_grace(HostThread *me)
+{
+    me->missedTick = 0;
+    me->ownCodeFromNs = thread_cpu_ns();
+    if (!me->timersReady || me->isIdle) {
+        return;
+    }
+    if (me->spinArmed) {
+        arm(me->spinTimer, 0, 0);
+        me->spinArmed = 0;
+    }
+    me->spinning = 0;
+    arm(me->graceTimer, kGraceNs, 0);
+}
+
+/* On the board a busy-wait spins until the tick ends it; the task keeps the processor all
+ * along, so only higher-priority tasks (and, at each tick, its equals) run meanwhile. Here
+ * each pass is one tick: the tick handler runs in place and preempts the task just as
+ * SysTick would, and no real time is spent spinning. */
 void vPortBusyWait(void)
 {
     if (inIsr) {
@@ -466,7 +487,19 @@ void vPortBusyWait(void)
         }
         return;
     }
-    vTaskDelay(1);
+    HostThread *me = self;
+    me->noTick++;
+    if (limit_reached()) {
+        /* The test may change inputs: the task looks at them before time moves on. */
+        hand_to_test();
+    } else {
+        run_tick_isr();
+        if (yieldPending) {
+            switch_now(0);
+        }
+    }
+    restart_grace(me);
+    leave_port(me);
 }
 
 BaseType_t xPortStartScheduler(void)

@@ -41,8 +41,8 @@ void vPortHostIdleStep(void);
 #define portSET_INTERRUPT_MASK_FROM_ISR() uxPortSetInterruptMaskFromISR()
 #define portCLEAR_INTERRUPT_MASK_FROM_ISR(x) vPortClearInterruptMaskFromISR(x)
 
-/* Body of every busy-wait on a tick counter: blocks the task until the next tick, so the
- * simulation advances instead of spinning. */
+/* Body of every busy-wait on a tick counter: one tick passes, and the task keeps the
+ * processor against lower priorities as a spinning task does on the board. */
 #define portBUSY_WAIT() vPortBusyWait()
 
 /* The idle task's turn advances virtual time by one tick. */

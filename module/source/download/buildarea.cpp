@@ -1,0 +1,183 @@
+#include "buildarea.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace
+{
+const QString LockName = QStringLiteral("build.lock");
+const QString ObjectsFolder = QStringLiteral("build/gcc/objects/");
+const QString UserMainName = QStringLiteral("user_main.c");
+
+// Build output and the files each build writes are no part of the template.
+bool belongsToTemplate(const QString& relativePath)
+{
+    return !relativePath.startsWith(ObjectsFolder) && relativePath != UserMainName &&
+           relativePath != QLatin1String(TemplateStampName);
+}
+
+QStringList templateFiles(const QString& projectFolder)
+{
+    const QDir root(projectFolder);
+    QStringList files;
+    QDirIterator it(projectFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString relative = root.relativeFilePath(it.next());
+        if (belongsToTemplate(relative))
+            files << relative;
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+BuildArea::BuildArea(const QString& programFolder, const QString& areaFolder)
+    : m_programFolder(programFolder), m_areaFolder(areaFolder)
+{
+}
+
+BuildArea::~BuildArea()
+{
+    unlock();
+}
+
+BuildArea::Lock BuildArea::tryLock()
+{
+    if (m_lockHeld)
+        return Lock::Held;
+    if (m_lockFd < 0)
+    {
+        if (m_areaFolder.isEmpty())
+        {
+            fail(Problem::AreaUnwritable, m_areaFolder, QString());
+            return Lock::Failed;
+        }
+        // The area holds what the user's builds compile: theirs alone.
+        const bool made = QDir().mkpath(m_areaFolder) &&
+                          QFile::setPermissions(m_areaFolder, QFile::ReadOwner | QFile::WriteOwner |
+                                                                  QFile::ExeOwner);
+        const QString lockPath = m_areaFolder + QLatin1Char('/') + LockName;
+        // Close-on-exec: a compiler that outlives a cancelled make must not
+        // keep the area locked.
+        m_lockFd = made ? ::open(QFile::encodeName(lockPath).constData(),
+                                 O_RDWR | O_CREAT | O_CLOEXEC, 0600)
+                        : -1;
+        if (m_lockFd < 0)
+        {
+            fail(Problem::AreaUnwritable, made ? lockPath : m_areaFolder,
+                 made ? qt_error_string(errno) : QString());
+            return Lock::Failed;
+        }
+    }
+    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0)
+    {
+        m_lockHeld = true;
+        return Lock::Held;
+    }
+    if (errno == EWOULDBLOCK || errno == EINTR)
+        return Lock::Busy;
+    fail(Problem::AreaUnwritable, m_areaFolder, qt_error_string(errno));
+    return Lock::Failed;
+}
+
+void BuildArea::unlock()
+{
+    if (m_lockFd >= 0)
+        ::close(m_lockFd); // also ends the lock
+    m_lockFd = -1;
+    m_lockHeld = false;
+}
+
+BuildArea::Problem BuildArea::fail(Problem problem, const QString& path, const QString& text)
+{
+    m_problemPath = path;
+    m_problemText = text;
+    return problem;
+}
+
+QByteArray BuildArea::templateStamp(const QString& projectFolder)
+{
+    const QByteArray laidOut =
+        fileBytes(projectFolder + QLatin1Char('/') + QLatin1String(TemplateStampName)).trimmed();
+    if (!laidOut.isEmpty())
+        return laidOut;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& relative : templateFiles(projectFolder))
+    {
+        const QFileInfo info(projectFolder + QLatin1Char('/') + relative);
+        hash.addData(relative.toUtf8() + '\t' + QByteArray::number(info.size()) + '\t' +
+                     QByteArray::number(info.lastModified().toMSecsSinceEpoch()) + '\n');
+    }
+    return "files:" + hash.result().toHex();
+}
+
+BuildArea::Problem BuildArea::prepare()
+{
+    const QString source = FirmwareProject(m_programFolder).projectFolder();
+    if (!QFileInfo(source).isDir())
+        return fail(Problem::TemplateMissing, source, QString());
+    const QString target = project().projectFolder();
+    const QString stampPath = target + QLatin1Char('/') + QLatin1String(TemplateStampName);
+    const QByteArray stamp = templateStamp(source);
+    if (fileBytes(stampPath) == stamp && QFileInfo(project().makeFolder()).isDir())
+        return Problem::None;
+
+    qInfo() << "refreshing the build area" << target << "from" << source;
+    // Old objects were built against the old runtime: start clean. The stamp
+    // goes last, so an interrupted copy is made again next time.
+    if (QFileInfo::exists(target) && !QDir(target).removeRecursively())
+        return fail(Problem::AreaUnwritable, target, QString());
+    if (!copyTemplate(source, target))
+        return Problem::AreaUnwritable;
+    QSaveFile stampFile(stampPath);
+    if (!stampFile.open(QIODevice::WriteOnly) || stampFile.write(stamp) != stamp.size() ||
+        !stampFile.commit())
+        return fail(Problem::AreaUnwritable, stampPath, stampFile.errorString());
+    return Problem::None;
+}
+
+bool BuildArea::copyTemplate(const QString& source, const QString& target)
+{
+    if (!QDir().mkpath(target + QStringLiteral("/build/gcc")))
+    {
+        fail(Problem::AreaUnwritable, target, QString());
+        return false;
+    }
+    for (const QString& relative : templateFiles(source))
+    {
+        const QString from = source + QLatin1Char('/') + relative;
+        const QString to = target + QLatin1Char('/') + relative;
+        QFile file(from);
+        if (!QDir().mkpath(QFileInfo(to).path()) || !file.copy(to))
+        {
+            fail(Problem::AreaUnwritable, to, file.errorString());
+            return false;
+        }
+        // A read-only template must not give a copy the next refresh
+        // cannot replace.
+        QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
+        if (QFileInfo(from).isExecutable())
+            permissions |= QFile::ExeOwner;
+        QFile::setPermissions(to, permissions);
+    }
+    return true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "firmwareproject.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The layout writes this file beside the firmware project; it changes
+// whenever a file of the project changes.
+constexpr char TemplateStampName[] = "template.stamp";
+
+// A user's own copy of the program folder's firmware project, where that
+// user's downloads build: the program folder may be read-only, and its
+// project is only the template. The copy is made on first use and made again
+// only when the template's stamp differs from the one it was made from; the
+// runtime library in it stays prebuilt. A lock file in the area lets one
+// build at a time use it, across processes.
+class BuildArea
+{
+public:
+    BuildArea(const QString& programFolder, const QString& areaFolder);
+    ~BuildArea();
+    BuildArea(const BuildArea&) = delete;
+    BuildArea& operator=(const BuildArea&) = delete;
+
+    FirmwareProject project() const { return FirmwareProject(m_areaFolder); }
+
+    enum class Lock
+    {
+        Held,
+        Busy,   // another build holds it; try again later
+        Failed, // the area cannot be made: see problemPath()
+    };
+    // Never blocks. The lock ends with unlock(), the object or the process.
+    Lock tryLock();
+    void unlock();
+    bool isLocked() const { return m_lockHeld; }
+
+    enum class Problem
+    {
+        None,
+        TemplateMissing, // no firmware project in the program folder
+        AreaUnwritable,  // the copy cannot be made or brought up to date
+    };
+    // Brings the copy up to date with the template; call with the lock held.
+    Problem prepare();
+    QString problemPath() const { return m_problemPath; }
+    QString problemText() const { return m_problemText; }
+
+    // What a copy is compared by: the template's stamp file, or for a project
+    // laid out by hand the names, sizes and times of its files.
+    static QByteArray templateStamp(const QString& projectFolder);
+
+private:
+    Problem fail(Problem problem, const QString& path, const QString& text);
+    bool copyTemplate(const QString& source, const QString& target);
+
+    QString m_programFolder;
+    QString m_areaFolder;
+    int m_lockFd = -1;
+    bool m_lockHeld = false;
+    QString m_problemPath;
+    QString m_problemText;
+};
