@@ -12,7 +12,8 @@
 //    with them loaded: under 80 MB.
 // Times are medians of interleaved runs; ratios come from the same process,
 // since absolute times on shared machines are noisy. Not a test: run it by
-// hand (it starts the program as its own process for the memory figure).
+// hand (it starts the program as its own process for the memory figure;
+// STAVLO_BENCH_PROGRAM names another build's program).
 
 #include "benchcanvas.h"
 #include "benchprogram.h"
@@ -200,7 +201,9 @@ double programMemoryWithProject(const QString& project, const QString& home)
     program.setProcessEnvironment(environment);
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
-    program.start(QStringLiteral(STAVLO_BINARY), {project});
+    // Another build's program may be named, to compare two builds.
+    program.start(qEnvironmentVariable("STAVLO_BENCH_PROGRAM", QStringLiteral(STAVLO_BINARY)),
+                  {project});
     if (!program.waitForStarted())
         return -1;
     const QString pid = QString::number(program.processId());
