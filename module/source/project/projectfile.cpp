@@ -421,8 +421,9 @@ ParseResult parseProject(const QByteArray& fileBytes, QDomDocument* doc, QString
 
 ProjectSource openProject(const QByteArray& fileBytes)
 {
-    // Plain text that parses as a stream the document parses too, the same
-    // way: the part that parseProject would take gives the same answer.
+    // Plain text (projecttext) is text every XML reader takes the same way;
+    // checked as a stream, the part that parseProject would take gives the
+    // answer its document gives.
     ProjectSource source;
     const QByteArray text = mayHaveMotionBlock(fileBytes)
                                 ? fileBytes.left(fileBytes.size() - MotionBlockSize)
