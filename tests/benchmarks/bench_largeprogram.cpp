@@ -1,8 +1,9 @@
 // A large program on the canvas, every figure beside the one it is held to,
 // in one run:
-//  - one change (a 100-block paste, its undo, one step of dragging a chain)
-//    with 500 and with 5,000 blocks on the canvas: the second at most 3
-//    times the first, so a change costs what it touches, not the program;
+//  - one change (a 100-block paste, a step of dragging the pasted chain, the
+//    paste's undo) with 500 and with 5,000 blocks on the canvas: the second
+//    at most 3 times the first, so a change costs what it touches, not the
+//    whole program;
 //  - saving 5,000 blocks: at most 2 times the same document written through
 //    a stream writer into a save file;
 //  - opening them: at most 5 times reading the file with a stream reader into
@@ -11,7 +12,8 @@
 //    with them loaded: under 80 MB.
 // Times are medians of interleaved runs; ratios come from the same process,
 // since absolute times on shared machines are noisy. Not a test: run it by
-// hand (it starts the program as its own process for the memory figure).
+// hand (it starts the program as its own process for the memory figure;
+// STAVLO_BENCH_PROGRAM names another build's program).
 
 #include "benchcanvas.h"
 #include "benchprogram.h"
@@ -43,9 +45,9 @@ namespace
 constexpr int SmallProgram = 500;
 constexpr int LargeProgram = 5000;
 constexpr int PastedBlocks = 100;
-constexpr int Rounds = 5;
+constexpr int Rounds = 7;
 constexpr int EditsPerRound = 3;
-constexpr int MoveSteps = 5;
+constexpr int MoveSteps = 10;
 constexpr int Repetitions = 9;
 const QSize ViewSize(1186, 674);
 
@@ -116,16 +118,18 @@ void measureEdits(int blockCount, const QString& pasted, EditTimes& times)
         QPoint grip = gripOf(*view, head);
         pressLeft(*view, grip);
         settle();
-        for (int step = 0; step < MoveSteps; ++step)
-        {
-            grip += QPoint(3, 2);
-            times.move.push_back(elapsedMs(
-                [&]()
-                {
-                    moveLeft(*view, grip);
-                    settle();
-                }));
-        }
+        // One sample is a short drag, so that the timer's grain does not count.
+        times.move.push_back(elapsedMs(
+                                 [&]()
+                                 {
+                                     for (int step = 0; step < MoveSteps; ++step)
+                                     {
+                                         grip += QPoint(3, 2);
+                                         moveLeft(*view, grip);
+                                         settle();
+                                     }
+                                 }) /
+                             MoveSteps);
         releaseLeft(*view, grip);
         settle();
         times.undo.push_back(elapsedMs(
@@ -197,7 +201,9 @@ double programMemoryWithProject(const QString& project, const QString& home)
     program.setProcessEnvironment(environment);
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
-    program.start(QStringLiteral(STAVLO_BINARY), {project});
+    // Another build's program may be named, to compare two builds.
+    program.start(qEnvironmentVariable("STAVLO_BENCH_PROGRAM", QStringLiteral(STAVLO_BINARY)),
+                  {project});
     if (!program.waitForStarted())
         return -1;
     const QString pid = QString::number(program.processId());
@@ -302,7 +308,7 @@ int main(int argc, char** argv)
                 SmallProgram, int(small.paste.size()));
     row("paste of 100 blocks", median(large.paste), "ms", median(small.paste), "with 500", 3);
     row("its undo", median(large.undo), "ms", median(small.undo), "with 500", 3);
-    row("one step of a drag", median(large.move), "ms", median(small.move), "with 500", 3);
+    row("a step of dragging it", median(large.move), "ms", median(small.move), "with 500", 3);
     std::printf("  the large program (medians of %d):\n", Repetitions);
     row("save", median(save), "ms", median(saveFloor), "stream writer", 2);
     row("open", median(open), "ms", median(openFloor), "painted items", 5);

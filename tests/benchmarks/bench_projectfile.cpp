@@ -14,6 +14,7 @@
 #include "modulesid.h"
 #include "programstate.h"
 #include "projectfile.h"
+#include "projecttext.h"
 #include "supermodule.h"
 
 #include <QDomDocument>
@@ -87,8 +88,8 @@ int main(int argc, char** argv)
     std::vector<double> parse, clear, build, settle;
     for (int i = 0; i < Repetitions; ++i)
     {
-        QDomDocument doc;
-        parse.push_back(elapsedMs([&]() { projectfile::parseProject(bytes, &doc, nullptr); }));
+        projectfile::ProjectSource source;
+        parse.push_back(elapsedMs([&]() { source = projectfile::openProject(bytes); }));
         clear.push_back(elapsedMs(
             [&]()
             {
@@ -98,7 +99,12 @@ int main(int argc, char** argv)
         build.push_back(elapsedMs(
             [&]()
             {
-                projectfile::readProgram(doc, view.programScene(), view.mainStartModule());
+                if (!source.plainText.isNull())
+                    projectfile::readPlainProgram(source.plainText, view.programScene(),
+                                                  view.mainStartModule());
+                else
+                    projectfile::readProgram(source.doc, view.programScene(),
+                                             view.mainStartModule());
                 view.OnSwitchProgram(modulesId(MainProgramId));
             }));
         settle.push_back(elapsedMs([]() { QCoreApplication::processEvents(); }));

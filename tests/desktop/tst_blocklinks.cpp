@@ -8,6 +8,7 @@
 
 #include <QDomDocument>
 #include <QGraphicsScene>
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include <algorithm>
@@ -21,6 +22,7 @@ class TestBlockLinks : public QObject
 private slots:
     void cleanup();
     void appendMakesFourthWithoutLayout();
+    void linkTracesAreWrittenOnlyWhenAsked();
     void insertReattachesOrSetsAsideDisplacedChain_data();
     void insertReattachesOrSetsAsideDisplacedChain();
     void insertLeftIntoEmptyContainer();
@@ -101,6 +103,38 @@ void TestBlockLinks::appendMakesFourthWithoutLayout()
     QCOMPARE(c.z->m_next, d);
     QCOMPARE(d->m_parent, c.z);
     QCOMPARE(d->pos(), QPointF(999, 999));
+}
+
+namespace
+{
+QStringList* tracedLines = nullptr;
+
+void keepTrace(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (tracedLines && type == QtDebugMsg)
+        tracedLines->append(message);
+}
+} // namespace
+
+// Linking writes its debug trace; with the blocks' trace category filtered
+// out (as the benchmarks do) nothing reaches the log.
+void TestBlockLinks::linkTracesAreWrittenOnlyWhenAsked()
+{
+    QStringList lines;
+    tracedLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(keepTrace);
+    QGraphicsScene scene;
+    threeBlocks(scene);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.first().contains(QStringLiteral("supermodule::appendModule")));
+
+    lines.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("stavlo.blocks.debug=false"));
+    threeBlocks(scene);
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    tracedLines = nullptr;
+    QVERIFY(lines.isEmpty());
 }
 
 void TestBlockLinks::insertReattachesOrSetsAsideDisplacedChain_data()

@@ -83,6 +83,62 @@ private slots:
         QVERIFY(view().dropCandidates().isEmpty());
     }
 
+    // The candidates are the connectors of other blocks that the dragged
+    // block's shape collides with, in the scene's collision order: over a
+    // crowded area, among loops, dimmed and hidden chains and raised blocks,
+    // wherever the block is put.
+    void dropCandidatesAreTheCollidingConnectors()
+    {
+        supermodule* loop = add(ForModuleId);
+        supermodule* inner = add(ForwardModuleId);
+        chainBlocks(mainBlock(), {add(SpeedModuleId), loop, add(StopMovingModuleId)});
+        loop->insertLeftModule(inner);
+        mainBlock()->updateTree();
+        supermodule* loose = add(ForeverModuleId, mainBlock()->scenePos() + QPointF(60, 170));
+        chainBlocks(loose, {add(ForwardModuleId)});
+        supermodule* hidden = add(ForwardModuleId, mainBlock()->scenePos() + QPointF(200, 150));
+        chainBlocks(hidden, {add(SpeedModuleId)});
+        hidden->setTreeVisible(false);
+        loose->setTreeZValue(5);
+
+        supermodule* dragged = add(MoveWaitModuleId);
+        chainBlocks(dragged, {add(SpeedModuleId)});
+        const QPointF origin = mainBlock()->scenePos() + QPointF(-100, -100);
+        int compared = 0;
+        for (int dx = 0; dx <= 900; dx += 30)
+        {
+            for (int dy = 0; dy <= 450; dy += 30)
+            {
+                dragged->setPos(origin + QPointF(dx, dy));
+                dragged->layoutChain();
+                QList<DropCandidate> expected;
+                for (QGraphicsItem* item : dragged->collidingItems(Qt::IntersectsItemShape))
+                {
+                    auto* owner = qgraphicsitem_cast<supermodule*>(item->parentItem());
+                    if (!qgraphicsitem_cast<collisionItem*>(item) || !owner ||
+                        owner == view().feedbackModule() || dragged->containsModule(owner))
+                        continue;
+                    const QString place = item->data(ItemRoleKey).toString();
+                    const int kind = place == QLatin1String("Next")   ? DropCandidate::KindNext
+                                     : place == QLatin1String("Left") ? DropCandidate::KindLeft
+                                                                      : DropCandidate::KindRight;
+                    expected.append({owner, kind, connectorDistance(dragged, item)});
+                }
+                const QList<DropCandidate> found =
+                    collectDropCandidates(dragged, mainBlock(), view().feedbackModule());
+                QCOMPARE(found.size(), expected.size());
+                for (int i = 0; i < found.size(); ++i)
+                {
+                    QCOMPARE(found.at(i).m_target, expected.at(i).m_target);
+                    QCOMPARE(found.at(i).m_type, expected.at(i).m_type);
+                    QCOMPARE(found.at(i).m_distance, expected.at(i).m_distance);
+                }
+                compared += found.size();
+            }
+        }
+        QVERIFY(compared > 20);
+    }
+
     void aDraggedChainDocksIntoAGapWithItsTail()
     {
         supermodule* a = add(ForwardModuleId);

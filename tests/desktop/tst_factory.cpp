@@ -1,5 +1,6 @@
 #include "blockcases.h"
 #include "collisionitem.h"
+#include "facebutton.h"
 #include "modulefactory.h"
 #include "paletteblocks.h"
 #include "supermodule.h"
@@ -31,6 +32,7 @@ private slots:
     void unknownIdsGiveNullAndLeaveNothing();
     void extraCatalogueRowWins();
     void twoCallsGiveTwoBlocks();
+    void blocksOfAClassShareTheirButtonStyles();
 };
 
 void TestFactory::init()
@@ -206,6 +208,29 @@ void TestFactory::twoCallsGiveTwoBlocks()
     QCOMPARE(first->m_caption, second->m_caption);
     QCOMPARE(first->m_imagePath, second->m_imagePath);
     QVERIFY(first->m_nextItem != second->m_nextItem);
+}
+
+// A button's style text is kept once for all the blocks of a program, not
+// once per button: thousands of blocks would hold megabytes of copies.
+void TestFactory::blocksOfAClassShareTheirButtonStyles()
+{
+    int shared = 0;
+    for (const PaletteBlock& row : qAsConst(paletteBlocks))
+    {
+        std::unique_ptr<supermodule> first(createModuleById(row.type));
+        std::unique_ptr<supermodule> second(createModuleById(row.type));
+        const QVector<FaceButton*> a = first->faceButtons();
+        const QVector<FaceButton*> b = second->faceButtons();
+        QCOMPARE(a.size(), b.size());
+        for (int i = 0; i < a.size(); ++i)
+        {
+            QCOMPARE(a.at(i)->styleSheet(), b.at(i)->styleSheet());
+            QVERIFY2(a.at(i)->styleSheet().isSharedWith(b.at(i)->styleSheet()),
+                     qPrintable(QString::number(row.type)));
+            ++shared;
+        }
+    }
+    QVERIFY(shared > 20);
 }
 
 QTEST_MAIN(TestFactory)

@@ -10,6 +10,7 @@
 #include "programcanvas.h"
 #include "programstate.h"
 #include "projectfile.h"
+#include "projecttext.h"
 #include "recentfiles.h"
 #include "supermodule.h"
 
@@ -1121,6 +1122,154 @@ private slots:
         QCOMPARE(describeCanvas(view()), before);
         // Only the start block's own element stays: no block was made of it.
         QCOMPARE(doc.elementsByTagName(projectfile::ModuleTag).count(), 1);
+    }
+
+    // Text in the writer's shape is read without a document; it must come
+    // out exactly as the document's road makes it: blocks, links, keys,
+    // positions, the order of the chains, the program name, and the check.
+    void plainTextReadsAsItsDocument_data()
+    {
+        QTest::addColumn<QByteArray>("edit"); // how the saved text is changed
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("as saved") << QByteArray() << true;
+        QTest::newRow("tabs and line ends") << QByteArray("blanks") << true;
+        QTest::newRow("attributes reversed") << QByteArray("reverse") << true;
+        QTest::newRow("no declaration") << QByteArray("bare") << true;
+        QTest::newRow("unknown ids and start blocks inside chains")
+            << QByteArray("odd ids") << true;
+        QTest::newRow("second start chain, empty base node") << QByteArray("starts") << true;
+        QTest::newRow("comment inside") << QByteArray("comment") << false;
+        QTest::newRow("right before left") << QByteArray("right first") << false;
+        QTest::newRow("raw tab in a value") << QByteArray("raw tab") << false;
+        QTest::newRow("text inside") << QByteArray("text") << false;
+    }
+
+    void plainTextReadsAsItsDocument()
+    {
+        QFETCH(QByteArray, edit);
+        QFETCH(bool, plain);
+        buildEveryKindProgram();
+        supermodule* loop = add(ForModuleId);
+        loop->setPos(-60.25, 1700.5);
+        loop->insertLeftModule(add(ForwardModuleId));
+        loop->insertRightModule(add(SpeedModuleId));
+        loop->updateTree();
+        m_programName = QStringLiteral("R&<\"\t机");
+        QString text = QString::fromUtf8(
+            projectfile::fileText(projectfile::buildDocument(view().chainHeads())));
+        // Edits other than blanks and order change the check value: the
+        // check goes, so that both roads read the program.
+        if (!edit.isEmpty() && edit != "blanks" && edit != "reverse")
+            text.remove(QRegularExpression(QStringLiteral("\\s*<tagCheck [^>]*/>")));
+        if (edit == "blanks")
+            text.replace(QStringLiteral("\n    "), QStringLiteral("\n\t"))
+                .replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        if (edit == "reverse")
+            text.replace(
+                QRegularExpression(QStringLiteral("<module (x=\"[^\"]*\") (y=\"[^\"]*\")")),
+                QStringLiteral("<module \\2 \\1"));
+        if (edit == "bare")
+            text.remove(0, text.indexOf(QStringLiteral("<vantrel")));
+        if (edit == "odd ids")
+        {
+            text.replace(QRegularExpression(QStringLiteral(" id=\"(103|309)\"")),
+                         QStringLiteral(" id=\"77\""));
+            text.replace(QStringLiteral(" id=\"105\""), QStringLiteral(" id=\"0\""));
+        }
+        if (edit == "starts")
+        {
+            text.replace(QStringLiteral("<basenode>"),
+                         QStringLiteral("<basenode/><basenode><module id=\"999\"/>"
+                                        "<module x=\"5\" y=\"6\" id=\"0\"/>"
+                                        "<module x=\"1\" y=\"2\" id=\"100\" n=\"2\"/></basenode>"
+                                        "<basenode>"));
+        }
+        if (edit == "comment")
+            text.replace(QStringLiteral("<basenode>"), QStringLiteral("<basenode><!-- c -->"));
+        if (edit == "right first")
+            text.replace(QStringLiteral("<left>"), QStringLiteral("<right/><left>"));
+        if (edit == "raw tab")
+            text.replace(QStringLiteral(" ownid=\"0\""), QStringLiteral(" ownid=\"0\t\""));
+        if (edit == "text")
+            text.replace(QStringLiteral("<basenode>"), QStringLiteral("<basenode>x"));
+        const QByteArray bytes = text.toUtf8();
+
+        QDomDocument doc;
+        const projectfile::ParseResult parsed = projectfile::parseProject(bytes, &doc, nullptr);
+        QCOMPARE(parsed, projectfile::ParseResult::Ok);
+        const projectfile::PlainCheck check = projectfile::checkPlainProject(bytes);
+        QCOMPARE(check == projectfile::PlainCheck::Ok, plain);
+        QCOMPARE(check == projectfile::PlainCheck::NotPlain, !plain);
+        if (!plain)
+            return;
+
+        const auto snapshot = [this]()
+        {
+            QStringList keys;
+            for (const supermodule* block : canvasBlocks(view()))
+                keys << QString::number(block->m_moduleKey) + QLatin1Char(':') +
+                            QString::number(moduleMap.key(const_cast<supermodule*>(block)));
+            return QStringList{QString::fromUtf8(projectfile::fileText(
+                                   projectfile::buildDocument(view().chainHeads()))),
+                               m_programName, keys.join(QLatin1Char(' '))};
+        };
+        m_programName.clear();
+        view().loadDocument(doc);
+        const QStringList byDocument = snapshot();
+        checkConsistent(view());
+        m_programName.clear();
+        view().loadPlainText(bytes);
+        QCOMPARE(snapshot(), byDocument);
+        checkConsistent(view());
+    }
+
+    // The check of plain text agrees with the document's, changed or not,
+    // and the file's motion block after the text does not count; what the
+    // XML module refuses is never read as plain text.
+    void plainTextCheckAgreesWithTheDocuments_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("untouched") << "^"
+                                   << "";
+        QTest::newRow("loop count edited") << " n=\"(\\d+)\""
+                                           << " n=\"99\"";
+        QTest::newRow("program name edited") << "downname=\"RunA\""
+                                             << "downname=\"RunB\"";
+        QTest::newRow("check value unreadable") << "tagCheck value=\"[0-9a-f]+\""
+                                                << "tagCheck value=\"xyz\"";
+        QTest::newRow("check value missing") << "tagCheck value=\"[0-9a-f]+\""
+                                             << "tagCheck";
+        QTest::newRow("second check after it") << "</vantrel>"
+                                               << "<tagCheck value=\"1\"/></vantrel>";
+        QTest::newRow("single quotes") << "app=\"vantrel.exe\""
+                                       << "app='vantrel.exe'";
+        // A stream reader takes this name, the XML module does not.
+        QTest::newRow("name the module refuses") << " x=\""
+                                                 << " $=\"";
+    }
+
+    void plainTextCheckAgreesWithTheDocuments()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, replacement);
+        buildEveryKindProgram();
+        QVERIFY(view().saveFile(path("plain.stvx")));
+        QString text = QString::fromUtf8(readAll(path("plain.stvx")));
+        text.replace(QRegularExpression(pattern), replacement);
+        const QByteArray bytes = text.toUtf8() + motionBlock();
+
+        QDomDocument doc;
+        const projectfile::ParseResult parsed = projectfile::parseProject(bytes, &doc, nullptr);
+        const projectfile::ProjectSource source = projectfile::openProject(bytes);
+        QCOMPARE(source.result, parsed);
+        if (parsed == projectfile::ParseResult::Ok)
+            QVERIFY(!source.plainText.isNull());
+        writeAll(path("plain.stvx"), bytes);
+        const int result = parsed == projectfile::ParseResult::Ok            ? 0
+                           : parsed == projectfile::ParseResult::CheckFailed ? 2
+                                                                             : 1;
+        QCOMPARE(view().loadFile(path("plain.stvx")), result);
     }
 
     void parseRefusesDeepXmlButTakesTheLimit()

@@ -13,6 +13,7 @@
 #include <QUndoStack>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class FeedbackModule;
@@ -53,6 +54,8 @@ public:
     // Replaces the program with the document's and shows the main program.
     // The document gives up its blocks' elements as they are read.
     void loadDocument(QDomDocument& doc);
+    // The same with a project's plain text (projectfile::checkPlainProject).
+    void loadPlainText(const QByteArray& text);
     bool saveFile(const QString& path, const QByteArray& appendix = QByteArray());
     // As saveFile, telling a refusal apart from a failed write: a program
     // nested deeper than a file holds is refused, and the view says so itself.
@@ -190,6 +193,8 @@ private:
     void showParameterPanel(int panelType, int paramId) override;
 
     void init();
+    // Clears the canvas, lets read build the new program and shows it.
+    void replaceProgram(const std::function<void()>& read);
     // Every block of the scene, the insertion marker included, topmost first
     // unless asked otherwise.
     QList<supermodule*> sceneBlocks(Qt::SortOrder order = Qt::DescendingOrder) const;

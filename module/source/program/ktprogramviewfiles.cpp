@@ -5,6 +5,7 @@
 
 #include "ktprogramscene.h"
 #include "projectfile.h"
+#include "projecttext.h"
 #include "recentfiles.h"
 
 #include <QDebug>
@@ -35,12 +36,11 @@ int KTProgramView::loadFile(const QString& path)
         emit updateRecentMenuSignal();
         return 3;
     }
-    QDomDocument doc;
-    QString error;
-    switch (projectfile::parseProject(bytes, &doc, &error))
+    projectfile::ProjectSource source = projectfile::openProject(bytes);
+    switch (source.result)
     {
     case projectfile::ParseResult::NotParsed:
-        qWarning() << "cannot parse" << path << error;
+        qWarning() << "cannot parse" << path << source.error;
         return 1;
     case projectfile::ParseResult::CheckFailed:
         qWarning() << "check value of" << path << "does not match";
@@ -49,13 +49,27 @@ int KTProgramView::loadFile(const QString& path)
         break;
     }
 
-    loadDocument(doc);
+    if (!source.plainText.isNull())
+        loadPlainText(source.plainText);
+    else
+        loadDocument(source.doc);
     recentfiles::noteLoaded(recentFiles, path);
     emit updateRecentMenuSignal();
     return 0;
 }
 
 void KTProgramView::loadDocument(QDomDocument& doc)
+{
+    replaceProgram([&]() { projectfile::readProgram(doc, programScene(), mainStartModule()); });
+}
+
+void KTProgramView::loadPlainText(const QByteArray& text)
+{
+    replaceProgram([&]()
+                   { projectfile::readPlainProgram(text, programScene(), mainStartModule()); });
+}
+
+void KTProgramView::replaceProgram(const std::function<void()>& read)
 {
     // Keys and heads go first: every deleted block then finds nothing of its
     // own left to unregister, which keeps clearing a large canvas linear.
@@ -65,7 +79,7 @@ void KTProgramView::loadDocument(QDomDocument& doc)
         // Each block moves a few times while the program is read; the scene
         // is measured once, after.
         const QScopedValueRollback<bool> reading(m_readingProgram, true);
-        projectfile::readProgram(doc, programScene(), mainStartModule());
+        read();
     }
     for (const supermodule* block : sceneBlocks(UnorderedItems))
         keepInSceneRect(block);

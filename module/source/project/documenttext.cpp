@@ -22,6 +22,11 @@ struct Attribute
     QString value;
 };
 
+bool isAscii(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 // A value that the XML module writes as it stands, one byte per character.
 bool isPlainValue(const QString& value)
 {
@@ -56,43 +61,27 @@ public:
     void add(const char* text) { m_text += text; }
     void add(const QByteArray& bytes) { m_text += bytes; }
     void addBlanks(int count) { m_text.append(count, ' '); }
-    void addPlain(const QString& plain)
+    void addText(const QString& text) { m_text += text.toUtf8(); }
+    void addAttribute(const QString& name, const QString& value)
     {
-        for (const QChar c : plain)
-            m_text += char(c.unicode());
+        m_text += ' ';
+        addText(name);
+        m_text += "=\"";
+        if (isPlainValue(value))
+        {
+            for (const QChar c : value)
+                m_text += char(c.unicode());
+        }
+        else
+        {
+            m_text += moduleWrittenValue(value);
+        }
+        m_text += '"';
     }
     QByteArray text() const { return m_text; }
 
 private:
     QByteArray m_text;
-};
-
-// Only the sum of its bytes, each taken as a signed 8-bit value.
-class SumOut
-{
-public:
-    void add(const char* text)
-    {
-        for (; *text; ++text)
-            addByte(*text);
-    }
-    void add(const QByteArray& bytes)
-    {
-        for (const char byte : bytes)
-            addByte(byte);
-    }
-    void addBlanks(int count) { m_sum += quint32(count) * quint32(' '); }
-    void addPlain(const QString& plain)
-    {
-        for (const QChar c : plain)
-            m_sum += c.unicode();
-    }
-    quint32 sum() const { return m_sum; }
-
-private:
-    void addByte(char byte) { m_sum += quint32(qint32(qint8(byte))); }
-
-    quint32 m_sum = 0;
 };
 
 // Writes an element's start tag without its closing '>' or "/>"; false when
@@ -105,7 +94,7 @@ bool addStartTag(Out& out, const QDomElement& element, bool ordered,
     if (!element.namespaceURI().isNull())
         return false;
     out.add("<");
-    out.add(element.tagName().toUtf8());
+    out.addText(element.tagName());
 
     scratch.clear();
     const QDomNamedNodeMap map = element.attributes();
@@ -125,16 +114,7 @@ bool addStartTag(Out& out, const QDomElement& element, bool ordered,
                   { return a.rank != b.rank ? a.rank < b.rank : a.name < b.name; });
     }
     for (const Attribute& attribute : scratch)
-    {
-        out.add(" ");
-        out.add(attribute.name.toUtf8());
-        out.add("=\"");
-        if (isPlainValue(attribute.value))
-            out.addPlain(attribute.value);
-        else
-            out.add(moduleWrittenValue(attribute.value));
-        out.add("\"");
-    }
+        out.addAttribute(attribute.name, attribute.value);
     return true;
 }
 
@@ -149,7 +129,7 @@ template <typename Out> bool addDocument(Out& out, const QDomDocument& doc, bool
     if (!type.name().isEmpty())
     {
         out.add("<!DOCTYPE ");
-        out.add(type.name().toUtf8());
+        out.addText(type.name());
         out.add(">\n");
     }
     std::vector<Attribute> scratch;
@@ -187,7 +167,7 @@ template <typename Out> bool addDocument(Out& out, const QDomDocument& doc, bool
             --depth;
             out.addBlanks(depth * Indent);
             out.add("</");
-            out.add(node.toElement().tagName().toUtf8());
+            out.addText(node.toElement().tagName());
             out.add(">\n");
         }
     }
@@ -230,10 +210,46 @@ QByteArray elementOnlyText(const QDomDocument& doc)
 
 bool elementOnlyByteSum(const QDomDocument& doc, quint32* sum)
 {
-    SumOut out;
+    ByteSum out;
     if (!addDocument(out, doc, false))
         return false;
     *sum = out.sum();
     return true;
+}
+void ByteSum::add(const char* text)
+{
+    for (; *text; ++text)
+        m_sum += quint32(qint32(qint8(*text)));
+}
+
+void ByteSum::add(const QByteArray& bytes)
+{
+    for (const char byte : bytes)
+        m_sum += quint32(qint32(qint8(byte)));
+}
+
+void ByteSum::addText(const QString& text)
+{
+    if (isAscii(text))
+    {
+        for (const QChar c : text)
+            m_sum += c.unicode();
+    }
+    else
+    {
+        add(text.toUtf8());
+    }
+}
+
+void ByteSum::addAttribute(const QString& name, const QString& value)
+{
+    add(" ");
+    addText(name);
+    add("=\"");
+    if (isPlainValue(value))
+        addText(value);
+    else
+        add(moduleWrittenValue(value));
+    add("\"");
 }
 } // namespace projectfile

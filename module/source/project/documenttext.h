@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 class QDomDocument;
 
@@ -21,4 +22,23 @@ QByteArray elementOnlyText(const QDomDocument& doc);
 // The sum of that text's bytes, each taken as a signed 8-bit value, found
 // without writing the text; false for the documents elementOnlyText leaves.
 bool elementOnlyByteSum(const QDomDocument& doc, quint32* sum);
+
+// A sum of text bytes, each taken as a signed 8-bit value, as the check
+// value counts them.
+class ByteSum
+{
+public:
+    void add(const char* text);
+    void add(const QByteArray& bytes);
+    // Blanks of the indentation.
+    void addBlanks(int count) { m_sum += quint32(count) * quint32(' '); }
+    // Text beyond ASCII counts by its UTF-8 bytes.
+    void addText(const QString& text);
+    // ' name="value"', the value escaped as the XML module writes it.
+    void addAttribute(const QString& name, const QString& value);
+    quint32 sum() const { return m_sum; }
+
+private:
+    quint32 m_sum = 0;
+};
 } // namespace projectfile

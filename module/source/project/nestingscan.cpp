@@ -27,13 +27,17 @@ bool isBlank(char c)
 
 // The '>' that closes the markup at p, quoted text stepped over; end when
 // none does. stopAtBracket: a '[' outside quotes ends the search too.
-const char* markupEnd(const char* p, const char* end, bool stopAtBracket = false)
+const char* markupEnd(const char* p, const char* end, Nesting& nesting, bool stopAtBracket = false)
 {
     for (; p < end; ++p)
     {
         if (*p == '"' || *p == '\'')
         {
-            p = std::find(p + 1, end, *p);
+            const char* close = std::find(p + 1, end, *p);
+            if (std::find_if(p + 1, close,
+                             [](char c) { return c == '\t' || c == '\r' || c == '\n'; }) != close)
+                nesting.rawBreakInValue = true;
+            p = close;
             if (p == end)
                 return end;
         }
@@ -104,7 +108,7 @@ Nesting scanNesting(const QByteArray& xml, int limit)
         {
             // A document type; with declarations of its own, bytes do not
             // tell what its entities expand to.
-            const char* close = markupEnd(p, end, true);
+            const char* close = markupEnd(p, end, nesting, true);
             if (close < end && *close == '[')
                 return Nesting();
             p = close;
@@ -112,11 +116,11 @@ Nesting scanNesting(const QByteArray& xml, int limit)
         else if (p < end && *p == '/')
         {
             depth = std::max(depth - 1, 0);
-            p = markupEnd(p, end);
+            p = markupEnd(p, end, nesting);
         }
         else
         {
-            const char* close = markupEnd(p, end);
+            const char* close = markupEnd(p, end, nesting);
             if (close == end)
                 break;
             // An empty element is a level of its own too, for as long as

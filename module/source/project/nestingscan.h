@@ -16,7 +16,10 @@ struct Nesting
 {
     bool known = false;
     int depth = 0; // the deepest, or the first beyond the limit
-    int line = 0;  // where depth was reached, from 1
+    int line = 0;  // where depth passed the limit, from 1
+    // A tab or line break written as it stands inside a quoted value: the
+    // readers turn it into a blank (or a line feed) each in their own way.
+    bool rawBreakInValue = false;
 };
 
 // Stops at the first element nested deeper than limit.

@@ -2,6 +2,7 @@
 
 #include "documenttext.h"
 #include "nestingscan.h"
+#include "projecttext.h"
 #include "modulefactory.h"
 #include "modulesid.h"
 #include "modulexml.h"
@@ -32,19 +33,6 @@ namespace projectfile
 
 ProgramNameAccess programNameAccess;
 
-namespace
-{
-constexpr int Indent = 4;
-const QByteArray Declaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-const QString XAttribute = QStringLiteral("x");
-const QString YAttribute = QStringLiteral("y");
-
-// The check value from the sum of the bytes taken as signed 8-bit values.
-quint32 checkValueOfSum(quint32 sum)
-{
-    return ~(sum + 1);
-}
-
 bool hasCatalogueRow(int type)
 {
     for (const QVector<PaletteBlock>* catalogue : {&paletteBlocks, &extraPaletteBlocks})
@@ -62,6 +50,11 @@ int typeOf(const QDomElement& module)
 {
     return modulexml::readInt(module, IdAttribute);
 }
+
+namespace
+{
+constexpr int Indent = 4;
+const QByteArray Declaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
 
 // A document that is already in canonical shape serialises as it stands;
 // any other is copied into that shape first.
@@ -101,6 +94,11 @@ bool nestsTooDeep(const QList<supermodule*>& heads)
 {
     return std::any_of(heads.begin(), heads.end(), [](const supermodule* head)
                        { return nestingDepth(head) > MaxBlockNesting; });
+}
+
+quint32 checkValueOfSum(quint32 sum)
+{
+    return ~(sum + 1);
 }
 
 quint32 checkValue(const QByteArray& bytes)
@@ -394,14 +392,23 @@ QDomElement firstInnerModule(const QDomElement& module, const QString& tag)
 }
 } // namespace
 
+namespace
+{
+// Whether the XML may end where a motion block would begin; a file without
+// the appendix is then parsed once, as its text cut short cannot end a
+// document.
+bool mayHaveMotionBlock(const QByteArray& fileBytes)
+{
+    const int xmlSize = fileBytes.size() - MotionBlockSize;
+    return xmlSize > 0 && mayEndADocument(fileBytes.constData(), xmlSize);
+}
+} // namespace
+
 ParseResult parseProject(const QByteArray& fileBytes, QDomDocument* doc, QString* error)
 {
-    // A file without the motion appendix is parsed once: its text cut short
-    // by the appendix's size cannot end a document.
     bool parsed = false;
-    const int xmlSize = fileBytes.size() - MotionBlockSize;
-    if (xmlSize > 0 && mayEndADocument(fileBytes.constData(), xmlSize))
-        parsed = parseXml(fileBytes.left(xmlSize), doc, error);
+    if (mayHaveMotionBlock(fileBytes))
+        parsed = parseXml(fileBytes.left(fileBytes.size() - MotionBlockSize), doc, error);
     if (!parsed)
     {
         *doc = QDomDocument();
@@ -410,6 +417,31 @@ ParseResult parseProject(const QByteArray& fileBytes, QDomDocument* doc, QString
     }
     dropNodesBesideRoot(*doc);
     return checkValueMatches(*doc) ? ParseResult::Ok : ParseResult::CheckFailed;
+}
+
+ProjectSource openProject(const QByteArray& fileBytes)
+{
+    // Plain text (projecttext) is text every XML reader takes the same way;
+    // checked as a stream, the part that parseProject would take gives the
+    // answer its document gives.
+    ProjectSource source;
+    const QByteArray text = mayHaveMotionBlock(fileBytes)
+                                ? fileBytes.left(fileBytes.size() - MotionBlockSize)
+                                : fileBytes;
+    switch (checkPlainProject(text))
+    {
+    case PlainCheck::Ok:
+        source.result = ParseResult::Ok;
+        source.plainText = text;
+        return source;
+    case PlainCheck::CheckFailed:
+        source.result = ParseResult::CheckFailed;
+        return source;
+    case PlainCheck::NotPlain:
+        break;
+    }
+    source.result = parseProject(fileBytes, &source.doc, &source.error);
+    return source;
 }
 
 ChainReader::ChainReader(QGraphicsScene* scene, ReadElements readElements)
@@ -456,7 +488,7 @@ supermodule* ChainReader::readChain(const QDomElement& first, int nesting)
     return head;
 }
 
-supermodule* ChainReader::readModule(const QDomElement& module, int nesting)
+supermodule* makeBlock(QGraphicsScene* scene, const QDomElement& module)
 {
     const int type = typeOf(module);
     // There is one start block, the view's own.
@@ -465,7 +497,7 @@ supermodule* ChainReader::readModule(const QDomElement& module, int nesting)
     supermodule* block = createModuleById(type);
     if (!block)
         return nullptr;
-    m_scene->addItem(block);
+    scene->addItem(block);
     block->loadXml(module);
 
     if (type == TaskHeadId)
@@ -474,7 +506,14 @@ supermodule* ChainReader::readModule(const QDomElement& module, int nesting)
     block->m_moduleKey = nextModuleKey;
     moduleMap.insert(nextModuleKey, block);
     ++nextModuleKey;
+    return block;
+}
 
+supermodule* ChainReader::readModule(const QDomElement& module, int nesting)
+{
+    supermodule* block = makeBlock(m_scene, module);
+    if (!block)
+        return nullptr;
     if (nesting >= MaxBlockNesting)
     {
         // The deepest level a file may hold is read whole; only what lies

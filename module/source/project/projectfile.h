@@ -43,6 +43,8 @@ inline const QString RightTag = QStringLiteral("right");
 inline const QString CheckTag = QStringLiteral("tagCheck");
 inline const QString CheckValueAttribute = QStringLiteral("value");
 inline const QString IdAttribute = QStringLiteral("id");
+inline const QString XAttribute = QStringLiteral("x");
+inline const QString YAttribute = QStringLiteral("y");
 inline const QString ProgramNameAttribute = QStringLiteral("downname");
 inline const QString VersionText = QStringLiteral("1.1.2");
 inline const QString CompanyText = QStringLiteral("TarvikRob");
@@ -61,6 +63,8 @@ extern ProgramNameAccess programNameAccess;
 // The bitwise NOT of (sum of the bytes taken as signed 8-bit values) + 1, in
 // 32-bit arithmetic: "" gives fffffffe, "abc" fffffed8.
 quint32 checkValue(const QByteArray& bytes);
+// The same from the sum itself.
+quint32 checkValueOfSum(quint32 sum);
 
 // The one serialisation the check value is computed over, on writing and on
 // reading alike: a DOCTYPE naming "vantrel", then the root element at depth
@@ -110,6 +114,27 @@ enum class ParseResult
 // block (or, when that does not parse, the whole file), with its check value
 // verified.
 ParseResult parseProject(const QByteArray& fileBytes, QDomDocument* doc, QString* error);
+
+// A file's project made ready to be read, with what parseProject answers for
+// it: text in the writer's plain shape stays text, read by readPlainProgram
+// (projecttext); any other is parsed into its document.
+struct ProjectSource
+{
+    ParseResult result = ParseResult::NotParsed;
+    QByteArray plainText; // when not null, the project's text
+    QDomDocument doc;     // otherwise
+    QString error;
+};
+ProjectSource openProject(const QByteArray& fileBytes);
+
+// Whether a catalogue row has the type id: blocks of no other id are made.
+bool hasCatalogueRow(int type);
+// A "module" element's type id, 0 when missing or unreadable.
+int typeOf(const QDomElement& module);
+// The block of a "module" element: made by the factory, added to the scene,
+// read from the element and entered in moduleMap under a fresh key (a task
+// head also in taskHeadList). Null for start blocks and unknown type ids.
+supermodule* makeBlock(QGraphicsScene* scene, const QDomElement& module);
 
 // Reads chains of "module" elements into blocks of a scene, entering each
 // block in moduleMap under a fresh key. Elements with a type id that no
