@@ -36,6 +36,8 @@ enum {
 #define MARKER ((vector_t)0xF1E0F85Fu)
 #define D Default_Handler
 
+/* The table keeps a group of vectors a row, numbered in the comments. */
+/* clang-format off */
 __attribute__((section(".isr_vector"), used))
 const vector_t g_vectors[kVectorWords] = {
     (vector_t)&_estack,
@@ -70,6 +72,7 @@ const vector_t g_vectors[kVectorWords] = {
     DMA2_Channel4_5_IRQHandler, /* IRQ 59 */
     [kMarkerWord] = MARKER,
 };
+/* clang-format on */
 
 void Reset_Handler(void)
 {

@@ -2,6 +2,8 @@
  * report on interrupt endpoints 2 IN and 1 OUT. Data only. */
 #include "usb_desc.h"
 
+/* The byte tables keep one field or one descriptor a row. */
+/* clang-format off */
 const uint8_t CustomHID_DeviceDescriptor[CUSTOMHID_SIZ_DEVICE_DESC] = {
     0x12, 0x01,       /* length, device */
     0x00, 0x02,       /* USB 2.00 */
@@ -61,3 +63,4 @@ uint8_t CustomHID_StringSerial[CUSTOMHID_SIZ_STRING_SERIAL] = {
     'x', 0, 'x', 0, 'x', 0, 'x', 0, 'x', 0, 'x', 0, 'x', 0,
     '0', 0, '0', 0, '0', 0, '0', 0, '0', 0,
 };
+/* clang-format on */
