@@ -17,8 +17,8 @@ extern int32_t Cz1, Cz5, Cz_2, Cz_4, Cz2, Cz3, Cz4, Qd;
 extern int32_t A21, A31, A41, B2, B3, B4;
 extern int32_t flag, flag1, flag2, js;
 
-void patr_init(int32_t pow_a, int32_t pow_b, int32_t left_motor, int32_t right_motor, int32_t a1, int32_t a2,
-               int32_t a3, int32_t a4, int32_t a5);
+void patr_init(int32_t pow_a, int32_t pow_b, int32_t left_motor, int32_t right_motor, int32_t a1,
+               int32_t a2, int32_t a3, int32_t a4, int32_t a5);
 void patr_environmental_acquiment(void);
 void patr_button(void);
 void yd(int32_t left, int32_t right);

@@ -18,7 +18,8 @@
 #define USER_TASK_NUMBER 0
 #endif
 
-enum {
+enum
+{
     kTaskStackWords = 256,
     kServoTaskPriority = 3,
     kScreenTaskPriority = 2,
@@ -35,20 +36,22 @@ TaskHandle_t tServoTask_Handler;
 TaskHandle_t tScreenTask_Handler;
 TaskHandle_t tUserTask0_Handler;
 
-static void servo_task(void *param)
+static void servo_task(void* param)
 {
     (void)param;
     servo_connection_scan();
-    for (;;) {
+    for (;;)
+    {
         play_page_action();
         vTaskDelay(kIdleDelayTicks);
     }
 }
 
-static void Screen_task(void *param)
+static void Screen_task(void* param)
 {
     (void)param;
-    for (;;) {
+    for (;;)
+    {
         ScreenDisplay_API(); /* waits on its own */
     }
 }
@@ -56,12 +59,13 @@ static void Screen_task(void *param)
 /* A task must never return: after the program ends the task idles. */
 static void idle_forever(void)
 {
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(kIdleDelayTicks);
     }
 }
 
-static void host_task0(void *param)
+static void host_task0(void* param)
 {
     (void)param;
     user_main();
@@ -73,9 +77,10 @@ static void host_task0(void *param)
 void user_task1(void), user_task2(void), user_task3(void), user_task4(void), user_task5(void);
 void user_task6(void), user_task7(void), user_task8(void), user_task9(void), user_task10(void);
 
-typedef struct {
+typedef struct
+{
     void (*body)(void);
-    const char *name;
+    const char* name;
 } UserTask;
 
 static const UserTask kUserTasks[] = {
@@ -112,18 +117,19 @@ static const UserTask kUserTasks[] = {
     {0, 0}, /* keeps the table non-empty when there are no user tasks */
 };
 
-static void user_task_entry(void *param)
+static void user_task_entry(void* param)
 {
-    const UserTask *task = param;
+    const UserTask* task = param;
     task->body();
     idle_forever();
 }
 
 static void start_user_tasks(void)
 {
-    for (int i = 0; i < USER_TASK_NUMBER; ++i) {
-        xTaskCreate(user_task_entry, kUserTasks[i].name, kTaskStackWords,
-                    (void *)&kUserTasks[i], kUserTaskPriority, NULL);
+    for (int i = 0; i < USER_TASK_NUMBER; ++i)
+    {
+        xTaskCreate(user_task_entry, kUserTasks[i].name, kTaskStackWords, (void*)&kUserTasks[i],
+                    kUserTaskPriority, NULL);
     }
 }
 
@@ -133,9 +139,12 @@ void wait(float seconds)
      * converting a negative float to an unsigned count is undefined. */
     const float ticks = seconds * (float)kTicksPerSecond;
     TickType_t delay = 0;
-    if (ticks >= (float)(portMAX_DELAY - 1)) {
+    if (ticks >= (float)(portMAX_DELAY - 1))
+    {
         delay = portMAX_DELAY - 1;
-    } else if (ticks > 0.0f) {
+    }
+    else if (ticks > 0.0f)
+    {
         delay = (TickType_t)ticks;
     }
     vTaskDelay(delay);
@@ -157,7 +166,8 @@ int main(void)
     __set_FAULTMASK(0);
     __set_PRIMASK(0);
 
-    if (SysTick_Config(SystemCoreClock / kTicksPerSecond) != 0) {
+    if (SysTick_Config(SystemCoreClock / kTicksPerSecond) != 0)
+    {
         board_halt();
         return 1;
     }

@@ -12,14 +12,14 @@
 extern char end;         /* first free byte after the data (linker script) */
 extern char _heap_limit; /* end of the runtime's RAM (linker script) */
 
-int _write(int fd, const char *buf, int len)
+int _write(int fd, const char* buf, int len)
 {
     (void)fd;
     (void)buf;
     return len;
 }
 
-int _read(int fd, char *buf, int len)
+int _read(int fd, char* buf, int len)
 {
     (void)fd;
     (void)buf;
@@ -27,14 +27,15 @@ int _read(int fd, char *buf, int len)
     return 0;
 }
 
-void *_sbrk(ptrdiff_t increment)
+void* _sbrk(ptrdiff_t increment)
 {
-    static char *brk = &end;
-    if (increment > &_heap_limit - brk || increment < &end - brk) {
+    static char* brk = &end;
+    if (increment > &_heap_limit - brk || increment < &end - brk)
+    {
         errno = ENOMEM;
-        return (void *)-1;
+        return (void*)-1;
     }
-    char *previous = brk;
+    char* previous = brk;
     brk += increment;
     return previous;
 }
@@ -45,7 +46,7 @@ int _close(int fd)
     return -1;
 }
 
-int _fstat(int fd, struct stat *st)
+int _fstat(int fd, struct stat* st)
 {
     (void)fd;
     st->st_mode = S_IFCHR;
@@ -66,7 +67,10 @@ int _lseek(int fd, int offset, int whence)
     return 0;
 }
 
-int _getpid(void) { return 1; }
+int _getpid(void)
+{
+    return 1;
+}
 
 int _kill(int pid, int sig)
 {
@@ -79,6 +83,7 @@ int _kill(int pid, int sig)
 void _exit(int status)
 {
     (void)status;
-    for (;;) {
+    for (;;)
+    {
     }
 }

@@ -31,12 +31,19 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-void vAssertCalled(const char *pcFile, int iLine);
+void vAssertCalled(const char* pcFile, int iLine);
 #ifdef __cplusplus
 }
 #endif
 #endif
-#define configASSERT(x) do { if ((x) == 0) { vAssertCalled(__FILE__, __LINE__); } } while (0)
+#define configASSERT(x)                                                                            \
+    do                                                                                             \
+    {                                                                                              \
+        if ((x) == 0)                                                                              \
+        {                                                                                          \
+            vAssertCalled(__FILE__, __LINE__);                                                     \
+        }                                                                                          \
+    } while (0)
 
 #if configTICK_RATE_HZ != 1000
 #error "configTICK_RATE_HZ must be 1000: the runtime counts one tick as one millisecond"

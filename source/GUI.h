@@ -12,14 +12,16 @@ extern "C" {
 
 /* What the screen task does: nothing (0), eyes (1); a symbol (2) or a custom
  * picture (3) was shown last. */
-enum {
+enum
+{
     kScreenIdle = 0,
     kScreenEyes = 1,
     kScreenSymbol = 2,
     kScreenCustom = 3,
 };
 
-enum {
+enum
+{
     kEyeAnimations = 12,
     kEyePictures = 40,
     kLedMatrixAddress = 0x51,

@@ -11,7 +11,8 @@
 extern "C" {
 #endif
 
-enum {
+enum
+{
     kSoundSamplesPerBuffer = 256,
     kSoundBufferBytes = 2 * kSoundSamplesPerBuffer,
     kSoundSampleRate = 8000,
@@ -36,7 +37,7 @@ void PlaySensorNum(uint16_t value);
  * a memory address of signed 16-bit samples; `length` is in bytes. */
 uint8_t wav_sound_play(uint8_t stop, uintptr_t source, uint32_t length, uint8_t from_flash);
 /* Signed 16-bit samples to the DAC's 12-bit offset binary, in place. */
-uint16_t *voice_data_convert(uint16_t *samples, uint16_t count);
+uint16_t* voice_data_convert(uint16_t* samples, uint16_t count);
 /* 1 (and the flag cleared) when the DAC transfer has completed. */
 uint8_t voice_packet_convert_over(void);
 uint8_t check_packet_convert_over(void);
@@ -45,12 +46,12 @@ void SP_ON(void);
 void SP_OFF(void);
 void StopSound(void);
 void pcm_sample_rate_config(uint16_t rate);
-void dac_sample_rate_config(TIM_TypeDef *timer, uint16_t rate);
+void dac_sample_rate_config(TIM_TypeDef* timer, uint16_t rate);
 
 /* Interrupt-driven output (started by nothing in the runtime). */
 void audio_output_interface_init(void);
 void pcm_data_get_ready(void);
-void dac_dma_init(const void *buffer, uint16_t count);
+void dac_dma_init(const void* buffer, uint16_t count);
 void Get_pcm_data(void);
 void get_Speech_data(void);
 

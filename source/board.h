@@ -9,10 +9,11 @@
 extern "C" {
 #endif
 
-enum {
-    kCoreClockHz = 72000000,     /* 8 MHz crystal x 9 */
-    kInternalClockHz = 8000000,  /* fallback when the crystal does not start */
-    kSysclkSourcePll = 0x08,     /* RCC_GetSYSCLKSource() while the PLL drives the core */
+enum
+{
+    kCoreClockHz = 72000000,    /* 8 MHz crystal x 9 */
+    kInternalClockHz = 8000000, /* fallback when the crystal does not start */
+    kSysclkSourcePll = 0x08,    /* RCC_GetSYSCLKSource() while the PLL drives the core */
 };
 
 #define kImageBase 0x08050000u   /* vector table of this image */

@@ -27,9 +27,8 @@
 #define LCD_BACKLIGHT_PIN GPIO_Pin_10
 #define LCD_FSMC_A6_PORT GPIOF
 #define LCD_FSMC_A6_PIN GPIO_Pin_12
-#define LCD_FSMC_GPIOD_PINS                                                                   \
-    (GPIO_Pin_0 | GPIO_Pin_1 | GPIO_Pin_4 | GPIO_Pin_5 | GPIO_Pin_7 | GPIO_Pin_14 |       \
-     GPIO_Pin_15)
+#define LCD_FSMC_GPIOD_PINS                                                                        \
+    (GPIO_Pin_0 | GPIO_Pin_1 | GPIO_Pin_4 | GPIO_Pin_5 | GPIO_Pin_7 | GPIO_Pin_14 | GPIO_Pin_15)
 #define LCD_FSMC_GPIOE_PINS (GPIO_Pin_7 | GPIO_Pin_8 | GPIO_Pin_9 | GPIO_Pin_10)
 
 /* Speaker amplifier enable (low = off) and the unused mute line. */
@@ -54,12 +53,17 @@
 #define SFLASH_CS_PORT GPIOB
 #define SFLASH_CS_PIN GPIO_Pin_12
 
-typedef struct {
-    GPIO_TypeDef *port;
+typedef struct
+{
+    GPIO_TypeDef* port;
     uint16_t pin;
 } BoardPin;
 
-enum { kDigitalOutputs = 12, kSensorPorts = 12 };
+enum
+{
+    kDigitalOutputs = 12,
+    kSensorPorts = 12
+};
 
 /* Digital outputs 1-12 in order. */
 extern const BoardPin kDigitalOutputPins[kDigitalOutputs];

@@ -60,11 +60,11 @@ void key_interface_init(void)
 void DO_interface_init(void)
 {
     RCC_APB2PeriphClockCmd(RCC_APB2Periph_GPIOB | RCC_APB2Periph_GPIOC | RCC_APB2Periph_GPIOD |
-                               RCC_APB2Periph_GPIOE | RCC_APB2Periph_GPIOF |
-                               RCC_APB2Periph_GPIOG,
+                               RCC_APB2Periph_GPIOE | RCC_APB2Periph_GPIOF | RCC_APB2Periph_GPIOG,
                            ENABLE);
-    for (int i = 0; i < kDigitalOutputs; ++i) {
-        const BoardPin *out = &kDigitalOutputPins[i];
+    for (int i = 0; i < kDigitalOutputs; ++i)
+    {
+        const BoardPin* out = &kDigitalOutputPins[i];
         gpio_setup(out->port, out->pin, GPIO_Mode_Out_PP, GPIO_Speed_2MHz);
         GPIO_ResetBits(out->port, out->pin);
     }
@@ -80,9 +80,12 @@ void audio_interface_init(void)
 /* The bring-up never makes PC15 an output, so this has no effect on the board. */
 void Sound_Mute(uint8_t on)
 {
-    if (on) {
+    if (on)
+    {
         GPIO_ResetBits(MUTE_PORT, MUTE_PIN);
-    } else {
+    }
+    else
+    {
         GPIO_SetBits(MUTE_PORT, MUTE_PIN);
     }
 }

@@ -13,7 +13,8 @@ extern "C" {
 /* The watchdog runs from the ~40 kHz internal oscillator, /32, reload LsiFreq >> 7:
  * about 0.45 s from the last reload to a chip reset. */
 #define LsiFreq 72000u
-enum {
+enum
+{
     kWatchdogReload = LsiFreq >> 7,
     kUnlockWatchdogKey = 0x5555,
 };
@@ -28,8 +29,8 @@ void DO_interface_init(void);
 void audio_interface_init(void);
 void Sound_Mute(uint8_t on);
 
-void voice_record_interface_init(ADC_TypeDef *adc, uint8_t port);
-void voice_recoder_timer_init(TIM_TypeDef *timer, uint32_t rate);
+void voice_record_interface_init(ADC_TypeDef* adc, uint8_t port);
+void voice_recoder_timer_init(TIM_TypeDef* timer, uint32_t rate);
 void voice_recoder_timer_deinit(void);
 int voice_recoder_packet_ready(void);
 /* DAC channel 2 on PA5, converting at each TIM7 update, with its clocks;
@@ -37,7 +38,7 @@ int voice_recoder_packet_ready(void);
 void speaker_dac_init(void);
 void speaker_dac_start(void);
 void voice_echo_interface_init(void);
-void voice_dac_dma_init(const uint16_t *buffer, uint16_t count);
+void voice_dac_dma_init(const uint16_t* buffer, uint16_t count);
 
 void stm32_rcc_config(void);
 void stm32_gpio_config(void);

@@ -7,14 +7,13 @@
 void stm32_rcc_config(void)
 {
     RCC_APB2PeriphClockCmd(RCC_APB2Periph_AFIO | RCC_APB2Periph_GPIOA | RCC_APB2Periph_GPIOB |
-                               RCC_APB2Periph_GPIOC | RCC_APB2Periph_GPIOD |
-                               RCC_APB2Periph_GPIOE | RCC_APB2Periph_GPIOF |
-                               RCC_APB2Periph_GPIOG | RCC_APB2Periph_TIM8 |
+                               RCC_APB2Periph_GPIOC | RCC_APB2Periph_GPIOD | RCC_APB2Periph_GPIOE |
+                               RCC_APB2Periph_GPIOF | RCC_APB2Periph_GPIOG | RCC_APB2Periph_TIM8 |
                                RCC_APB2Periph_TIM1 | RCC_APB2Periph_ADC1,
                            ENABLE);
     RCC_APB1PeriphClockCmd(RCC_APB1Periph_TIM2 | RCC_APB1Periph_SPI2 | RCC_APB1Periph_TIM3 |
-                               RCC_APB1Periph_TIM4 | RCC_APB1Periph_TIM5 |
-                               RCC_APB1Periph_DAC | RCC_APB1Periph_TIM7,
+                               RCC_APB1Periph_TIM4 | RCC_APB1Periph_TIM5 | RCC_APB1Periph_DAC |
+                               RCC_APB1Periph_TIM7,
                            ENABLE);
     RCC_AHBPeriphClockCmd(RCC_AHBPeriph_FSMC | RCC_AHBPeriph_DMA1, ENABLE);
 }
@@ -25,7 +24,8 @@ void stm32_gpio_config(void)
     gpio_setup(POWER_HOLD_PORT, POWER_HOLD_PIN, GPIO_Mode_Out_PP, GPIO_Speed_2MHz);
     gpio_setup(AMP_ENABLE_PORT, AMP_ENABLE_PIN, GPIO_Mode_Out_PP, GPIO_Speed_2MHz);
     gpio_setup(SERVO_DIR_PORT, SERVO_DIR_PIN, GPIO_Mode_Out_PP, GPIO_Speed_2MHz);
-    for (int i = 0; i < kDigitalOutputs; ++i) {
+    for (int i = 0; i < kDigitalOutputs; ++i)
+    {
         gpio_setup(kDigitalOutputPins[i].port, kDigitalOutputPins[i].pin, GPIO_Mode_Out_PP,
                    GPIO_Speed_2MHz);
     }

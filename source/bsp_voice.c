@@ -6,16 +6,18 @@
 #include "gpio_setup.h"
 #include "irq_setup.h"
 
-enum {
+enum
+{
     kPclk1Hz = 36000000,
     kTimerPrescaler = 1,
 };
 
 /* The first argument is not used: the microphone is always read through ADC2. */
-void voice_record_interface_init(ADC_TypeDef *adc, uint8_t port)
+void voice_record_interface_init(ADC_TypeDef* adc, uint8_t port)
 {
     (void)adc;
-    if (port < 1 || port > kSensorPorts) {
+    if (port < 1 || port > kSensorPorts)
+    {
         return;
     }
     RCC_ADCCLKConfig(RCC_PCLK2_Div8);
@@ -32,13 +34,15 @@ void voice_record_interface_init(ADC_TypeDef *adc, uint8_t port)
     ADC_RegularChannelConfig(ADC2, kSensorPortAdcChannel[port - 1], 1, ADC_SampleTime_239Cycles5);
     ADC_Cmd(ADC2, ENABLE);
     ADC_ResetCalibration(ADC2);
-    while (ADC_GetResetCalibrationStatus(ADC2) != RESET) {
+    while (ADC_GetResetCalibrationStatus(ADC2) != RESET)
+    {
     }
 }
 
-void voice_recoder_timer_init(TIM_TypeDef *timer, uint32_t rate)
+void voice_recoder_timer_init(TIM_TypeDef* timer, uint32_t rate)
 {
-    if (rate == 0) {
+    if (rate == 0)
+    {
         return; /* no sampling rate, no timer: the reload would divide by zero */
     }
     RCC_APB1PeriphClockCmd(RCC_APB1Periph_TIM7, ENABLE);
@@ -61,9 +65,12 @@ void voice_recoder_timer_deinit(void)
     TIM_DeInit(TIM7);
 }
 
-int voice_recoder_packet_ready(void) { return 0; }
+int voice_recoder_packet_ready(void)
+{
+    return 0;
+}
 
-static void speaker_dma_init(const uint16_t *buffer, uint16_t count, uint32_t mode)
+static void speaker_dma_init(const uint16_t* buffer, uint16_t count, uint32_t mode)
 {
     DMA_InitTypeDef init;
     init.DMA_PeripheralBaseAddr = (uintptr_t)PERIPH_MAP(DAC_CH2_DATA_REGISTER);
@@ -118,7 +125,7 @@ void voice_echo_interface_init(void)
     speaker_dac_start();
 }
 
-void voice_dac_dma_init(const uint16_t *buffer, uint16_t count)
+void voice_dac_dma_init(const uint16_t* buffer, uint16_t count)
 {
     DMA_Cmd(DMA2_Channel4, DISABLE);
     speaker_dma_init(buffer, count, DMA_Mode_Normal);

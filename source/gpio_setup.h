@@ -4,7 +4,7 @@
 
 #include "stm32f10x.h"
 
-static inline void gpio_setup(GPIO_TypeDef *port, uint16_t pins, GPIOMode_TypeDef mode,
+static inline void gpio_setup(GPIO_TypeDef* port, uint16_t pins, GPIOMode_TypeDef mode,
                               GPIOSpeed_TypeDef speed)
 {
     GPIO_InitTypeDef init;

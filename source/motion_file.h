@@ -133,8 +133,7 @@ MOTION_FILE_STATIC_ASSERT(MOTION_PAGE_OFFSET(MOTION_PAGE_COUNT) + MOTION_PAGE_SI
                               MOTION_FILE_HEADER_SIZE + MOTION_PAGE_COUNT * MOTION_PAGE_SIZE,
                           "page offsets");
 
-MOTION_FILE_STATIC_ASSERT(sizeof(MotionFileTrailer) == MOTION_FILE_TRAILER_SIZE,
-                          "trailer size");
+MOTION_FILE_STATIC_ASSERT(sizeof(MotionFileTrailer) == MOTION_FILE_TRAILER_SIZE, "trailer size");
 MOTION_FILE_STATIC_ASSERT(offsetof(MotionFileTrailer, edition) == 8, "trailer edition");
 MOTION_FILE_STATIC_ASSERT(offsetof(MotionFileTrailer, padding) == 34, "trailer padding");
 MOTION_FILE_STATIC_ASSERT(sizeof(MOTION_TRAILER_EDITION) == MOTION_TRAILER_EDITION_SIZE,

@@ -5,7 +5,7 @@
 
 #include "stm32f10x.h"
 
-static inline void serial_line_init(USART_TypeDef *line, uint32_t baud)
+static inline void serial_line_init(USART_TypeDef* line, uint32_t baud)
 {
     USART_DeInit(line);
     USART_InitTypeDef init;

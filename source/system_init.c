@@ -12,7 +12,8 @@ void SystemInit(void)
 {
     RCC_DeInit();
     RCC_HSEConfig(RCC_HSE_ON);
-    if (RCC_WaitForHSEStartUp() == SUCCESS) {
+    if (RCC_WaitForHSEStartUp() == SUCCESS)
+    {
         FLASH_PrefetchBufferCmd(FLASH_PrefetchBuffer_Enable);
         FLASH_SetLatency(FLASH_Latency_2); /* two wait states above 48 MHz */
         RCC_HCLKConfig(RCC_SYSCLK_Div1);
@@ -20,12 +21,16 @@ void SystemInit(void)
         RCC_PCLK1Config(RCC_HCLK_Div2); /* APB1 at most 36 MHz */
         RCC_PLLConfig(RCC_PLLSource_HSE_Div1, RCC_PLLMul_9);
         RCC_PLLCmd(ENABLE);
-        while (RCC_GetFlagStatus(RCC_FLAG_PLLRDY) == RESET) {
+        while (RCC_GetFlagStatus(RCC_FLAG_PLLRDY) == RESET)
+        {
         }
         RCC_SYSCLKConfig(RCC_SYSCLKSource_PLLCLK);
-        while (RCC_GetSYSCLKSource() != kSysclkSourcePll) {
+        while (RCC_GetSYSCLKSource() != kSysclkSourcePll)
+        {
         }
-    } else {
+    }
+    else
+    {
         /* No crystal: stay on the 8 MHz internal oscillator so the tick is still 1 ms. */
         SystemCoreClock = kInternalClockHz;
     }

@@ -20,7 +20,8 @@ extern "C" {
 /* One 8x8 LED matrix picture: byte i is row i from the top, bit 7 its
  * leftmost LED, a set bit a lit LED. Generated text writes values as
  * (LedMaritx){{b0,b1,b2,b3,b4,b5,b6,b7}}. */
-typedef struct {
+typedef struct
+{
     uint8_t row[8];
 } LedMaritx;
 
@@ -69,10 +70,10 @@ int32_t KL73_ServoMode(int32_t id);
 int32_t ReadServoaAngle(int32_t id);
 int32_t Servo_Ping(uint8_t id);
 int32_t set_servo(int32_t id, int32_t speed, int32_t position);
-void ServoRs485_Send(const uint8_t *data, uint16_t count);
-int32_t ServoRs485_Recv(uint8_t *data);
-uint16_t CalcCrc16(const uint8_t *data, uint16_t bits);
-uint8_t servo_file_tx(const uint8_t *data, uint32_t length);
+void ServoRs485_Send(const uint8_t* data, uint16_t count);
+int32_t ServoRs485_Recv(uint8_t* data);
+uint16_t CalcCrc16(const uint8_t* data, uint16_t bits);
+uint8_t servo_file_tx(const uint8_t* data, uint32_t length);
 void servo_file_tx_init(void);
 
 /* Motion player */
@@ -82,9 +83,9 @@ int32_t quit_page(void);
 int32_t play_page_action(void);
 uint8_t get_motion_file_running_state(void);
 uint8_t get_contain_motion_file_flag(void);
-void servo_single_action_play(const uint8_t *step);
-void servo_single_action_play_devided(const uint8_t *step);
-void ext_motion_file_copy(const uint8_t *data, uint32_t offset, uint32_t count);
+void servo_single_action_play(const uint8_t* step);
+void servo_single_action_play_devided(const uint8_t* step);
+void ext_motion_file_copy(const uint8_t* data, uint32_t offset, uint32_t count);
 
 /* Analog and digital ports */
 int32_t KT_AI(int32_t port);
@@ -99,7 +100,7 @@ int32_t Get_Temperate(void);
 int32_t rng(int32_t min, int32_t max);
 int32_t button_state(int32_t button);
 void wait_button(uint8_t unused);
-void user_printf(const char *text);
+void user_printf(const char* text);
 void read_number(uint16_t value);
 
 /* I2C sensor modules */
@@ -111,7 +112,7 @@ uint8_t get_image(uint8_t port);
 uint8_t camera_EL_verification(uint8_t port);
 uint8_t set_disp_normal(uint8_t port, uint16_t value);
 uint8_t set_disp_score(uint8_t port, uint8_t left, uint8_t right);
-uint8_t sensor_operation(uint8_t channel, uint8_t type, uint8_t *data);
+uint8_t sensor_operation(uint8_t channel, uint8_t type, uint8_t* data);
 
 /* LED matrices */
 void disp_symble(uint8_t port, uint8_t code);
@@ -125,8 +126,8 @@ uint8_t get_bt_rqt_pair(void);
 uint8_t get_bt_pair_state(void);
 uint32_t get_bt_remote_control(void);
 void set_bt_remote_control(uint32_t value);
-char *get_bt_std_name(void);
-void set_bt_std_name(const char *name);
+char* get_bt_std_name(void);
+void set_bt_std_name(const char* name);
 void bt_pair_config(uint8_t mode);
 
 /* Gray-sensor bar */
@@ -149,7 +150,7 @@ void Exit(void);
 void Run(uint32_t vector_table);
 
 /* LCD text and sound */
-void Printf(const char *format, ...);
+void Printf(const char* format, ...);
 int32_t PlaySpeech(uint16_t clip);
 
 #ifdef __cplusplus

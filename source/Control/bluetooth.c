@@ -13,7 +13,8 @@
 #include "serial_setup.h"
 #include "stm32f10x.h"
 
-enum {
+enum
+{
     kTxQueueSize = 128, /* six replies; program frames are at most 11 bytes */
     kModeSettleMs = 1000,
     kPairSettleMs = 500,
@@ -51,7 +52,8 @@ static void queue_clear(void)
 
 void bt_interface_init(void)
 {
-    RCC_APB2PeriphClockCmd(RCC_APB2Periph_USART1 | RCC_APB2Periph_GPIOB | RCC_APB2Periph_AFIO, ENABLE);
+    RCC_APB2PeriphClockCmd(RCC_APB2Periph_USART1 | RCC_APB2Periph_GPIOB | RCC_APB2Periph_AFIO,
+                           ENABLE);
     GPIO_PinRemapConfig(GPIO_Remap_USART1, ENABLE);
     gpio_setup(GPIOB, GPIO_Pin_6, GPIO_Mode_AF_PP, GPIO_Speed_10MHz);
     gpio_setup(GPIOB, GPIO_Pin_7, GPIO_Mode_IN_FLOATING, GPIO_Speed_10MHz);
@@ -65,7 +67,8 @@ void bt_interface_init(void)
 
 void BT_init(void)
 {
-    RCC_APB2PeriphClockCmd(RCC_APB2Periph_USART1 | RCC_APB2Periph_GPIOB | RCC_APB2Periph_AFIO, ENABLE);
+    RCC_APB2PeriphClockCmd(RCC_APB2Periph_USART1 | RCC_APB2Periph_GPIOB | RCC_APB2Periph_AFIO,
+                           ENABLE);
     GPIO_PinRemapConfig(GPIO_Remap_USART1, ENABLE);
     gpio_setup(GPIOB, GPIO_Pin_6 | GPIO_Pin_7, GPIO_Mode_Out_PP, GPIO_Speed_50MHz);
     queue_clear();
@@ -79,12 +82,14 @@ void BT_init(void)
 
 /* All or nothing, so a frame never leaves in pieces mixed with another.
  * Caller: the USART1 interrupt, or a task with that interrupt held off. */
-static int queue_push(const uint8_t *data, uint16_t count)
+static int queue_push(const uint8_t* data, uint16_t count)
 {
-    if (count > kTxQueueSize - s_txCount) {
+    if (count > kTxQueueSize - s_txCount)
+    {
         return 0;
     }
-    for (uint16_t i = 0; i < count; ++i) {
+    for (uint16_t i = 0; i < count; ++i)
+    {
         s_txQueue[(s_txHead + s_txCount + i) % kTxQueueSize] = data[i];
     }
     s_txCount = (uint16_t)(s_txCount + count);
@@ -94,7 +99,8 @@ static int queue_push(const uint8_t *data, uint16_t count)
 
 static void transmit_next(void)
 {
-    if (s_txCount == 0) {
+    if (s_txCount == 0)
+    {
         USART_ITConfig(USART1, USART_IT_TXE, DISABLE);
         return;
     }
@@ -103,35 +109,43 @@ static void transmit_next(void)
     --s_txCount;
 }
 
-static int in_interrupt(void) { return __get_IPSR() != 0; }
+static int in_interrupt(void)
+{
+    return __get_IPSR() != 0;
+}
 
 /* From a task: the bytes go into the queue with the interrupt held off, then
  * leave; a full queue is waited out. A staged frame is first built in
  * btUsartTxBuf within the same hold, so no reply queued meanwhile can take
  * its place there. */
-static void queue_from_task(const uint8_t *data, uint16_t count, int staged)
+static void queue_from_task(const uint8_t* data, uint16_t count, int staged)
 {
-    for (;;) {
+    for (;;)
+    {
         NVIC_DisableIRQ(USART1_IRQn);
-        if (staged) {
+        if (staged)
+        {
             memcpy(btUsartTxBuf, data, count);
             btUsartTxCnt = count;
         }
         const int queued = queue_push(staged ? btUsartTxBuf : data, count);
         NVIC_EnableIRQ(USART1_IRQn);
-        if (queued) {
+        if (queued)
+        {
             return;
         }
         portBUSY_WAIT();
     }
 }
 
-void BT_Send(const uint8_t *data, uint16_t count)
+void BT_Send(const uint8_t* data, uint16_t count)
 {
-    if (data == NULL || count == 0) {
+    if (data == NULL || count == 0)
+    {
         return;
     }
-    if (in_interrupt()) {
+    if (in_interrupt())
+    {
         (void)queue_push(data, count); /* a full queue drops the frame rather than stall the line */
         return;
     }
@@ -139,18 +153,22 @@ void BT_Send(const uint8_t *data, uint16_t count)
 }
 
 /* Builds a frame in btUsartTxBuf and queues it. */
-static void send_frame(const uint8_t *bytes, uint16_t count) { queue_from_task(bytes, count, 1); }
+static void send_frame(const uint8_t* bytes, uint16_t count)
+{
+    queue_from_task(bytes, count, 1);
+}
 
 /* ---- Receiving ---- */
 
-static void apply_command(uint8_t command, const uint8_t *data)
+static void apply_command(uint8_t command, const uint8_t* data)
 {
-    switch (command) {
+    switch (command)
+    {
     case kBtCmdPairState:
         s_chPairState = data[0];
         break;
     case kBtCmdName:
-        set_bt_std_name((const char *)data);
+        set_bt_std_name((const char*)data);
         break;
     case kBtCmdRemoteControl:
         set_bt_remote_control((uint32_t)data[0] | (uint32_t)data[1] << 8 | (uint32_t)data[2] << 16 |
@@ -164,11 +182,12 @@ static void apply_command(uint8_t command, const uint8_t *data)
     }
 }
 
-void FileProcess(const uint8_t *frame, uint16_t length)
+void FileProcess(const uint8_t* frame, uint16_t length)
 {
     BtFrame decoded;
     bt_frame_decode(frame, length, &decoded);
-    switch (decoded.kind) {
+    switch (decoded.kind)
+    {
     case BT_FRAME_PAIR_ADDRESS:
         memcpy(BT_Info, decoded.data, kBtInfoLength);
         s_chRqtStatic = 1;
@@ -180,7 +199,8 @@ void FileProcess(const uint8_t *frame, uint16_t length)
         s_chPairState = 1;
         break;
     case BT_FRAME_COMMAND:
-        if (decoded.check_ok) {
+        if (decoded.check_ok)
+        {
             apply_command(decoded.command, decoded.data);
         }
         memcpy(btUsartTxBuf, decoded.reply, kBtCommandFrameLength);
@@ -194,19 +214,23 @@ void FileProcess(const uint8_t *frame, uint16_t length)
 
 void USART1_IRQHandler(void)
 {
-    if (USART_GetITStatus(USART1, USART_IT_RXNE) != RESET) {
+    if (USART_GetITStatus(USART1, USART_IT_RXNE) != RESET)
+    {
         uint8_t byte = (uint8_t)USART_ReceiveData(USART1);
-        if (btUsartRxCnt < kBtFrameMax) {
+        if (btUsartRxCnt < kBtFrameMax)
+        {
             btUsartRxBuf[btUsartRxCnt++] = byte;
         }
     }
-    if (USART_GetITStatus(USART1, USART_IT_IDLE) != RESET) {
+    if (USART_GetITStatus(USART1, USART_IT_IDLE) != RESET)
+    {
         (void)USART_ReceiveData(USART1); /* status then data read clears the idle flag */
         FileProcess(btUsartRxBuf, btUsartRxCnt);
         btUsartRxFrameState = 1;
         btUsartRxCnt = 0;
     }
-    if (USART_GetITStatus(USART1, USART_IT_TXE) != RESET) {
+    if (USART_GetITStatus(USART1, USART_IT_TXE) != RESET)
+    {
         transmit_next();
     }
 }
@@ -215,14 +239,18 @@ void USART1_IRQHandler(void)
 
 void BT_mode_config(uint8_t mode)
 {
-    send_frame((const uint8_t *)(mode == 0 ? "update" : "exitud"), 6);
+    send_frame((const uint8_t*)(mode == 0 ? "update" : "exitud"), 6);
 }
 
-void bt_get_standard_mode_name(void) { send_frame((const uint8_t *)"getname", 7); }
+void bt_get_standard_mode_name(void)
+{
+    send_frame((const uint8_t*)"getname", 7);
+}
 
 void BT_control(uint16_t code)
 {
-    if (code != 0xA206u && code != 0xA208u) {
+    if (code != 0xA206u && code != 0xA208u)
+    {
         return;
     }
     uint8_t high = (uint8_t)(code >> 8);
@@ -237,9 +265,18 @@ static void send_broadcast(uint8_t code)
     send_frame(frame, sizeof frame);
 }
 
-void Broadcast_mode_checkPair(void) { send_broadcast(0x06); }
-void Broadcast_mode_Pair(void) { send_broadcast(0x08); }
-void Broadcast_mode_disconnect(void) { send_broadcast(0x09); }
+void Broadcast_mode_checkPair(void)
+{
+    send_broadcast(0x06);
+}
+void Broadcast_mode_Pair(void)
+{
+    send_broadcast(0x08);
+}
+void Broadcast_mode_disconnect(void)
+{
+    send_broadcast(0x09);
+}
 
 void Broadcast_Check_Pair(void)
 {
@@ -255,9 +292,12 @@ void bt_pair_config(uint8_t mode)
     clr_bt_std_name();
     BT_mode_config(mode);
     vTaskDelay(kModeSettleMs);
-    if (mode == 0) {
+    if (mode == 0)
+    {
         bt_get_standard_mode_name();
-    } else {
+    }
+    else
+    {
         BT_control(0xA206u);
     }
     vTaskDelay(kPairSettleMs);
@@ -272,8 +312,14 @@ uint8_t get_bt_rqt_pair(void)
     return requested;
 }
 
-uint8_t get_bt_pair_state(void) { return s_chPairState; }
-void clr_bt_pair_state(void) { s_chPairState = 0; }
+uint8_t get_bt_pair_state(void)
+{
+    return s_chPairState;
+}
+void clr_bt_pair_state(void)
+{
+    s_chPairState = 0;
+}
 
 uint8_t get_bt_recog_result(void)
 {
@@ -282,15 +328,28 @@ uint8_t get_bt_recog_result(void)
     return result;
 }
 
-void clr_bt_recog_result(void) { s_chRecogResult = 0; }
-uint8_t get_voice(void) { return get_bt_recog_result(); }
-
-uint32_t get_bt_remote_control(void) { return s_nRemoteControl; }
-void set_bt_remote_control(uint32_t value) { s_nRemoteControl = value; }
-
-void set_bt_std_name(const char *name)
+void clr_bt_recog_result(void)
 {
-    if (name == NULL) {
+    s_chRecogResult = 0;
+}
+uint8_t get_voice(void)
+{
+    return get_bt_recog_result();
+}
+
+uint32_t get_bt_remote_control(void)
+{
+    return s_nRemoteControl;
+}
+void set_bt_remote_control(uint32_t value)
+{
+    s_nRemoteControl = value;
+}
+
+void set_bt_std_name(const char* name)
+{
+    if (name == NULL)
+    {
         return;
     }
     /* Stops at the name's end: a short name is never padded from what follows it. */
@@ -298,5 +357,11 @@ void set_bt_std_name(const char *name)
     s_chBtStdName[kBtNameLength] = '\0';
 }
 
-void clr_bt_std_name(void) { memset(s_chBtStdName, 0, sizeof s_chBtStdName); }
-char *get_bt_std_name(void) { return s_chBtStdName; }
+void clr_bt_std_name(void)
+{
+    memset(s_chBtStdName, 0, sizeof s_chBtStdName);
+}
+char* get_bt_std_name(void)
+{
+    return s_chBtStdName;
+}

@@ -13,7 +13,8 @@
 extern "C" {
 #endif
 
-enum {
+enum
+{
     kBtBaudRate = 115200,
     kBtIrqPreemption = 3,
     kBtIrqSubPriority = 3,
@@ -31,11 +32,11 @@ extern volatile uint8_t s_chDanceMotionControl;
 void bt_interface_init(void);
 void BT_init(void);
 void USART1_IRQHandler(void);
-void FileProcess(const uint8_t *frame, uint16_t length);
+void FileProcess(const uint8_t* frame, uint16_t length);
 
 /* Queues the bytes for the transmit interrupt and returns; the bytes of one
  * call leave together, never mixed with another call's. */
-void BT_Send(const uint8_t *data, uint16_t count);
+void BT_Send(const uint8_t* data, uint16_t count);
 
 void BT_mode_config(uint8_t mode);
 void BT_control(uint16_t code);

@@ -33,10 +33,12 @@ void uart5_init(void)
 
 void UART5_IRQHandler(void)
 {
-    if (USART_GetITStatus(UART5, USART_IT_RXNE) == RESET) {
+    if (USART_GetITStatus(UART5, USART_IT_RXNE) == RESET)
+    {
         return;
     }
-    switch (gray_parser_feed(&s_grayLine, (uint8_t)USART_ReceiveData(UART5))) {
+    switch (gray_parser_feed(&s_grayLine, (uint8_t)USART_ReceiveData(UART5)))
+    {
     case GRAY_FRAME_READINGS:
         Uart5RxFrameState = 1;
         break;
@@ -50,7 +52,8 @@ void UART5_IRQHandler(void)
 
 uint16_t get_Gray(uint8_t index)
 {
-    if (index < 1 || index > kGraySensorCount) {
+    if (index < 1 || index > kGraySensorCount)
+    {
         return 0;
     }
     return s_grayLine.Gray[kGraySensorCount - index];

@@ -11,7 +11,8 @@
 extern "C" {
 #endif
 
-enum {
+enum
+{
     kGrayBaudRate = 115200,
     kGrayIrqPreemption = 3,
     kGrayIrqSubPriority = 3,

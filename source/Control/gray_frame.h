@@ -10,20 +10,23 @@
 extern "C" {
 #endif
 
-enum {
+enum
+{
     kGrayRxBufferSize = 64,
     kGrayHeaderLength = 3,
     kGrayPayloadMax = kGrayRxBufferSize - kGrayHeaderLength, /* 61 */
     kGraySensorCount = 5,
 };
 
-typedef enum {
+typedef enum
+{
     GRAY_FRAME_NONE,     /* the byte was taken (or dropped); no frame ended */
     GRAY_FRAME_READINGS, /* a gray frame ended: `Gray` holds its readings */
     GRAY_FRAME_DANCE,    /* a dance frame with a good check ended: `dance` holds its byte */
 } GrayFrameEvent;
 
-typedef struct {
+typedef struct
+{
     uint8_t Uart5RxBuf[kGrayRxBufferSize]; /* the frame being assembled, header included */
     int32_t Uart5RxCnt;
     uint8_t RxLength;         /* payload bytes still expected */
@@ -32,8 +35,8 @@ typedef struct {
     uint8_t dance;
 } GrayParser;
 
-void gray_parser_reset(GrayParser *parser);
-GrayFrameEvent gray_parser_feed(GrayParser *parser, uint8_t byte);
+void gray_parser_reset(GrayParser* parser);
+GrayFrameEvent gray_parser_feed(GrayParser* parser, uint8_t byte);
 
 #ifdef __cplusplus
 }

@@ -12,7 +12,8 @@
 #include "motion_file.h"
 #include "spi_flash.h"
 
-enum {
+enum
+{
     kPageBuffer = 512,
     kEmptyPageDelayTicks = 10,
     kCopyChunk = 0x8000, /* the flash write takes 16-bit counts */
@@ -25,7 +26,8 @@ static uint8_t s_chContainMontionFileFlag;
 
 int32_t play_page(int16_t page)
 {
-    if (s_chMotionRunningFlag) {
+    if (s_chMotionRunningFlag)
+    {
         return 0;
     }
     tPlagPage.page = page;
@@ -48,17 +50,24 @@ int32_t quit_page(void)
     return 1;
 }
 
-uint8_t get_motion_file_running_state(void) { return s_chMotionRunningFlag; }
+uint8_t get_motion_file_running_state(void)
+{
+    return s_chMotionRunningFlag;
+}
 
 /* Plays one page's steps repeatCount times; returns whether any step moved. */
-static int play_page_steps(const uint8_t *page)
+static int play_page_steps(const uint8_t* page)
 {
     int moved = 0;
     const uint8_t repeats = page[offsetof(ActionPage, repeatCount)];
-    for (unsigned r = 0; r < repeats; ++r) {
-        for (unsigned s = 0; s < MOTION_STEPS_PER_PAGE; ++s) {
-            moved |= motion_step_play_interpolated(page + offsetof(ActionPage, steps) + MOTION_STEP_SIZE * s);
-            if (tPlagPage.quit) {
+    for (unsigned r = 0; r < repeats; ++r)
+    {
+        for (unsigned s = 0; s < MOTION_STEPS_PER_PAGE; ++s)
+        {
+            moved |= motion_step_play_interpolated(page + offsetof(ActionPage, steps) +
+                                                   MOTION_STEP_SIZE * s);
+            if (tPlagPage.quit)
+            {
                 return moved;
             }
         }
@@ -69,34 +78,41 @@ static int play_page_steps(const uint8_t *page)
 int32_t play_page_action(void)
 {
     const int16_t requested = tPlagPage.page;
-    if (requested < 1 || requested > kMotionFirstPageMax) {
+    if (requested < 1 || requested > kMotionFirstPageMax)
+    {
         return -1;
     }
-    if (!tPlagPage.start) {
+    if (!tPlagPage.start)
+    {
         return 0;
     }
     tPlagPage.start = 0;
     s_chMotionRunningFlag = 1;
     uint32_t current = (uint32_t)requested;
-    for (;;) {
+    for (;;)
+    {
         uint8_t page[kPageBuffer];
         memset(page, 0, sizeof page);
         sFLASH_ReadBuffer(page, FLASH_MOTION_BASE + MOTION_PAGE_OFFSET(current), MOTION_PAGE_SIZE);
-        if (!play_page_steps(page)) {
+        if (!play_page_steps(page))
+        {
             /* A chain of pages without a step to play must not hold the
              * processor at this task's priority. */
             vTaskDelay(kEmptyPageDelayTicks);
         }
-        if (tPlagPage.quit) {
+        if (tPlagPage.quit)
+        {
             tPlagPage.quit = 0;
             break;
         }
-        if (tPlagPage.stop) {
+        if (tPlagPage.stop)
+        {
             tPlagPage.stop = 0;
             break;
         }
         const uint8_t next = page[offsetof(ActionPage, nextPage)];
-        if (next == MOTION_PAGE_CHAIN_END || next > MOTION_PAGE_COUNT) {
+        if (next == MOTION_PAGE_CHAIN_END || next > MOTION_PAGE_COUNT)
+        {
             break;
         }
         current = next;
@@ -105,12 +121,14 @@ int32_t play_page_action(void)
     return 1;
 }
 
-void ext_motion_file_copy(const uint8_t *data, uint32_t offset, uint32_t count)
+void ext_motion_file_copy(const uint8_t* data, uint32_t offset, uint32_t count)
 {
-    if (data == NULL) {
+    if (data == NULL)
+    {
         return;
     }
-    while (count != 0) {
+    while (count != 0)
+    {
         const uint16_t chunk = (uint16_t)(count < kCopyChunk ? count : kCopyChunk);
         sFLASH_WriteBuffer(data, FLASH_MOTION_BASE + offset, chunk);
         data += chunk;
@@ -119,10 +137,19 @@ void ext_motion_file_copy(const uint8_t *data, uint32_t offset, uint32_t count)
     }
 }
 
-uint8_t get_contain_motion_file_flag(void) { return s_chContainMontionFileFlag; }
+uint8_t get_contain_motion_file_flag(void)
+{
+    return s_chContainMontionFileFlag;
+}
 
-void set_contain_motion_file_flag(void) { s_chContainMontionFileFlag = 1; }
+void set_contain_motion_file_flag(void)
+{
+    s_chContainMontionFileFlag = 1;
+}
 
-void clr_contain_motion_file_flag(void) { s_chContainMontionFileFlag = 0; }
+void clr_contain_motion_file_flag(void)
+{
+    s_chContainMontionFileFlag = 0;
+}
 
 void motion_edit_file_remap(void) {}

@@ -11,14 +11,16 @@
 extern "C" {
 #endif
 
-enum {
+enum
+{
     kMotionFirstPageMax = 20, /* a request names one of these */
     kMotionIntervalMs = 10,
 };
 
 /* Written by play_page, stop_page and quit_page (user task), read and
  * cleared by play_page_action (servo task); each field one store. */
-typedef struct {
+typedef struct
+{
     volatile int16_t page;
     volatile uint8_t start;
     volatile uint8_t stop;
@@ -37,7 +39,7 @@ void motion_edit_file_remap(void);
 
 /* The interpolated step player; returns 1 when it moved servos (time passed),
  * 0 for a step it skipped. */
-int motion_step_play_interpolated(const uint8_t *step);
+int motion_step_play_interpolated(const uint8_t* step);
 
 #ifdef __cplusplus
 }

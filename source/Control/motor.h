@@ -11,15 +11,17 @@
 extern "C" {
 #endif
 
-enum {
+enum
+{
     kMotorCount = 4,
     kMotorPidWords = 20,
     kEncoderCentre = 0x7FFF, /* every encoder counter restarts here */
 };
 
 /* One speed controller; speeds are encoder counts per 10 ms tick. */
-typedef struct {
-    int32_t idle;   /* 1: controller off, record cleared every tick */
+typedef struct
+{
+    int32_t idle; /* 1: controller off, record cleared every tick */
     int32_t target;
     int32_t measured;
     int32_t error;

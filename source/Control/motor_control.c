@@ -9,14 +9,15 @@
 #include "motor.h"
 #include "stm32f10x.h"
 
-enum {
+enum
+{
     kTim6Prescaler = 1000,
     kTim6Reload = 719, /* 720 x 1001 / 72 MHz = 10.01 ms */
     kTim6Preemption = 0,
     kTim6SubPriority = 1,
-    kSpeedScale = 64, /* speed 100 is 64 counts per tick */
-    kIntegralBand = 3,   /* errors up to this do not feed the integral */
-    kSignResetBand = 2,  /* an error beyond this against the integral's sign resets it */
+    kSpeedScale = 64,   /* speed 100 is 64 counts per tick */
+    kIntegralBand = 3,  /* errors up to this do not feed the integral */
+    kSignResetBand = 2, /* an error beyond this against the integral's sign resets it */
     kIntegralLimit = 250,
     kStallWindowTicks = 100, /* a window ends when the count exceeds this */
     kStallMovement = 11,     /* fewer counts in a window: blocked */
@@ -43,7 +44,10 @@ volatile uint16_t s_hwCount;
 
 volatile int32_t s_iMotorTravel[kMotorCount];
 
-static int valid_index(int32_t m) { return m >= 0 && m < kMotorCount; }
+static int valid_index(int32_t m)
+{
+    return m >= 0 && m < kMotorCount;
+}
 
 void _TIM6_Init(void)
 {
@@ -64,7 +68,8 @@ void _TIM6_Init(void)
 
 void ClrPID(int32_t m)
 {
-    if (!valid_index(m)) {
+    if (!valid_index(m))
+    {
         return;
     }
     memset(&pid[m], 0, sizeof pid[m]);
@@ -73,29 +78,36 @@ void ClrPID(int32_t m)
 
 void init_control_tab(void)
 {
-    for (int32_t m = 0; m < kMotorCount; ++m) {
+    for (int32_t m = 0; m < kMotorCount; ++m)
+    {
         ClrPID(m);
     }
 }
 
 void Speed_PID(int32_t m)
 {
-    if (!valid_index(m)) {
+    if (!valid_index(m))
+    {
         return;
     }
-    MotorPid *p = &pid[m];
+    MotorPid* p = &pid[m];
     p->error = p->target - p->measured;
     p->difference = p->previous_error - p->error_before;
-    if (p->error > kIntegralBand || p->error < -kIntegralBand) {
+    if (p->error > kIntegralBand || p->error < -kIntegralBand)
+    {
         p->integral += p->error;
     }
     if ((p->error < -kSignResetBand && p->integral > 0) ||
-        (p->error > kSignResetBand && p->integral < 0)) {
+        (p->error > kSignResetBand && p->integral < 0))
+    {
         p->integral = 0;
     }
-    if (p->integral > kIntegralLimit) {
+    if (p->integral > kIntegralLimit)
+    {
         p->integral = kIntegralLimit;
-    } else if (p->integral < -kIntegralLimit) {
+    }
+    else if (p->integral < -kIntegralLimit)
+    {
         p->integral = -kIntegralLimit;
     }
     p->error_before = p->previous_error;
@@ -103,11 +115,14 @@ void Speed_PID(int32_t m)
 
     /* A stalled motor pushes on its integral alone. */
     const float gain = s_chMotorStallingFlag[m] ? 0.0f : Proportion;
-    float output = (float)p->error * gain + (float)p->integral * Integral +
-                   (float)p->difference * Derivative;
-    if (output > kOutputLimit) {
+    float output =
+        (float)p->error * gain + (float)p->integral * Integral + (float)p->difference * Derivative;
+    if (output > kOutputLimit)
+    {
         output = kOutputLimit;
-    } else if (output < -kOutputLimit) {
+    }
+    else if (output < -kOutputLimit)
+    {
         output = -kOutputLimit;
     }
     p->output = output;
@@ -125,35 +140,48 @@ static void cut_target(int m, int32_t cut)
 void motor_stalling_prevention(void)
 {
     ++s_hwCount;
-    for (int m = 0; m < kMotorCount; ++m) {
-        if (s_ChRecoverCount[m] != 0) {
+    for (int m = 0; m < kMotorCount; ++m)
+    {
+        if (s_ChRecoverCount[m] != 0)
+        {
             --s_ChRecoverCount[m];
         }
     }
-    if (s_hwCount > kStallWindowTicks) {
+    if (s_hwCount > kStallWindowTicks)
+    {
         s_hwCount = 0;
-        for (int m = 0; m < kMotorCount; ++m) {
+        for (int m = 0; m < kMotorCount; ++m)
+        {
             const int32_t moved = kEncoderCentre - Position[m];
             const int32_t movement = moved < 0 ? -moved : moved;
             hwTestResult[m] = (uint16_t)movement;
-            if (movement < kStallMovement) {
-                if (pid[m].target > kStallTarget) {
+            if (movement < kStallMovement)
+            {
+                if (pid[m].target > kStallTarget)
+                {
                     cut_target(m, kStallTarget);
-                } else if (pid[m].target < -kStallTarget) {
+                }
+                else if (pid[m].target < -kStallTarget)
+                {
                     cut_target(m, -kStallTarget);
                 }
-            } else if (s_chMotorStallingFlag[m]) {
+            }
+            else if (s_chMotorStallingFlag[m])
+            {
                 s_chMotorStallingFlag[m] = 0;
                 s_ChRecoverCount[m] = kRecoverTicks;
             }
         }
-        for (int m = 0; m < kMotorCount; ++m) {
+        for (int m = 0; m < kMotorCount; ++m)
+        {
             Position[m] = kEncoderCentre;
         }
     }
-    for (int m = 0; m < kMotorCount; ++m) {
+    for (int m = 0; m < kMotorCount; ++m)
+    {
         if (s_chStallingPreventionActionFlag[m] && !s_chMotorStallingFlag[m] &&
-            s_ChRecoverCount[m] == 0) {
+            s_ChRecoverCount[m] == 0)
+        {
             s_chStallingPreventionActionFlag[m] = 0;
             pid[m].target = s_iGoalSpeedBackup[m];
         }
@@ -162,11 +190,13 @@ void motor_stalling_prevention(void)
 
 void TIM6_IRQHandler(void)
 {
-    if (TIM_GetITStatus(TIM6, TIM_IT_Update) == RESET) {
+    if (TIM_GetITStatus(TIM6, TIM_IT_Update) == RESET)
+    {
         return;
     }
     TIM_ClearITPendingBit(TIM6, TIM_IT_Update);
-    for (int32_t i = 0; i < kMotorCount; ++i) {
+    for (int32_t i = 0; i < kMotorCount; ++i)
+    {
         const int32_t count = (int32_t)get_encoder_value(i);
         /* Motor 4's encoder counts the other way. */
         Encode[i] = i == kMotorCount - 1 ? count - kEncoderCentre : kEncoderCentre - count;
@@ -174,11 +204,15 @@ void TIM6_IRQHandler(void)
         s_iMotorTravel[i] += Encode[i];
     }
     motor_stalling_prevention();
-    for (int32_t m = 0; m < kMotorCount; ++m) {
+    for (int32_t m = 0; m < kMotorCount; ++m)
+    {
         pid[m].measured = Encode[m];
-        if (pid[m].idle == 0) {
+        if (pid[m].idle == 0)
+        {
             Speed_PID(m);
-        } else {
+        }
+        else
+        {
             ClrPID(m);
         }
     }
@@ -191,14 +225,16 @@ uint8_t get_single_motor_stalling_flag(uint8_t m)
 
 void clr_single_motor_stalling_flag(uint8_t m)
 {
-    if (m < kMotorCount) {
+    if (m < kMotorCount)
+    {
         s_chMotorStallingFlag[m] = 0;
     }
 }
 
 static int cut_in_force(int m)
 {
-    return s_chStallingPreventionActionFlag[m] || s_chMotorStallingFlag[m] || s_ChRecoverCount[m] != 0;
+    return s_chStallingPreventionActionFlag[m] || s_chMotorStallingFlag[m] ||
+           s_ChRecoverCount[m] != 0;
 }
 
 static void end_cut(int m)
@@ -210,7 +246,8 @@ static void end_cut(int m)
 
 void set_motor(int32_t motor, int32_t speed)
 {
-    if (motor < 1 || motor > kMotorCount) {
+    if (motor < 1 || motor > kMotorCount)
+    {
         return;
     }
     const int m = motor - 1;
@@ -221,35 +258,45 @@ void set_motor(int32_t motor, int32_t speed)
      * moment: decide and store with it held off, so no request is lost. */
     const uint32_t primask = __get_PRIMASK();
     __disable_irq();
-    if (speed == 0) {
+    if (speed == 0)
+    {
         /* A stop ends the stall episode: a move right after it must not
          * be overwritten by the target saved before the cut. */
         end_cut(m);
         pid[m].target = 0;
         pid[m].idle = 1;
-    } else if (!cut_in_force(m)) {
+    }
+    else if (!cut_in_force(m))
+    {
         pid[m].idle = 0;
         pid[m].target = target;
-    } else if ((pid[m].target > 0 && s < 0) || (pid[m].target < 0 && s > 0)) {
+    }
+    else if ((pid[m].target > 0 && s < 0) || (pid[m].target < 0 && s > 0))
+    {
         /* Away from the obstacle: nothing to protect, the cut ends now. */
         end_cut(m);
         pid[m].idle = 0;
         pid[m].target = target;
-    } else {
+    }
+    else
+    {
         /* The cut keeps pushing; the latest request is what comes back. */
         s_iGoalSpeedBackup[m] = target;
     }
     __set_PRIMASK(primask);
-    if (speed == 0) {
+    if (speed == 0)
+    {
         set_motor_new(motor, 0);
     }
 }
 
 static int any_selected_reached(int32_t mask, int32_t distance)
 {
-    for (int m = 0; m < kMotorCount; ++m) {
+    for (int m = 0; m < kMotorCount; ++m)
+    {
         const int32_t travel = s_iMotorTravel[m];
-        if ((mask & (1 << m)) && (travel >= distance || travel <= -distance)) {
+        if ((mask & (1 << m)) && (travel >= distance || travel <= -distance))
+        {
             return 1;
         }
     }
@@ -260,26 +307,34 @@ void set_motor_ad(int32_t mask, int32_t distance, int32_t s1, int32_t s2, int32_
 {
     const int32_t speeds[kMotorCount] = {s1, s2, s3, s4};
     int any_moving = 0;
-    for (int m = 0; m < kMotorCount; ++m) {
-        if ((mask & (1 << m)) && speeds[m] != 0) {
+    for (int m = 0; m < kMotorCount; ++m)
+    {
+        if ((mask & (1 << m)) && speeds[m] != 0)
+        {
             any_moving = 1;
         }
     }
     /* Nothing would ever reach the distance: do not wait forever. */
-    if (!any_moving || distance <= 0) {
+    if (!any_moving || distance <= 0)
+    {
         return;
     }
-    for (int m = 0; m < kMotorCount; ++m) {
-        if (mask & (1 << m)) {
+    for (int m = 0; m < kMotorCount; ++m)
+    {
+        if (mask & (1 << m))
+        {
             s_iMotorTravel[m] = 0;
             set_motor(m + 1, speeds[m]);
         }
     }
-    while (!any_selected_reached(mask, distance)) {
+    while (!any_selected_reached(mask, distance))
+    {
         portBUSY_WAIT();
     }
-    for (int m = 0; m < kMotorCount; ++m) {
-        if (mask & (1 << m)) {
+    for (int m = 0; m < kMotorCount; ++m)
+    {
+        if (mask & (1 << m))
+        {
             set_motor(m + 1, 0);
         }
     }
@@ -291,6 +346,12 @@ void pid_setpi(float p, float i)
     Integral = i;
 }
 
-float pid_getp(void) { return Proportion; }
+float pid_getp(void)
+{
+    return Proportion;
+}
 
-float pid_geti(void) { return Integral; }
+float pid_geti(void)
+{
+    return Integral;
+}

@@ -4,7 +4,8 @@
 #include "gpio_setup.h"
 #include "stm32f10x.h"
 
-enum {
+enum
+{
     kPwmPercentStep = 36, /* compare value per percent of duty */
     kMaxDuty = 100,
     kTim8Reload = 3599,
@@ -15,8 +16,9 @@ enum {
 
 /* Where each motor's bridge inputs are; motors 1 and 3 are wired the
  * other way round, so their duty is negated first. */
-typedef struct {
-    TIM_TypeDef *timer;
+typedef struct
+{
+    TIM_TypeDef* timer;
     uint8_t forward_channel;
     uint8_t reverse_channel;
     uint8_t negated;
@@ -30,21 +32,30 @@ static const MotorOutput kMotorOutputs[kMotorCount] = {
 };
 
 /* Encoder timers of motors 1..4. */
-static TIM_TypeDef *const kEncoderTimers[kMotorCount] = {TIM5, TIM4, TIM3, TIM1};
+static TIM_TypeDef* const kEncoderTimers[kMotorCount] = {TIM5, TIM4, TIM3, TIM1};
 
 uint8_t s_chMotorReverseFlag[kMotorCount];
 
-static void set_compare(TIM_TypeDef *timer, uint8_t channel, uint16_t value)
+static void set_compare(TIM_TypeDef* timer, uint8_t channel, uint16_t value)
 {
-    switch (channel) {
-    case 1: TIM_SetCompare1(timer, value); break;
-    case 2: TIM_SetCompare2(timer, value); break;
-    case 3: TIM_SetCompare3(timer, value); break;
-    default: TIM_SetCompare4(timer, value); break;
+    switch (channel)
+    {
+    case 1:
+        TIM_SetCompare1(timer, value);
+        break;
+    case 2:
+        TIM_SetCompare2(timer, value);
+        break;
+    case 3:
+        TIM_SetCompare3(timer, value);
+        break;
+    default:
+        TIM_SetCompare4(timer, value);
+        break;
     }
 }
 
-static void pwm_timer_init(TIM_TypeDef *timer, uint16_t reload)
+static void pwm_timer_init(TIM_TypeDef* timer, uint16_t reload)
 {
     TIM_TimeBaseInitTypeDef base;
     TIM_TimeBaseStructInit(&base);
@@ -86,13 +97,14 @@ void pwm_init(void)
     pwm_timer_init(TIM8, kTim8Reload);
     pwm_timer_init(TIM2, kTim2Reload);
     TIM_CtrlPWMOutputs(TIM8, ENABLE);
-    for (uint8_t channel = 1; channel <= 4; ++channel) {
+    for (uint8_t channel = 1; channel <= 4; ++channel)
+    {
         set_compare(TIM2, channel, 0);
         set_compare(TIM8, channel, 0);
     }
 }
 
-static void encoder_timer_init(TIM_TypeDef *timer)
+static void encoder_timer_init(TIM_TypeDef* timer)
 {
     TIM_DeInit(timer);
     TIM_TimeBaseInitTypeDef base;
@@ -120,25 +132,26 @@ void encoder_init(void)
     RCC_APB2PeriphClockCmd(RCC_APB2Periph_TIM1 | RCC_APB2Periph_GPIOA | RCC_APB2Periph_GPIOB |
                                RCC_APB2Periph_GPIOD,
                            ENABLE);
-    RCC_APB1PeriphClockCmd(RCC_APB1Periph_TIM3 | RCC_APB1Periph_TIM4 | RCC_APB1Periph_TIM5,
-                           ENABLE);
+    RCC_APB1PeriphClockCmd(RCC_APB1Periph_TIM3 | RCC_APB1Periph_TIM4 | RCC_APB1Periph_TIM5, ENABLE);
     gpio_setup(GPIOA, GPIO_Pin_0 | GPIO_Pin_1 | GPIO_Pin_8 | GPIO_Pin_9, GPIO_Mode_IPD,
                GPIO_Speed_2MHz);
     gpio_setup(GPIOD, GPIO_Pin_12 | GPIO_Pin_13, GPIO_Mode_IPD, GPIO_Speed_2MHz);
     gpio_setup(GPIOB, GPIO_Pin_4 | GPIO_Pin_5, GPIO_Mode_IPD, GPIO_Speed_2MHz);
     GPIO_PinRemapConfig(GPIO_PartialRemap_TIM3, ENABLE);
     GPIO_PinRemapConfig(GPIO_Remap_TIM4, ENABLE);
-    for (int i = 0; i < kMotorCount; ++i) {
+    for (int i = 0; i < kMotorCount; ++i)
+    {
         encoder_timer_init(kEncoderTimers[i]);
     }
 }
 
 uint16_t get_encoder_value(int32_t encoder)
 {
-    if (encoder < 0 || encoder >= kMotorCount) {
+    if (encoder < 0 || encoder >= kMotorCount)
+    {
         return 0;
     }
-    TIM_TypeDef *timer = kEncoderTimers[encoder];
+    TIM_TypeDef* timer = kEncoderTimers[encoder];
     const uint16_t count = TIM_GetCounter(timer);
     TIM_SetCounter(timer, kEncoderCentre);
     return count;
@@ -146,23 +159,29 @@ uint16_t get_encoder_value(int32_t encoder)
 
 void ClearEncode(int32_t encoder)
 {
-    if (encoder >= 0 && encoder < kMotorCount) {
+    if (encoder >= 0 && encoder < kMotorCount)
+    {
         TIM_SetCounter(kEncoderTimers[encoder], kEncoderCentre);
     }
 }
 
 void set_motor_new(int32_t motor, int32_t duty)
 {
-    if (motor < 1 || motor > kMotorCount) {
+    if (motor < 1 || motor > kMotorCount)
+    {
         return;
     }
-    const MotorOutput *out = &kMotorOutputs[motor - 1];
-    if (duty > kMaxDuty) {
+    const MotorOutput* out = &kMotorOutputs[motor - 1];
+    if (duty > kMaxDuty)
+    {
         duty = kMaxDuty;
-    } else if (duty < -kMaxDuty) {
+    }
+    else if (duty < -kMaxDuty)
+    {
         duty = -kMaxDuty;
     }
-    if (out->negated) {
+    if (out->negated)
+    {
         duty = -duty;
     }
     const uint16_t compare = (uint16_t)(kPwmPercentStep * (duty < 0 ? -duty : duty));
@@ -172,7 +191,8 @@ void set_motor_new(int32_t motor, int32_t duty)
 
 void set_motor_app(int32_t motor, int32_t duty)
 {
-    if (motor < 1 || motor > kMotorCount) {
+    if (motor < 1 || motor > kMotorCount)
+    {
         return;
     }
     set_motor_new(motor, s_chMotorReverseFlag[motor - 1] ? -duty : duty);
@@ -180,7 +200,8 @@ void set_motor_app(int32_t motor, int32_t duty)
 
 void reverse_motor(int32_t motor)
 {
-    if (motor >= 1 && motor <= kMotorCount) {
+    if (motor >= 1 && motor <= kMotorCount)
+    {
         s_chMotorReverseFlag[motor - 1] = (uint8_t)!s_chMotorReverseFlag[motor - 1];
     }
 }

@@ -11,9 +11,10 @@
 extern "C" {
 #endif
 
-enum {
+enum
+{
     kServoBroadcastId = 254,
-    kServoReplyMax = 32,      /* a caller's receive buffer holds this many bytes */
+    kServoReplyMax = 32, /* a caller's receive buffer holds this many bytes */
     kServoRegId = 3,
     kServoRegMinAngle = 6,
     kServoRegMaxAngle = 8,
@@ -38,13 +39,13 @@ void servo_bus_release(void);
 
 /* Sends a frame and, with a reply buffer, receives (one transaction);
  * returns the count ServoRs485_Recv gave, 0 without a reply buffer. */
-int32_t servo_bus_transact(const uint8_t *frame, uint16_t length, uint8_t *reply);
+int32_t servo_bus_transact(const uint8_t* frame, uint16_t length, uint8_t* reply);
 
 /* Builds 0xFF 0xFF id length instruction params checksum; returns its length. */
-uint16_t servo_frame_build(uint8_t *frame, uint8_t id, uint8_t instruction, const uint8_t *params,
+uint16_t servo_frame_build(uint8_t* frame, uint8_t id, uint8_t instruction, const uint8_t* params,
                            uint8_t count);
 /* Bitwise NOT of the sum of bytes 2 .. end - 1. */
-uint8_t servo_frame_checksum(const uint8_t *frame, uint16_t end);
+uint8_t servo_frame_checksum(const uint8_t* frame, uint16_t end);
 
 /* A busy wait of whole milliseconds on the tick's clock (short bus timings). */
 void servo_bus_pause_ms(uint32_t ms);

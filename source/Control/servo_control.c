@@ -7,7 +7,8 @@
 
 #include "servo_bus.h"
 
-enum {
+enum
+{
     kPauseMs = 5,
     kWriteAttempts = 3,
     kBitmapIds = 32,
@@ -30,7 +31,7 @@ static uint32_t bit_of(int32_t id, int32_t last_id)
 }
 
 /* One read-modify-write that neither the other task nor an interrupt splits. */
-static void update_bitmap(volatile uint32_t *map, uint32_t bit, int set)
+static void update_bitmap(volatile uint32_t* map, uint32_t bit, int set)
 {
     taskENTER_CRITICAL();
     *map = set ? (*map | bit) : (*map & ~bit);
@@ -40,7 +41,8 @@ static void update_bitmap(volatile uint32_t *map, uint32_t bit, int set)
 int servo_inited_state_claim(int32_t id)
 {
     const uint32_t bit = bit_of(id, kBitmapIds);
-    if (bit == 0 || (s_nServoInitedState & bit)) {
+    if (bit == 0 || (s_nServoInitedState & bit))
+    {
         return 0;
     }
     update_bitmap(&s_nServoInitedState, bit, 1);
@@ -50,8 +52,10 @@ int servo_inited_state_claim(int32_t id)
 /* Up to three tries; a pause after the one that was answered. */
 static void write_until_answered(int32_t id, int32_t reg, int32_t value)
 {
-    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
-        if (KL73_WriteRegister(id, reg, value)) {
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt)
+    {
+        if (KL73_WriteRegister(id, reg, value))
+        {
             servo_bus_pause_ms(kPauseMs);
             return;
         }
@@ -60,11 +64,15 @@ static void write_until_answered(int32_t id, int32_t reg, int32_t value)
 
 void servo_refresh_current_position(int32_t id)
 {
-    if (id == kServoBroadcastId) {
+    if (id == kServoBroadcastId)
+    {
         (void)KL73_WriteRegister(id, kServoRegRefresh, 1);
         servo_bus_pause_ms(kPauseMs);
-    } else if (id >= 1 && id <= kServoScanCount) {
-        if (KL73_WriteRegister(id, kServoRegRefresh, 1)) {
+    }
+    else if (id >= 1 && id <= kServoScanCount)
+    {
+        if (KL73_WriteRegister(id, kServoRegRefresh, 1))
+        {
             servo_bus_pause_ms(kPauseMs);
         }
     }
@@ -73,7 +81,8 @@ void servo_refresh_current_position(int32_t id)
 void servo_enable_torque(int32_t id)
 {
     servo_refresh_current_position(id);
-    if (id == kServoBroadcastId) {
+    if (id == kServoBroadcastId)
+    {
         (void)KL73_WriteRegister(id, kServoRegTorque, 1);
         servo_bus_pause_ms(kPauseMs);
         return;
@@ -83,7 +92,8 @@ void servo_enable_torque(int32_t id)
 
 void servo_disable_torque(int32_t id)
 {
-    if (id == kServoBroadcastId) {
+    if (id == kServoBroadcastId)
+    {
         (void)KL73_WriteRegister(id, kServoRegTorque, 0);
         return;
     }
@@ -92,7 +102,8 @@ void servo_disable_torque(int32_t id)
 
 void servo_id_change(int32_t id, uint8_t new_id)
 {
-    if (id == kServoBroadcastId) {
+    if (id == kServoBroadcastId)
+    {
         (void)KL73_WriteRegister(id, kServoRegId, new_id);
         servo_bus_pause_ms(kPauseMs);
         return;
@@ -102,24 +113,31 @@ void servo_id_change(int32_t id, uint8_t new_id)
 
 int32_t servo_ctrl(int32_t id, int32_t speed, int32_t position, int32_t mode)
 {
-    if (speed < 0 || speed > kServoPositionMax || position < 0 || position > kServoPositionMax) {
+    if (speed < 0 || speed > kServoPositionMax || position < 0 || position > kServoPositionMax)
+    {
         return -1;
     }
     /* An id the bus cannot address never answers. */
-    if (id < 0 || id > kServoBroadcastId) {
+    if (id < 0 || id > kServoBroadcastId)
+    {
         return -1;
     }
     const uint32_t bit = bit_of(id, kBitmapIds);
-    if (bit == 0 || !(s_nServoInitFlag & bit)) {
-        if (!Servo_Ping((uint8_t)id)) {
+    if (bit == 0 || !(s_nServoInitFlag & bit))
+    {
+        if (!Servo_Ping((uint8_t)id))
+        {
             return -1;
         }
         servo_bus_pause_ms(kPauseMs);
         servo_enable_torque(id);
         servo_bus_pause_ms(kPauseMs);
-        if (mode) {
+        if (mode)
+        {
             (void)KL73_EndlessMode(id);
-        } else {
+        }
+        else
+        {
             (void)KL73_ServoMode(id);
         }
         update_bitmap(&s_nServoInitFlag, bit, 1);
@@ -129,13 +147,20 @@ int32_t servo_ctrl(int32_t id, int32_t speed, int32_t position, int32_t mode)
     return answered & 0xFF;
 }
 
-void servo_init_flag_refresh(void) { s_nServoInitFlag = 0; }
+void servo_init_flag_refresh(void)
+{
+    s_nServoInitFlag = 0;
+}
 
-void servo_init_state_refresh(void) { s_nServoInitedState = 0; }
+void servo_init_state_refresh(void)
+{
+    s_nServoInitedState = 0;
+}
 
 float servo_position_convert_float(uint16_t raw)
 {
-    if (raw > kRawMax) {
+    if (raw > kRawMax)
+    {
         return 0.0f;
     }
     const int32_t position = raw / kRawPerPosition;
@@ -144,12 +169,16 @@ float servo_position_convert_float(uint16_t raw)
 
 uint16_t servo_position_convert_int(float degrees)
 {
-    if (degrees != degrees) {
+    if (degrees != degrees)
+    {
         degrees = 0.0f; /* NaN: the centre */
     }
-    if (degrees > kMaxDegrees) {
+    if (degrees > kMaxDegrees)
+    {
         degrees = kMaxDegrees;
-    } else if (degrees < -kMaxDegrees) {
+    }
+    else if (degrees < -kMaxDegrees)
+    {
         degrees = -kMaxDegrees;
     }
     /* Positive angles towards smaller positions, the offset truncated as
@@ -160,7 +189,8 @@ uint16_t servo_position_convert_int(float degrees)
 
 float read_servo_angle(int32_t id)
 {
-    if (id < 1 || id >= kServoBroadcastId) {
+    if (id < 1 || id >= kServoBroadcastId)
+    {
         return 0.0f;
     }
     return servo_position_convert_float((uint16_t)ReadServoaAngle(id));
@@ -175,7 +205,8 @@ int32_t get_servo_connection_state(int32_t id)
 void set_servo_connection_state(int32_t id, uint8_t state)
 {
     const uint32_t bit = bit_of(id, kServoScanCount);
-    if (bit != 0) {
+    if (bit != 0)
+    {
         update_bitmap(&s_nServoConnection, bit, state != 0);
     }
 }
@@ -183,7 +214,8 @@ void set_servo_connection_state(int32_t id, uint8_t state)
 void servo_connection_scan(void)
 {
     servo_init_state_refresh();
-    for (int32_t id = 1; id <= kServoScanCount; ++id) {
+    for (int32_t id = 1; id <= kServoScanCount; ++id)
+    {
         set_servo_connection_state(id, (uint8_t)(Servo_Ping((uint8_t)id) == 1));
     }
 }
@@ -191,11 +223,15 @@ void servo_connection_scan(void)
 void servo_run_single_action_prep(void)
 {
     servo_init_state_refresh();
-    for (int32_t id = 1; id <= kServoScanCount; ++id) {
-        if (Servo_Ping((uint8_t)id)) {
+    for (int32_t id = 1; id <= kServoScanCount; ++id)
+    {
+        if (Servo_Ping((uint8_t)id))
+        {
             set_servo_connection_state(id, 1);
             servo_enable_torque(id);
-        } else {
+        }
+        else
+        {
             set_servo_connection_state(id, 0);
         }
     }
@@ -203,9 +239,12 @@ void servo_run_single_action_prep(void)
 
 void motion_file_servo_prepare(int32_t id, int32_t mode)
 {
-    if (mode) {
+    if (mode)
+    {
         (void)KL73_EndlessMode(id);
-    } else {
+    }
+    else
+    {
         (void)KL73_ServoMode(id);
     }
     servo_enable_torque(id);

@@ -5,7 +5,8 @@
 
 #define kServoProgramBase 0x08009400u
 
-enum {
+enum
+{
     kCommandStart = 3,
     kCommandData = 4,
     kCommandEnd = 5,
@@ -23,14 +24,16 @@ enum {
 uint32_t s_nServoProgramAddr = kServoProgramBase;
 uint8_t s_chServoUpdateStart;
 
-uint16_t CalcCrc16(const uint8_t *data, uint16_t bits)
+uint16_t CalcCrc16(const uint8_t* data, uint16_t bits)
 {
     uint16_t crc = 0xFFFF;
-    for (uint16_t i = 0; i < bits; ++i) {
+    for (uint16_t i = 0; i < bits; ++i)
+    {
         const unsigned bit = (data[i / 8] >> (7 - i % 8)) & 1u;
         const unsigned top = crc >> 15;
         crc = (uint16_t)(crc << 1);
-        if (top ^ bit) {
+        if (top ^ bit)
+        {
             crc ^= 0x1021;
         }
     }
@@ -43,7 +46,8 @@ void servo_file_tx_init(void)
     s_nServoProgramAddr = kServoProgramBase;
 }
 
-static uint16_t transfer_frame(uint8_t *frame, uint8_t command, const uint8_t *payload, uint16_t count)
+static uint16_t transfer_frame(uint8_t* frame, uint8_t command, const uint8_t* payload,
+                               uint16_t count)
 {
     frame[0] = 0xFA;
     frame[1] = 0x00;
@@ -52,7 +56,8 @@ static uint16_t transfer_frame(uint8_t *frame, uint8_t command, const uint8_t *p
     frame[4] = command;
     frame[5] = (uint8_t)(count >> 8);
     frame[6] = (uint8_t)count;
-    for (uint16_t i = 0; i < count; ++i) {
+    for (uint16_t i = 0; i < count; ++i)
+    {
         frame[7 + i] = payload[i];
     }
     const uint16_t crc = CalcCrc16(frame, (uint16_t)((7 + count) * 8));
@@ -65,52 +70,66 @@ static uint16_t transfer_frame(uint8_t *frame, uint8_t command, const uint8_t *p
 static void draw_progress(void)
 {
     uint32_t columns = (s_nServoProgramAddr - kServoProgramBase) * 100u / 1024u / 27u;
-    if (columns > kBarMaxColumns) {
+    if (columns > kBarMaxColumns)
+    {
         columns = kBarMaxColumns;
     }
     LCD_FastDramHline(kBarX, kBarY, (uint8_t)columns, kBarValue);
 }
 
-uint8_t servo_file_tx(const uint8_t *data, uint32_t length)
+uint8_t servo_file_tx(const uint8_t* data, uint32_t length)
 {
-    if (data == NULL) {
+    if (data == NULL)
+    {
         return 0;
     }
     uint32_t sent = 0;
-    do {
+    do
+    {
         uint8_t frame[kChunkBytes + kAddressBytes + kFrameOverhead];
         uint8_t payload[kChunkBytes + kAddressBytes];
         uint16_t count;
         uint8_t command;
         uint32_t chunk = 0;
-        if (!s_chServoUpdateStart) {
+        if (!s_chServoUpdateStart)
+        {
             command = kCommandStart;
             payload[0] = 0x01;
             count = 1;
-        } else if (length == 0) {
+        }
+        else if (length == 0)
+        {
             command = kCommandEnd;
             payload[0] = 0x00;
             count = 1;
-        } else {
+        }
+        else
+        {
             command = kCommandData;
             chunk = length - sent < kChunkBytes ? length - sent : kChunkBytes;
-            for (int i = 0; i < kAddressBytes; ++i) {
+            for (int i = 0; i < kAddressBytes; ++i)
+            {
                 payload[i] = (uint8_t)(s_nServoProgramAddr >> (24 - 8 * i));
             }
-            for (uint32_t i = 0; i < chunk; ++i) {
+            for (uint32_t i = 0; i < chunk; ++i)
+            {
                 payload[kAddressBytes + i] = data[sent + i];
             }
             count = (uint16_t)(kAddressBytes + chunk);
         }
         const uint16_t frame_length = transfer_frame(frame, command, payload, count);
         uint8_t reply[kServoReplyMax];
-        if (servo_bus_transact(frame, frame_length, reply) == 0) {
+        if (servo_bus_transact(frame, frame_length, reply) == 0)
+        {
             return 0;
         }
-        if (command == kCommandStart) {
+        if (command == kCommandStart)
+        {
             s_chServoUpdateStart = 1;
             servo_bus_pause_ms(kEraseWaitMs); /* the servo erases its memory */
-        } else if (command == kCommandData) {
+        }
+        else if (command == kCommandData)
+        {
             s_nServoProgramAddr += kChunkBytes;
             sent += chunk;
         }

@@ -4,7 +4,8 @@
 
 #include "GUI.h"
 
-enum {
+enum
+{
     kEnd = -1,
     kShowLeft = -2,
     kShowRight = -3,
@@ -39,7 +40,8 @@ const int16_t EyeTable[] = {
 };
 
 /* Each animation once, in order, and every picture named exactly once. */
-enum {
+enum
+{
     kAnimationsInFile = 0
 #define EYE_ANIMATION(id, name) +1
 #define EYE_FRAME(left, right)
@@ -58,16 +60,21 @@ enum {
 #undef EYE_FRAME
 #undef EYE_PICTURE
 };
-_Static_assert((int)kAnimationsInFile == (int)kEyeAnimations, "the data file must hold 12 eye animations");
-_Static_assert((int)kPicturesInFile == (int)kEyePictures, "the data file must hold 40 eye pictures");
-_Static_assert(sizeof EyeTable / sizeof EyeTable[0] == 133, "twelve animations of twenty frames in all");
+_Static_assert((int)kAnimationsInFile == (int)kEyeAnimations,
+               "the data file must hold 12 eye animations");
+_Static_assert((int)kPicturesInFile == (int)kEyePictures,
+               "the data file must hold 40 eye pictures");
+_Static_assert(sizeof EyeTable / sizeof EyeTable[0] == 133,
+               "twelve animations of twenty frames in all");
 
-static const int16_t *animation_start(int32_t id)
+static const int16_t* animation_start(int32_t id)
 {
-    const int16_t *code = EyeTable;
-    const int16_t *end = EyeTable + sizeof EyeTable / sizeof EyeTable[0];
-    for (int32_t ends = 0; code < end; ++code) {
-        if (*code == kEnd && ++ends == id) {
+    const int16_t* code = EyeTable;
+    const int16_t* end = EyeTable + sizeof EyeTable / sizeof EyeTable[0];
+    for (int32_t ends = 0; code < end; ++code)
+    {
+        if (*code == kEnd && ++ends == id)
+        {
             return code + 1;
         }
     }
@@ -76,22 +83,33 @@ static const int16_t *animation_start(int32_t id)
 
 static void show(uint8_t channel, int16_t picture)
 {
-    if (picture >= 0 && picture < kEyePictures) {
+    if (picture >= 0 && picture < kEyePictures)
+    {
         led_matrix_send(channel, Picture[picture]);
     }
 }
 
 void TR_DisplayPic(int32_t id)
 {
-    if (id < 1 || id > kEyeAnimations) {
+    if (id < 1 || id > kEyeAnimations)
+    {
         return;
     }
-    for (const int16_t *code = animation_start(id); code != NULL && *code != kEnd; code += 2) {
-        switch (code[0]) {
-        case kShowLeft: show(LeftPort, code[1]); break;
-        case kShowRight: show(RightPort, code[1]); break;
-        case kWait: vTaskDelay((TickType_t)code[1]); break;
-        default: return; /* not a code of the script */
+    for (const int16_t* code = animation_start(id); code != NULL && *code != kEnd; code += 2)
+    {
+        switch (code[0])
+        {
+        case kShowLeft:
+            show(LeftPort, code[1]);
+            break;
+        case kShowRight:
+            show(RightPort, code[1]);
+            break;
+        case kWait:
+            vTaskDelay((TickType_t)code[1]);
+            break;
+        default:
+            return; /* not a code of the script */
         }
     }
 }
@@ -101,11 +119,17 @@ void TR_DisplayPic(int32_t id)
 void ScreenDisplay_API(void)
 {
     const int16_t id = DisplayId;
-    if (ScreenMode == kScreenEyes && id >= 1 && id <= kEyeAnimations) {
+    if (ScreenMode == kScreenEyes && id >= 1 && id <= kEyeAnimations)
+    {
         TR_DisplayPic(id);
-    } else {
+    }
+    else
+    {
         vTaskDelay(kIdleWaitMs);
     }
 }
 
-void ScreenDisplayInti(void) { ScreenMode = kScreenIdle; }
+void ScreenDisplayInti(void)
+{
+    ScreenMode = kScreenIdle;
+}

@@ -16,16 +16,19 @@ static uint8_t DrawBuf[1 + LED_SYMBOL_ROWS];
 
 void led_matrix_send(uint8_t channel, const uint8_t rows[8])
 {
-    if (channel >= kI2cChannels) {
+    if (channel >= kI2cChannels)
+    {
         return;
     }
     /* The user task and the screen task both draw: one frame at a time. */
     vTaskSuspendAll();
     DrawBuf[0] = kLedMatrixRegister;
-    for (int i = 0; i < LED_SYMBOL_ROWS; ++i) {
+    for (int i = 0; i < LED_SYMBOL_ROWS; ++i)
+    {
         DrawBuf[1 + i] = rows[i];
     }
-    i2c_write(&tI2cResource[channel], kLedMatrixAddress, 0, DrawBuf[0], LED_SYMBOL_ROWS, &DrawBuf[1]);
+    i2c_write(&tI2cResource[channel], kLedMatrixAddress, 0, DrawBuf[0], LED_SYMBOL_ROWS,
+              &DrawBuf[1]);
     (void)xTaskResumeAll();
 }
 
@@ -36,7 +39,8 @@ static int channel_ok(uint8_t channel_plus_one)
 
 void DisplayScreen(uint8_t channel_plus_one, uint16_t code)
 {
-    if (!channel_ok(channel_plus_one) || code >= LED_SYMBOL_COUNT) {
+    if (!channel_ok(channel_plus_one) || code >= LED_SYMBOL_COUNT)
+    {
         return;
     }
     ScreenMode = kScreenSymbol;
@@ -45,7 +49,8 @@ void DisplayScreen(uint8_t channel_plus_one, uint16_t code)
 
 void DisplayCustom(uint8_t channel_plus_one, LedMaritx pattern)
 {
-    if (!channel_ok(channel_plus_one)) {
+    if (!channel_ok(channel_plus_one))
+    {
         return;
     }
     ScreenMode = kScreenCustom;
@@ -55,7 +60,8 @@ void DisplayCustom(uint8_t channel_plus_one, LedMaritx pattern)
 /* The screen task picks the eyes up at its next pass. */
 void DisplayEye(uint8_t left_plus_one, uint8_t right_plus_one, int16_t id)
 {
-    if (!channel_ok(left_plus_one) || !channel_ok(right_plus_one)) {
+    if (!channel_ok(left_plus_one) || !channel_ok(right_plus_one))
+    {
         return;
     }
     LeftPort = (uint8_t)(left_plus_one - 1);
@@ -78,21 +84,24 @@ static uint8_t channel_plus_one(uint8_t port)
  * tables changes nothing. */
 void disp_symble(uint8_t port, uint8_t code)
 {
-    if (user_port_ok(port) && code < LED_SYMBOL_COUNT) {
+    if (user_port_ok(port) && code < LED_SYMBOL_COUNT)
+    {
         DisplayScreen(channel_plus_one(port), code);
     }
 }
 
 void disp_custom(uint8_t port, LedMaritx pattern)
 {
-    if (user_port_ok(port)) {
+    if (user_port_ok(port))
+    {
         DisplayCustom(channel_plus_one(port), pattern);
     }
 }
 
 void disp_emoji(uint8_t left_port, uint8_t right_port, uint8_t id)
 {
-    if (user_port_ok(left_port) && user_port_ok(right_port) && id >= 1 && id <= kEyeAnimations) {
+    if (user_port_ok(left_port) && user_port_ok(right_port) && id >= 1 && id <= kEyeAnimations)
+    {
         DisplayEye(channel_plus_one(left_port), channel_plus_one(right_port), id);
     }
 }

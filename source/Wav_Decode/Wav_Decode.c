@@ -13,7 +13,8 @@
 
 #define SOUND_BANK_BYTES (FLASH_SOUND_BANK_SECTORS * sFLASH_SECTOR_SIZE)
 
-enum {
+enum
+{
     kPlaySpeechIdle = 0,
     kPlaySpeechPlaying = 1,
     kNumberIntroClip = 47,
@@ -28,9 +29,15 @@ static int16_t PerSecByte;
 static uint8_t s_play_speech_state;
 static uint16_t s_play_speech_page;
 
-void SP_ON(void) { GPIO_SetBits(AMP_ENABLE_PORT, AMP_ENABLE_PIN); }
+void SP_ON(void)
+{
+    GPIO_SetBits(AMP_ENABLE_PORT, AMP_ENABLE_PIN);
+}
 
-void SP_OFF(void) { GPIO_ResetBits(AMP_ENABLE_PORT, AMP_ENABLE_PIN); }
+void SP_OFF(void)
+{
+    GPIO_ResetBits(AMP_ENABLE_PORT, AMP_ENABLE_PIN);
+}
 
 void StopSound(void)
 {
@@ -39,9 +46,12 @@ void StopSound(void)
     DMA_ITConfig(DMA2_Channel4, DMA_IT_TC, DISABLE);
 }
 
-uint8_t check_packet_convert_over(void) { return voice_packet_convert_over(); }
+uint8_t check_packet_convert_over(void)
+{
+    return voice_packet_convert_over();
+}
 
-void dac_sample_rate_config(TIM_TypeDef *timer, uint16_t rate)
+void dac_sample_rate_config(TIM_TypeDef* timer, uint16_t rate)
 {
     RCC_ClocksTypeDef clocks;
     RCC_GetClocksFreq(&clocks);
@@ -54,10 +64,13 @@ void dac_sample_rate_config(TIM_TypeDef *timer, uint16_t rate)
     TIM_TimeBaseInit(timer, &base);
 }
 
-void pcm_sample_rate_config(uint16_t rate) { dac_sample_rate_config(TIM7, rate); }
+void pcm_sample_rate_config(uint16_t rate)
+{
+    dac_sample_rate_config(TIM7, rate);
+}
 
 /* The streaming address is shared: held from setting it to the last read. */
-static void read_flash_bank(void *context, uint32_t offset, uint8_t *out, uint16_t count)
+static void read_flash_bank(void* context, uint32_t offset, uint8_t* out, uint16_t count)
 {
     (void)context;
     sFLASH_Lock();
@@ -66,13 +79,13 @@ static void read_flash_bank(void *context, uint32_t offset, uint8_t *out, uint16
     sFLASH_Unlock();
 }
 
-static void read_builtin(void *context, uint32_t offset, uint8_t *out, uint16_t count)
+static void read_builtin(void* context, uint32_t offset, uint8_t* out, uint16_t count)
 {
     (void)context;
     memcpy(out, DiVoice + offset, count);
 }
 
-static void keep_clip(const SoundClip *clip)
+static void keep_clip(const SoundClip* clip)
 {
     memcpy(wHeader, clip->header, sizeof wHeader);
     Length = clip->length;
@@ -82,7 +95,8 @@ static void keep_clip(const SoundClip *clip)
 uint8_t InitSpeech(uint16_t n)
 {
     SoundClip clip;
-    if (!sound_bank_find_clip(read_flash_bank, NULL, SOUND_BANK_BYTES, n, &clip)) {
+    if (!sound_bank_find_clip(read_flash_bank, NULL, SOUND_BANK_BYTES, n, &clip))
+    {
         return 1;
     }
     keep_clip(&clip);
@@ -107,17 +121,21 @@ uint8_t InitSound(uint32_t n, uint8_t unused)
 {
     (void)unused;
     SoundClip clip;
-    if (!sound_bank_find_clip(read_builtin, NULL, DiVoiceBytes, n, &clip)) {
+    if (!sound_bank_find_clip(read_builtin, NULL, DiVoiceBytes, n, &clip))
+    {
         return 1;
     }
     keep_clip(&clip);
-    const uint8_t *data = DiVoice + clip.data_offset;
+    const uint8_t* data = DiVoice + clip.data_offset;
     sound_irq_set_source(data, Length, PerSecByte);
     pcm_sample_rate_config((uint16_t)clip.rate);
     SP_ON();
-    if (PerSecByte <= 1) {
+    if (PerSecByte <= 1)
+    {
         sound_player_run(kSoundFromMemory8, (uintptr_t)data, 2u * Length);
-    } else {
+    }
+    else
+    {
         sound_player_run(kSoundFromMemory, (uintptr_t)data, Length);
     }
     return 0;
@@ -128,9 +146,11 @@ void PlaySensorNum(uint16_t value)
     static const uint16_t kPlaces[] = {10000, 1000, 100, 10};
     PlaySpeech(kNumberIntroClip);
     int spoken = 0;
-    for (unsigned i = 0; i < sizeof kPlaces / sizeof kPlaces[0]; ++i) {
+    for (unsigned i = 0; i < sizeof kPlaces / sizeof kPlaces[0]; ++i)
+    {
         uint16_t digit = (uint16_t)(value / kPlaces[i] % 10u);
-        if (digit != 0 || spoken) {
+        if (digit != 0 || spoken)
+        {
             PlaySpeech((uint16_t)(kDigitZeroClip + digit));
             spoken = 1;
         }

@@ -11,28 +11,31 @@
 extern "C" {
 #endif
 
-enum {
+enum
+{
     kWavHeaderBytes = 44,
     kWavRateOffset = 24,
     kWavBlockAlignOffset = 32,
     kWavDataSizeOffset = 40,
 };
 
-typedef struct {
+typedef struct
+{
     uint8_t header[kWavHeaderBytes];
     uint32_t data_offset; /* from the start of the bank */
     uint32_t length;      /* data bytes */
     uint32_t rate;
-    int16_t block_align;  /* bytes per sample */
+    int16_t block_align; /* bytes per sample */
 } SoundClip;
 
 /* Reads count bytes at offset (within the bank) into out. */
-typedef void (*SoundBankRead)(void *context, uint32_t offset, uint8_t *out, uint16_t count);
+typedef void (*SoundBankRead)(void* context, uint32_t offset, uint8_t* out, uint16_t count);
 
 /* Finds clip n (1-based) of a bank of bank_bytes bytes. False, with nothing
  * played, for n 0 or above the count, a count, offset or length that does not
  * fit the bank (an erased bank included), or a header that is not RIFF/WAVE. */
-bool sound_bank_find_clip(SoundBankRead read, void *context, uint32_t bank_bytes, uint32_t n, SoundClip *clip);
+bool sound_bank_find_clip(SoundBankRead read, void* context, uint32_t bank_bytes, uint32_t n,
+                          SoundClip* clip);
 
 #ifdef __cplusplus
 }

@@ -10,7 +10,7 @@ extern "C" {
 #endif
 
 /* The clip the interrupt path plays from memory; arms it to refill. */
-void sound_irq_set_source(const uint8_t *data, uint32_t length, int16_t bytes_per_sample);
+void sound_irq_set_source(const uint8_t* data, uint32_t length, int16_t bytes_per_sample);
 
 #ifdef __cplusplus
 }

@@ -10,7 +10,8 @@
 #include "sound_player.h"
 #include "spi_flash.h"
 
-enum {
+enum
+{
     kIdle = 0,
     kStarting = 1,
     kPlaying = 3,
@@ -25,12 +26,14 @@ uint16_t hwBuff2[kSoundSamplesPerBuffer];
 static uint8_t s_state = kIdle;
 static uint16_t s_page;
 
-uint16_t *voice_data_convert(uint16_t *samples, uint16_t count)
+uint16_t* voice_data_convert(uint16_t* samples, uint16_t count)
 {
-    if (samples == NULL) {
+    if (samples == NULL)
+    {
         return samples;
     }
-    for (uint16_t i = 0; i < count; ++i) {
+    for (uint16_t i = 0; i < count; ++i)
+    {
         samples[i] = (uint16_t)(((samples[i] >> 4) ^ 0x800u) & 0x0FFFu);
     }
     return samples;
@@ -38,25 +41,30 @@ uint16_t *voice_data_convert(uint16_t *samples, uint16_t count)
 
 uint8_t voice_packet_convert_over(void)
 {
-    if (DMA_GetFlagStatus(DMA2_FLAG_TC4) == RESET) {
+    if (DMA_GetFlagStatus(DMA2_FLAG_TC4) == RESET)
+    {
         return 0;
     }
     DMA_ClearFlag(DMA2_FLAG_TC4);
     return 1;
 }
 
-static void load(SoundSourceKind kind, uintptr_t source, uint32_t start, uint32_t bytes, uint16_t *buffer)
+static void load(SoundSourceKind kind, uintptr_t source, uint32_t start, uint32_t bytes,
+                 uint16_t* buffer)
 {
-    switch (kind) {
+    switch (kind)
+    {
     case kSoundFromFlash:
-        sFLASH_ReadBuffer((uint8_t *)buffer, (uint32_t)(source + start), (uint16_t)bytes);
+        sFLASH_ReadBuffer((uint8_t*)buffer, (uint32_t)(source + start), (uint16_t)bytes);
         break;
     case kSoundFromMemory:
-        memcpy(buffer, (const uint8_t *)source + start, bytes);
+        memcpy(buffer, (const uint8_t*)source + start, bytes);
         break;
-    case kSoundFromMemory8: {
-        const uint8_t *samples = (const uint8_t *)source + start / 2u;
-        for (uint32_t i = 0; i < bytes / 2u; ++i) {
+    case kSoundFromMemory8:
+    {
+        const uint8_t* samples = (const uint8_t*)source + start / 2u;
+        for (uint32_t i = 0; i < bytes / 2u; ++i)
+        {
             buffer[i] = (uint16_t)((samples[i] ^ 0x80u) << 8);
         }
         break;
@@ -65,9 +73,11 @@ static void load(SoundSourceKind kind, uintptr_t source, uint32_t start, uint32_
 }
 
 /* Loads the chunk of up to 512 bytes from `start` and converts its samples. */
-static void load_chunk(SoundSourceKind kind, uintptr_t source, uint32_t length, uint32_t start, uint16_t *buffer)
+static void load_chunk(SoundSourceKind kind, uintptr_t source, uint32_t length, uint32_t start,
+                       uint16_t* buffer)
 {
-    if (start >= length) {
+    if (start >= length)
+    {
         return;
     }
     uint32_t bytes = length - start < kSoundBufferBytes ? length - start : kSoundBufferBytes;
@@ -90,7 +100,8 @@ static void start(SoundSourceKind kind, uintptr_t source, uint32_t length)
     /* The player always runs at 8000 samples per second, whatever the header said. */
     pcm_sample_rate_config(kSoundSampleRate);
     SP_ON();
-    voice_dac_dma_init(hwBuff1, length >= kSoundBufferBytes ? kSoundSamplesPerBuffer : (uint16_t)(length / 2u));
+    voice_dac_dma_init(hwBuff1, length >= kSoundBufferBytes ? kSoundSamplesPerBuffer
+                                                            : (uint16_t)(length / 2u));
     s_page = 2;
 }
 
@@ -99,17 +110,21 @@ static void start(SoundSourceKind kind, uintptr_t source, uint32_t length)
 static void next_chunk(SoundSourceKind kind, uintptr_t source, uint32_t length)
 {
     s_page += 2;
-    if (s_page > (length >> 8) + 1u) {
+    if (s_page > (length >> 8) + 1u)
+    {
         s_state = kFinished;
         return;
     }
     uint32_t chunk_start = (uint32_t)(s_page - 2u) * kPageBytes;
-    uint16_t *playing = (s_page % 4u == 2u) ? hwBuff1 : hwBuff2;
-    uint16_t *other = playing == hwBuff1 ? hwBuff2 : hwBuff1;
+    uint16_t* playing = (s_page % 4u == 2u) ? hwBuff1 : hwBuff2;
+    uint16_t* other = playing == hwBuff1 ? hwBuff2 : hwBuff1;
     uint32_t rest = length - chunk_start;
-    if (rest < kSoundBufferBytes) {
+    if (rest < kSoundBufferBytes)
+    {
         voice_dac_dma_init(playing, (uint16_t)(rest / 2u));
-    } else {
+    }
+    else
+    {
         voice_dac_dma_init(playing, kSoundSamplesPerBuffer);
         load_chunk(kind, source, length, (uint32_t)s_page * kPageBytes, other);
     }
@@ -118,23 +133,27 @@ static void next_chunk(SoundSourceKind kind, uintptr_t source, uint32_t length)
 
 uint8_t sound_player_step(uint8_t stop, SoundSourceKind kind, uintptr_t source, uint32_t length)
 {
-    if (stop) {
+    if (stop)
+    {
         return finish();
     }
-    switch (s_state) {
+    switch (s_state)
+    {
     case kIdle:
         s_page = 0;
         s_state = kStarting;
         /* fall through */
     case kStarting:
-        if (length < 2) {
+        if (length < 2)
+        {
             return finish(); /* no sample to play */
         }
         start(kind, source, length);
         s_state = kPlaying;
         /* fall through */
     case kPlaying:
-        if (!voice_packet_convert_over()) {
+        if (!voice_packet_convert_over())
+        {
             return 0;
         }
         s_state = kNextChunk;
@@ -155,7 +174,8 @@ uint8_t wav_sound_play(uint8_t stop, uintptr_t source, uint32_t length, uint8_t 
 
 void sound_player_run(SoundSourceKind kind, uintptr_t source, uint32_t length)
 {
-    while (!sound_player_step(0, kind, source, length)) {
+    while (!sound_player_step(0, kind, source, length))
+    {
         portBUSY_WAIT(); /* the DMA runs on its own; the host simulation moves time on here */
     }
 }

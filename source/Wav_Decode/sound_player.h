@@ -9,10 +9,11 @@
 extern "C" {
 #endif
 
-typedef enum {
-    kSoundFromMemory,   /* signed 16-bit samples in memory */
-    kSoundFromFlash,    /* signed 16-bit samples in SPI flash */
-    kSoundFromMemory8,  /* unsigned 8-bit samples in memory, widened to 16 bits as they load */
+typedef enum
+{
+    kSoundFromMemory,  /* signed 16-bit samples in memory */
+    kSoundFromFlash,   /* signed 16-bit samples in SPI flash */
+    kSoundFromMemory8, /* unsigned 8-bit samples in memory, widened to 16 bits as they load */
 } SoundSourceKind;
 
 /* One player step; `length` counts bytes of 16-bit samples (for 8-bit memory

@@ -9,14 +9,15 @@
 #include "tick.h"
 #include "vantrel.h"
 
-enum {
+enum
+{
     kSensorSlots = 12,
     kBatterySlot = 13,
     kTemperatureSlot = 14, /* one sample per pass for Get_Temperate */
     kAdcSlots = 14,
     kBatteryChannel = ADC_Channel_2,
-    kPortCount = 14,       /* KT_AI ports 0..13 */
-    kNoiseFloor = 20,      /* raw readings below read 0 */
+    kPortCount = 14,  /* KT_AI ports 0..13 */
+    kNoiseFloor = 20, /* raw readings below read 0 */
     kSensorFullScale = 4000,
     kSwitchThreshold = 2048,
     kTemperatureSamples = 10,
@@ -31,7 +32,8 @@ static const uint8_t kPortSlot[kPortCount] = {0, 6, 5, 4, 3, 2, 1, 12, 11, 10, 9
 
 static void scan_order(uint8_t channels[kAdcSlots])
 {
-    for (int port = 1; port <= kSensorSlots; ++port) {
+    for (int port = 1; port <= kSensorSlots; ++port)
+    {
         channels[kPortSlot[port] - 1] = kSensorPortAdcChannel[port - 1];
     }
     channels[kBatterySlot - 1] = kBatteryChannel;
@@ -82,31 +84,37 @@ void adc_init(void)
     ADC_Init(ADC1, &adc);
     uint8_t channels[kAdcSlots];
     scan_order(channels);
-    for (uint8_t slot = 1; slot <= kAdcSlots; ++slot) {
+    for (uint8_t slot = 1; slot <= kAdcSlots; ++slot)
+    {
         ADC_RegularChannelConfig(ADC1, channels[slot - 1], slot, ADC_SampleTime_239Cycles5);
     }
     ADC_DMACmd(ADC1, ENABLE);
     ADC_TempSensorVrefintCmd(ENABLE);
     ADC_Cmd(ADC1, ENABLE);
     ADC_ResetCalibration(ADC1);
-    while (ADC_GetResetCalibrationStatus(ADC1) == SET) {
+    while (ADC_GetResetCalibrationStatus(ADC1) == SET)
+    {
     }
     ADC_StartCalibration(ADC1);
-    while (ADC_GetCalibrationStatus(ADC1) == SET) {
+    while (ADC_GetCalibrationStatus(ADC1) == SET)
+    {
     }
     ADC_SoftwareStartConvCmd(ADC1, ENABLE);
 }
 
 int32_t _AI(int32_t index)
 {
-    if (index < 0 || index >= kBatterySlot) {
+    if (index < 0 || index >= kBatterySlot)
+    {
         return 0;
     }
     int32_t raw = hwAdcBuffer[index];
-    if (index == kBatterySlot - 1) {
+    if (index == kBatterySlot - 1)
+    {
         return raw;
     }
-    if (raw < kNoiseFloor) {
+    if (raw < kNoiseFloor)
+    {
         return 0;
     }
     int32_t scaled = raw * 33 / 25;
@@ -142,12 +150,14 @@ int32_t Get_Temperate(void)
 {
     uint32_t sum = 0;
     uint16_t lowest = UINT16_MAX, highest = 0;
-    for (int i = 0; i < kTemperatureSamples; ++i) {
+    for (int i = 0; i < kTemperatureSamples; ++i)
+    {
         uint16_t sample = hwAdcBuffer[kTemperatureSlot - 1];
         sum += sample;
         lowest = sample < lowest ? sample : lowest;
         highest = sample > highest ? sample : highest;
-        for (volatile int wait = 0; wait < kTemperatureSpacingLoops; ++wait) {
+        for (volatile int wait = 0; wait < kTemperatureSpacingLoops; ++wait)
+        {
         }
     }
     const uint32_t mean = (sum - lowest - highest) >> 3;
@@ -160,11 +170,13 @@ static int s_rng_seeded;
 
 int32_t rng(int32_t min, int32_t max)
 {
-    if (!s_rng_seeded) {
+    if (!s_rng_seeded)
+    {
         srand((unsigned)(AI(kBatterySlot) + SystemTimeCnt));
         s_rng_seeded = 1;
     }
-    if (min > max) {
+    if (min > max)
+    {
         int32_t swap = min;
         min = max;
         max = swap;

@@ -5,7 +5,8 @@
 #include "board_pins.h"
 #include "gpio_setup.h"
 
-enum {
+enum
+{
     kFsmcAddressSetup = 2,
     kFsmcAddressHold = 2,
     kFsmcDataSetup = 2,

@@ -6,22 +6,28 @@
 
 void _SetDSO(int32_t index, int32_t level)
 {
-    if (index < 0 || index >= kDigitalOutputs) {
+    if (index < 0 || index >= kDigitalOutputs)
+    {
         return;
     }
-    const BoardPin *out = &kDigitalOutputPins[index];
+    const BoardPin* out = &kDigitalOutputPins[index];
     /* Set and reset registers: a write never disturbs the other pins. */
-    if (level) {
+    if (level)
+    {
         GPIO_SetBits(out->port, out->pin);
-    } else {
+    }
+    else
+    {
         GPIO_ResetBits(out->port, out->pin);
     }
 }
 
 void setDO(int32_t mask, int32_t level)
 {
-    for (int32_t i = 0; i < kDigitalOutputs; ++i) {
-        if (mask & (1 << i)) {
+    for (int32_t i = 0; i < kDigitalOutputs; ++i)
+    {
+        if (mask & (1 << i))
+        {
             _SetDSO(i, level);
         }
     }
@@ -34,11 +40,16 @@ static int enter_pressed(void)
 
 int32_t button_state(int32_t button)
 {
-    switch (button) {
-    case 1: return enter_pressed();
-    case 2: return GPIO_ReadInputDataBit(KEY_LEFT_PORT, KEY_LEFT_PIN) != 0;
-    case 3: return GPIO_ReadInputDataBit(KEY_RIGHT_PORT, KEY_RIGHT_PIN) != 0;
-    default: return 0;
+    switch (button)
+    {
+    case 1:
+        return enter_pressed();
+    case 2:
+        return GPIO_ReadInputDataBit(KEY_LEFT_PORT, KEY_LEFT_PIN) != 0;
+    case 3:
+        return GPIO_ReadInputDataBit(KEY_RIGHT_PORT, KEY_RIGHT_PIN) != 0;
+    default:
+        return 0;
     }
 }
 
@@ -46,7 +57,8 @@ int32_t button_state(int32_t button)
 void wait_button(uint8_t unused)
 {
     (void)unused;
-    while (!enter_pressed()) {
+    while (!enter_pressed())
+    {
         portBUSY_WAIT();
     }
 }

@@ -20,12 +20,15 @@ extern "C" {
 
 #define EEPROM_PAGE 0x0804F800u
 #define EEPROM_BASE 0x0804FC00u
-enum { EEPROM_SLOTS = 200 };
+enum
+{
+    EEPROM_SLOTS = 200
+};
 
 void WriteEEPROM(uint8_t slot, uint16_t value);
 /* Stores data[0], data[1], ... from slot first while fewer than length bytes
  * are taken: an odd length stores one half-word more than length / 2. */
-void WriteINFO(uint8_t first, const uint16_t *data, int32_t length);
+void WriteINFO(uint8_t first, const uint16_t* data, int32_t length);
 /* Word slots slot, slot + 1 and slot + 2. */
 void WriteEEPROM2(uint8_t slot, uint32_t a, uint32_t b, uint32_t c);
 /* The half-word, or 4095 when it is 4096 or more (an erased slot, a refused slot). */

@@ -25,28 +25,33 @@ const I2cChannel tI2cResource[kI2cChannels] = {
 #undef E
 #undef G
 
-const uint8_t c_chI2cChannel[kI2cLastUserPort - kI2cFirstUserPort + 1] = {8, 9, 5, 6, 7, 2, 3, 4, 0, 1};
+const uint8_t c_chI2cChannel[kI2cLastUserPort - kI2cFirstUserPort + 1] = {8, 9, 5, 6, 7,
+                                                                          2, 3, 4, 0, 1};
 
-enum {
+enum
+{
     kDelayLoops = 80,
     kReadBit = 1,
 };
 
-const I2cChannel *i2c_user_port_channel(uint8_t port)
+const I2cChannel* i2c_user_port_channel(uint8_t port)
 {
-    if (port < kI2cFirstUserPort || port > kI2cLastUserPort) {
+    if (port < kI2cFirstUserPort || port > kI2cLastUserPort)
+    {
         return NULL;
     }
     return &tI2cResource[c_chI2cChannel[port - kI2cFirstUserPort]];
 }
 
-void i2c_inteface_init(const I2cChannel *table)
+void i2c_inteface_init(const I2cChannel* table)
 {
-    if (table == NULL) {
+    if (table == NULL)
+    {
         return;
     }
-    for (int i = 0; i < kI2cChannels; ++i) {
-        const I2cChannel *ch = &table[i];
+    for (int i = 0; i < kI2cChannels; ++i)
+    {
+        const I2cChannel* ch = &table[i];
         /* Latches high first: a pin that became an output driving low would
          * pull SDA down under a high SCL, a start condition every module sees. */
         GPIO_SetBits(ch->sda_port, (uint16_t)ch->sda_pin);
@@ -66,50 +71,58 @@ void i2c_inteface_init(const I2cChannel *table)
 /* One bus phase: about 5 us at 72 MHz; the count is what sets the bus speed. */
 void i2c_delay(void)
 {
-    for (volatile uint16_t i = 0; i < kDelayLoops; ++i) {
+    for (volatile uint16_t i = 0; i < kDelayLoops; ++i)
+    {
     }
 }
 
-uint8_t i2c_sda_direction_config(const I2cChannel *ch, uint8_t input)
+uint8_t i2c_sda_direction_config(const I2cChannel* ch, uint8_t input)
 {
-    if (ch == NULL) {
+    if (ch == NULL)
+    {
         return 0;
     }
-    gpio_setup(ch->sda_port, (uint16_t)ch->sda_pin, input ? GPIO_Mode_IN_FLOATING : GPIO_Mode_Out_OD,
-               GPIO_Speed_2MHz);
+    gpio_setup(ch->sda_port, (uint16_t)ch->sda_pin,
+               input ? GPIO_Mode_IN_FLOATING : GPIO_Mode_Out_OD, GPIO_Speed_2MHz);
     return 1;
 }
 
-static void drive(GPIO_TypeDef *port, uint32_t pin, uint8_t level)
+static void drive(GPIO_TypeDef* port, uint32_t pin, uint8_t level)
 {
-    if (level) {
+    if (level)
+    {
         GPIO_SetBits(port, (uint16_t)pin);
-    } else {
+    }
+    else
+    {
         GPIO_ResetBits(port, (uint16_t)pin);
     }
 }
 
-uint8_t i2c_sda_output(const I2cChannel *ch, uint8_t level)
+uint8_t i2c_sda_output(const I2cChannel* ch, uint8_t level)
 {
-    if (ch == NULL) {
+    if (ch == NULL)
+    {
         return 0;
     }
     drive(ch->sda_port, ch->sda_pin, level);
     return 1;
 }
 
-uint8_t i2c_scl_output(const I2cChannel *ch, uint8_t level)
+uint8_t i2c_scl_output(const I2cChannel* ch, uint8_t level)
 {
-    if (ch == NULL) {
+    if (ch == NULL)
+    {
         return 0;
     }
     drive(ch->scl_port, ch->scl_pin, level);
     return 1;
 }
 
-uint8_t i2c_sda_read_pin(const I2cChannel *ch, uint8_t *out)
+uint8_t i2c_sda_read_pin(const I2cChannel* ch, uint8_t* out)
 {
-    if (ch == NULL || out == NULL) {
+    if (ch == NULL || out == NULL)
+    {
         return 0;
     }
     *out = GPIO_ReadInputDataBit(ch->sda_port, (uint16_t)ch->sda_pin);
@@ -117,22 +130,23 @@ uint8_t i2c_sda_read_pin(const I2cChannel *ch, uint8_t *out)
 }
 
 /* The caller has checked the record; each step is followed by one delay. */
-static void scl(const I2cChannel *ch, uint8_t level)
+static void scl(const I2cChannel* ch, uint8_t level)
 {
     drive(ch->scl_port, ch->scl_pin, level);
     i2c_delay();
 }
 
-static void sda(const I2cChannel *ch, uint8_t level)
+static void sda(const I2cChannel* ch, uint8_t level)
 {
     drive(ch->sda_port, ch->sda_pin, level);
     i2c_delay();
 }
 
 /* SDA changes direction only while SCL is low. */
-uint8_t i2c_trans_start(const I2cChannel *ch)
+uint8_t i2c_trans_start(const I2cChannel* ch)
 {
-    if (ch == NULL) {
+    if (ch == NULL)
+    {
         return 0;
     }
     scl(ch, 0);
@@ -145,9 +159,10 @@ uint8_t i2c_trans_start(const I2cChannel *ch)
     return 1;
 }
 
-uint8_t i2c_trans_stop(const I2cChannel *ch)
+uint8_t i2c_trans_stop(const I2cChannel* ch)
 {
-    if (ch == NULL) {
+    if (ch == NULL)
+    {
         return 0;
     }
     scl(ch, 0);
@@ -158,14 +173,16 @@ uint8_t i2c_trans_stop(const I2cChannel *ch)
     return 1;
 }
 
-uint8_t i2c_write_byte(const I2cChannel *ch, uint8_t value)
+uint8_t i2c_write_byte(const I2cChannel* ch, uint8_t value)
 {
-    if (ch == NULL) {
+    if (ch == NULL)
+    {
         return 0;
     }
     drive(ch->scl_port, ch->scl_pin, 0);
     i2c_sda_direction_config(ch, 0);
-    for (int bit = 7; bit >= 0; --bit) {
+    for (int bit = 7; bit >= 0; --bit)
+    {
         sda(ch, (uint8_t)((value >> bit) & 1u));
         scl(ch, 1);
         scl(ch, 0);
@@ -173,15 +190,17 @@ uint8_t i2c_write_byte(const I2cChannel *ch, uint8_t value)
     return 1;
 }
 
-uint8_t i2c_read_byte(const I2cChannel *ch, uint8_t *out)
+uint8_t i2c_read_byte(const I2cChannel* ch, uint8_t* out)
 {
-    if (ch == NULL || out == NULL) {
+    if (ch == NULL || out == NULL)
+    {
         return 0;
     }
     scl(ch, 0);
     i2c_sda_direction_config(ch, kReadBit);
     uint8_t value = 0;
-    for (int bit = 0; bit < 8; ++bit) {
+    for (int bit = 0; bit < 8; ++bit)
+    {
         scl(ch, 1);
         uint8_t level = 0;
         i2c_sda_read_pin(ch, &level);
@@ -192,9 +211,10 @@ uint8_t i2c_read_byte(const I2cChannel *ch, uint8_t *out)
     return 1;
 }
 
-uint8_t i2c_check_ack(const I2cChannel *ch)
+uint8_t i2c_check_ack(const I2cChannel* ch)
 {
-    if (ch == NULL) {
+    if (ch == NULL)
+    {
         return 0;
     }
     i2c_sda_direction_config(ch, kReadBit); /* let go of SDA so the device can pull it */
@@ -206,9 +226,10 @@ uint8_t i2c_check_ack(const I2cChannel *ch)
     return level == 0;
 }
 
-uint8_t i2c_send_ack(const I2cChannel *ch, uint8_t nack)
+uint8_t i2c_send_ack(const I2cChannel* ch, uint8_t nack)
 {
-    if (ch == NULL) {
+    if (ch == NULL)
+    {
         return 0;
     }
     scl(ch, 0);
@@ -221,46 +242,54 @@ uint8_t i2c_send_ack(const I2cChannel *ch, uint8_t nack)
 
 /* ---- Transactions ---- */
 
-static uint8_t send_acknowledged(const I2cChannel *ch, uint8_t value)
+static uint8_t send_acknowledged(const I2cChannel* ch, uint8_t value)
 {
     i2c_write_byte(ch, value);
     return i2c_check_ack(ch);
 }
 
 /* Start, the address for writing and the register: the head of both kinds. */
-static uint8_t select_register(const I2cChannel *ch, uint8_t address, uint8_t wide_register, uint16_t reg)
+static uint8_t select_register(const I2cChannel* ch, uint8_t address, uint8_t wide_register,
+                               uint16_t reg)
 {
     i2c_trans_start(ch);
-    if (!send_acknowledged(ch, (uint8_t)(address << 1))) {
+    if (!send_acknowledged(ch, (uint8_t)(address << 1)))
+    {
         return 0;
     }
-    if (wide_register && !send_acknowledged(ch, (uint8_t)(reg >> 8))) {
+    if (wide_register && !send_acknowledged(ch, (uint8_t)(reg >> 8)))
+    {
         return 0;
     }
     return send_acknowledged(ch, (uint8_t)reg);
 }
 
-static uint8_t fail(const I2cChannel *ch)
+static uint8_t fail(const I2cChannel* ch)
 {
     i2c_trans_stop(ch);
     return 0;
 }
 
-uint8_t i2c_read(const I2cChannel *ch, uint8_t address, uint8_t wide_register, uint16_t reg,
-                 uint16_t count, uint8_t *out)
+uint8_t i2c_read(const I2cChannel* ch, uint8_t address, uint8_t wide_register, uint16_t reg,
+                 uint16_t count, uint8_t* out)
 {
-    if (ch == NULL || count == 0 || out == NULL) {
+    if (ch == NULL || count == 0 || out == NULL)
+    {
         return 0;
     }
-    if (!select_register(ch, address, wide_register, reg)) {
+    if (!select_register(ch, address, wide_register, reg))
+    {
         return fail(ch);
     }
     i2c_trans_start(ch); /* repeated start, now reading */
-    if (!send_acknowledged(ch, (uint8_t)((address << 1) | kReadBit))) {
+    if (!send_acknowledged(ch, (uint8_t)((address << 1) | kReadBit)))
+    {
         return fail(ch);
     }
-    for (uint16_t i = 0; i < count; ++i) {
-        if (!i2c_read_byte(ch, &out[i])) {
+    for (uint16_t i = 0; i < count; ++i)
+    {
+        if (!i2c_read_byte(ch, &out[i]))
+        {
             return fail(ch);
         }
         i2c_send_ack(ch, i + 1u == count); /* the last byte is not acknowledged */
@@ -269,22 +298,28 @@ uint8_t i2c_read(const I2cChannel *ch, uint8_t address, uint8_t wide_register, u
     return 1;
 }
 
-uint8_t i2c_write(const I2cChannel *ch, uint8_t address, uint8_t wide_register, uint16_t reg,
-                  uint16_t count, const uint8_t *data)
+uint8_t i2c_write(const I2cChannel* ch, uint8_t address, uint8_t wide_register, uint16_t reg,
+                  uint16_t count, const uint8_t* data)
 {
-    if (ch == NULL || count == 0 || data == NULL) {
+    if (ch == NULL || count == 0 || data == NULL)
+    {
         return 0;
     }
-    for (uint16_t done = 0; done < count;) {
+    for (uint16_t done = 0; done < count;)
+    {
         uint16_t chunk = (uint16_t)(count - done);
-        if (chunk > kI2cChunkBytes) {
+        if (chunk > kI2cChunkBytes)
+        {
             chunk = kI2cChunkBytes;
         }
-        if (!select_register(ch, address, wide_register, (uint16_t)(reg + done))) {
+        if (!select_register(ch, address, wide_register, (uint16_t)(reg + done)))
+        {
             return fail(ch);
         }
-        for (uint16_t i = 0; i < chunk; ++i) {
-            if (!send_acknowledged(ch, data[done + i])) {
+        for (uint16_t i = 0; i < chunk; ++i)
+        {
+            if (!send_acknowledged(ch, data[done + i]))
+            {
                 return fail(ch);
             }
         }

@@ -12,7 +12,8 @@
 #include "tick.h"
 #include "vantrel.h"
 
-enum {
+enum
+{
     kClimateAddress = 0x43,
     kDistanceAddress = 0x55,
     kRgbAddress = 0x30,
@@ -36,13 +37,14 @@ enum {
     kScoreBytes = 6,
 };
 
-static uint8_t read_registers(const I2cChannel *ch, uint8_t address, uint8_t reg, uint16_t count,
-                              uint8_t *out)
+static uint8_t read_registers(const I2cChannel* ch, uint8_t address, uint8_t reg, uint16_t count,
+                              uint8_t* out)
 {
     return i2c_read(ch, address, 0, reg, count, out);
 }
 
-static uint8_t write_registers(const I2cChannel *ch, uint8_t address, uint16_t count, const uint8_t *data)
+static uint8_t write_registers(const I2cChannel* ch, uint8_t address, uint16_t count,
+                               const uint8_t* data)
 {
     return i2c_write(ch, address, 0, 0, count, data);
 }
@@ -83,8 +85,9 @@ uint8_t Set_Rgb_Color(uint8_t port, uint8_t red, uint8_t green, uint8_t blue)
 
 uint8_t get_image(uint8_t port)
 {
-    const I2cChannel *ch = i2c_user_port_channel(port);
-    if (ch == NULL) {
+    const I2cChannel* ch = i2c_user_port_channel(port);
+    if (ch == NULL)
+    {
         return kCameraNoPort;
     }
     uint8_t result = kCameraNoAnswer;
@@ -96,27 +99,33 @@ uint8_t get_image(uint8_t port)
 static void busy_wait_ms(uint32_t ms)
 {
     const uint32_t start = SystemTimeCnt;
-    while (SystemTimeCnt - start < ms) {
+    while (SystemTimeCnt - start < ms)
+    {
         portBUSY_WAIT();
     }
 }
 
 uint8_t camera_EL_verification(uint8_t port)
 {
-    const I2cChannel *ch = i2c_user_port_channel(port);
+    const I2cChannel* ch = i2c_user_port_channel(port);
     uint8_t value = 0;
-    if (!read_registers(ch, kCameraAddress, kCameraQueryRegister, 1, &value)) {
+    if (!read_registers(ch, kCameraAddress, kCameraQueryRegister, 1, &value))
+    {
         return 0;
     }
     const uint32_t start = SystemTimeCnt;
-    for (;;) {
-        if (!read_registers(ch, kCameraAddress, kCameraAnswerRegister, 1, &value)) {
+    for (;;)
+    {
+        if (!read_registers(ch, kCameraAddress, kCameraAnswerRegister, 1, &value))
+        {
             return 0;
         }
-        if (value != kCameraNotReady) {
+        if (value != kCameraNotReady)
+        {
             return value;
         }
-        if (SystemTimeCnt - start >= kCameraVerifyTimeoutMs) {
+        if (SystemTimeCnt - start >= kCameraVerifyTimeoutMs)
+        {
             return 0;
         }
         busy_wait_ms(kCameraPollIntervalMs);
@@ -138,22 +147,30 @@ uint8_t set_disp_score(uint8_t port, uint8_t left, uint8_t right)
 /* The symbol type 2 shows next; it runs through the 53 symbol codes. */
 static uint8_t s_next_symbol;
 
-uint8_t sensor_operation(uint8_t channel, uint8_t type, uint8_t *data)
+uint8_t sensor_operation(uint8_t channel, uint8_t type, uint8_t* data)
 {
-    if (data == NULL || channel >= kI2cChannels) {
+    if (data == NULL || channel >= kI2cChannels)
+    {
         return 0;
     }
-    const I2cChannel *ch = &tI2cResource[channel];
-    switch (type) {
-    case 1: return read_registers(ch, kDistanceAddress, 0, kDistanceBytes, data);
+    const I2cChannel* ch = &tI2cResource[channel];
+    switch (type)
+    {
+    case 1:
+        return read_registers(ch, kDistanceAddress, 0, kDistanceBytes, data);
     case 2:
         DisplayScreen((uint8_t)(channel + 1), s_next_symbol);
         s_next_symbol = (uint8_t)((s_next_symbol + 1u) % LED_SYMBOL_COUNT);
         return 1;
-    case 3: return write_registers(ch, kDisplayAddress, kNumberBytes, data);
-    case 4: return read_registers(ch, kCameraAddress, 0, 1, data);
-    case 5: return write_registers(ch, kRgbAddress, kRgbBytes, data);
-    case 6: return read_registers(ch, kClimateAddress, 0, kClimateBytes, data);
-    default: return 0;
+    case 3:
+        return write_registers(ch, kDisplayAddress, kNumberBytes, data);
+    case 4:
+        return read_registers(ch, kCameraAddress, 0, 1, data);
+    case 5:
+        return write_registers(ch, kRgbAddress, kRgbBytes, data);
+    case 6:
+        return read_registers(ch, kClimateAddress, 0, kClimateBytes, data);
+    default:
+        return 0;
     }
 }

@@ -8,10 +8,15 @@
 #include "stm32f10x.h"
 #include "vantrel.h"
 
-enum { kDebounceDelay = 5, kDelayKeyLoops = 4000 };
+enum
+{
+    kDebounceDelay = 5,
+    kDelayKeyLoops = 4000
+};
 
-typedef struct {
-    GPIO_TypeDef *port;
+typedef struct
+{
+    GPIO_TypeDef* port;
     uint16_t pin;
     uint8_t pressedLevel;
     uint8_t bit;
@@ -23,24 +28,30 @@ static const KeyPin kKeys[] = {
     {KEY_STOP_PORT, KEY_STOP_PIN, 1, kKeyStop},
     {KEY_RIGHT_PORT, KEY_RIGHT_PIN, 1, kKeyRight},
 };
-enum { kKeyCount = sizeof kKeys / sizeof kKeys[0] };
+enum
+{
+    kKeyCount = sizeof kKeys / sizeof kKeys[0]
+};
 
-static int pressed(const KeyPin *key)
+static int pressed(const KeyPin* key)
 {
     return GPIO_ReadInputDataBit(key->port, key->pin) == key->pressedLevel;
 }
 
 void Delay_key(int32_t n)
 {
-    for (volatile int32_t i = 0; i < n * kDelayKeyLoops; ++i) {
+    for (volatile int32_t i = 0; i < n * kDelayKeyLoops; ++i)
+    {
     }
 }
 
 uint8_t get_Button_Fast(void)
 {
     uint8_t word = 0;
-    for (int i = 0; i < kKeyCount; ++i) {
-        if (pressed(&kKeys[i])) {
+    for (int i = 0; i < kKeyCount; ++i)
+    {
+        if (pressed(&kKeys[i]))
+        {
             word |= kKeys[i].bit;
         }
     }
@@ -50,10 +61,13 @@ uint8_t get_Button_Fast(void)
 int32_t _Get_Button(void)
 {
     int32_t word = 0;
-    for (int i = 0; i < kKeyCount; ++i) {
-        if (pressed(&kKeys[i])) {
+    for (int i = 0; i < kKeyCount; ++i)
+    {
+        if (pressed(&kKeys[i]))
+        {
             Delay_key(kDebounceDelay);
-            if (pressed(&kKeys[i])) {
+            if (pressed(&kKeys[i]))
+            {
                 word |= kKeys[i].bit;
             }
         }
@@ -65,7 +79,8 @@ int32_t _Get_Button(void)
 static int32_t confirmed_key(void)
 {
     const int32_t k = _Get_Button();
-    if (k == 0) {
+    if (k == 0)
+    {
         return 0;
     }
     wait(0.01f);
@@ -75,7 +90,8 @@ static int32_t confirmed_key(void)
 int32_t Get_KeyVal(void)
 {
     const int32_t k = confirmed_key();
-    if (k != 0) {
+    if (k != 0)
+    {
         wait(0.03f);
     }
     return k;
@@ -84,20 +100,37 @@ int32_t Get_KeyVal(void)
 int32_t Get_KeyVSC(void)
 {
     const int32_t k = confirmed_key();
-    if (k == 0) {
+    if (k == 0)
+    {
         return 0;
     }
-    if (k & (kKeyEnter | kKeyStop)) {
-        while (_Get_Button() == k) {
+    if (k & (kKeyEnter | kKeyStop))
+    {
+        while (_Get_Button() == k)
+        {
             portBUSY_WAIT(); /* until released or another key joins */
         }
-    } else {
+    }
+    else
+    {
         wait(0.03f);
     }
     return k;
 }
 
-int32_t Get_Button(void) { return _Get_Button(); }
-int32_t Get_BtnEnter(void) { return _Get_Button() & kKeyEnter; }
-int32_t Get_BtnLeft(void) { return (_Get_Button() & kKeyLeft) >> 1; }
-int32_t Get_BtnRight(void) { return (_Get_Button() & kKeyRight) >> 3; }
+int32_t Get_Button(void)
+{
+    return _Get_Button();
+}
+int32_t Get_BtnEnter(void)
+{
+    return _Get_Button() & kKeyEnter;
+}
+int32_t Get_BtnLeft(void)
+{
+    return (_Get_Button() & kKeyLeft) >> 1;
+}
+int32_t Get_BtnRight(void)
+{
+    return (_Get_Button() & kKeyRight) >> 3;
+}

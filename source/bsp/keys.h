@@ -9,7 +9,8 @@ extern "C" {
 #endif
 
 /* Bits of the key word. */
-enum {
+enum
+{
     kKeyEnter = 0x1,
     kKeyLeft = 0x2,
     kKeyStop = 0x4,

@@ -12,7 +12,8 @@
 extern "C" {
 #endif
 
-enum {
+enum
+{
     kLcdGlyphWidth = 6,
     kLcdFirstGlyph = 0x20,
     kLcdGlyphCount = 95, /* 0x20-0x7E */
@@ -29,10 +30,10 @@ void LCD_Clear(uint8_t fill);
 /* count bytes of value from column x on the page of y; y 0-63, x + count <= 128. */
 void LCD_FastDramHline(uint8_t x, uint8_t y, uint8_t count, uint8_t value);
 void LCD_PutChar8x6(uint8_t x, uint8_t line, uint8_t character, uint8_t inverse);
-void LCD_PutString(uint8_t x, uint8_t line, const char *text, uint8_t inverse);
+void LCD_PutString(uint8_t x, uint8_t line, const char* text, uint8_t inverse);
 /* Printf's formatting: the text, at most kLcdPrintfBuffer - 1 characters, in
  * a buffer that the next call reuses. */
-const char *lcd_format(const char *format, va_list args);
+const char* lcd_format(const char* format, va_list args);
 void LCD_DrawPoint(uint8_t x, uint8_t y, uint8_t on);
 void LCD_DrawLine(uint8_t x0, uint8_t y0, uint8_t x1, uint8_t y1, uint8_t on);
 void LCD_DrawRectangle(uint16_t x0, uint16_t y0, uint16_t x1, uint16_t y1, uint16_t filled);

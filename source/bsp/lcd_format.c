@@ -6,10 +6,11 @@
 
 #include <stdio.h>
 
-const char *lcd_format(const char *format, va_list args)
+const char* lcd_format(const char* format, va_list args)
 {
     static char text[kLcdPrintfBuffer];
-    if (vsnprintf(text, sizeof text, format, args) < 0) {
+    if (vsnprintf(text, sizeof text, format, args) < 0)
+    {
         text[0] = '\0'; /* a format the C library cannot render shows nothing */
     }
     return text;

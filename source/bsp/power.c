@@ -19,7 +19,10 @@ void LCD_Backlight(int32_t on)
     GPIO_WriteBit(LCD_BACKLIGHT_PORT, LCD_BACKLIGHT_PIN, on == 1 ? Bit_SET : Bit_RESET);
 }
 
-bool IS_USB_CNT(void) { return GPIO_ReadInputDataBit(USB_SENSE_PORT, USB_SENSE_PIN) != 0; }
+bool IS_USB_CNT(void)
+{
+    return GPIO_ReadInputDataBit(USB_SENSE_PORT, USB_SENSE_PIN) != 0;
+}
 
 void DisableDevice(void)
 {
@@ -32,8 +35,9 @@ void DisableDevice(void)
 
 static void reset_timers(void)
 {
-    TIM_TypeDef *const timers[] = {TIM1, TIM2, TIM3, TIM4, TIM5, TIM6, TIM7, TIM8};
-    for (unsigned i = 0; i < sizeof timers / sizeof timers[0]; ++i) {
+    TIM_TypeDef* const timers[] = {TIM1, TIM2, TIM3, TIM4, TIM5, TIM6, TIM7, TIM8};
+    for (unsigned i = 0; i < sizeof timers / sizeof timers[0]; ++i)
+    {
         TIM_DeInit(timers[i]);
     }
 }

@@ -8,21 +8,35 @@
 
 uint32_t g_SpiAddr;
 
-static void select_chip(void) { GPIO_ResetBits(SFLASH_CS_PORT, SFLASH_CS_PIN); }
+static void select_chip(void)
+{
+    GPIO_ResetBits(SFLASH_CS_PORT, SFLASH_CS_PIN);
+}
 
-static void deselect_chip(void) { GPIO_SetBits(SFLASH_CS_PORT, SFLASH_CS_PIN); }
+static void deselect_chip(void)
+{
+    GPIO_SetBits(SFLASH_CS_PORT, SFLASH_CS_PIN);
+}
 
-uint8_t sFLASH_SendByte(uint8_t byte) { return (uint8_t)sFLASH_SendHalfWord(byte); }
+uint8_t sFLASH_SendByte(uint8_t byte)
+{
+    return (uint8_t)sFLASH_SendHalfWord(byte);
+}
 
-uint8_t sFLASH_ReadByte(void) { return sFLASH_SendByte(sFLASH_DUMMY_BYTE); }
+uint8_t sFLASH_ReadByte(void)
+{
+    return sFLASH_SendByte(sFLASH_DUMMY_BYTE);
+}
 
 /* With 8-bit frames only the low byte travels. */
 uint16_t sFLASH_SendHalfWord(uint16_t value)
 {
-    while (SPI_I2S_GetFlagStatus(SFLASH_SPI, SPI_I2S_FLAG_TXE) == RESET) {
+    while (SPI_I2S_GetFlagStatus(SFLASH_SPI, SPI_I2S_FLAG_TXE) == RESET)
+    {
     }
     SPI_I2S_SendData(SFLASH_SPI, value);
-    while (SPI_I2S_GetFlagStatus(SFLASH_SPI, SPI_I2S_FLAG_RXNE) == RESET) {
+    while (SPI_I2S_GetFlagStatus(SFLASH_SPI, SPI_I2S_FLAG_RXNE) == RESET)
+    {
     }
     return SPI_I2S_ReceiveData(SFLASH_SPI);
 }
@@ -52,7 +66,8 @@ void sFLASH_WaitForWriteEnd(void)
     sFLASH_Lock();
     select_chip();
     sFLASH_SendByte(sFLASH_CMD_RDSR);
-    while (sFLASH_SendByte(sFLASH_DUMMY_BYTE) & sFLASH_WIP_FLAG) {
+    while (sFLASH_SendByte(sFLASH_DUMMY_BYTE) & sFLASH_WIP_FLAG)
+    {
     }
     deselect_chip();
     sFLASH_Unlock();
@@ -79,12 +94,13 @@ void sFLASH_EraseBulk(void)
     sFLASH_Unlock();
 }
 
-void sFLASH_WritePage(const uint8_t *data, uint32_t address, uint16_t count)
+void sFLASH_WritePage(const uint8_t* data, uint32_t address, uint16_t count)
 {
     sFLASH_Lock();
     sFLASH_WriteEnable();
     begin_addressed(sFLASH_CMD_WRITE, address);
-    for (uint16_t i = 0; i < count; ++i) {
+    for (uint16_t i = 0; i < count; ++i)
+    {
         sFLASH_SendByte(data[i]);
     }
     deselect_chip();
@@ -93,10 +109,11 @@ void sFLASH_WritePage(const uint8_t *data, uint32_t address, uint16_t count)
 }
 
 /* The chip wraps a page program at its page's end, so each program stops there. */
-void sFLASH_WriteBuffer(const uint8_t *data, uint32_t address, uint16_t count)
+void sFLASH_WriteBuffer(const uint8_t* data, uint32_t address, uint16_t count)
 {
     sFLASH_Lock();
-    while (count > 0) {
+    while (count > 0)
+    {
         uint32_t room = sFLASH_PAGE_SIZE - address % sFLASH_PAGE_SIZE;
         uint16_t chunk = count < room ? count : (uint16_t)room;
         sFLASH_WritePage(data, address, chunk);
@@ -107,16 +124,17 @@ void sFLASH_WriteBuffer(const uint8_t *data, uint32_t address, uint16_t count)
     sFLASH_Unlock();
 }
 
-static void read_locked(uint8_t *buffer, uint32_t address, uint16_t count)
+static void read_locked(uint8_t* buffer, uint32_t address, uint16_t count)
 {
     begin_addressed(sFLASH_CMD_READ, address);
-    for (uint16_t i = 0; i < count; ++i) {
+    for (uint16_t i = 0; i < count; ++i)
+    {
         buffer[i] = sFLASH_SendByte(sFLASH_DUMMY_BYTE);
     }
     deselect_chip();
 }
 
-void sFLASH_ReadBuffer(uint8_t *buffer, uint32_t address, uint16_t count)
+void sFLASH_ReadBuffer(uint8_t* buffer, uint32_t address, uint16_t count)
 {
     sFLASH_Lock();
     read_locked(buffer, address, count);
@@ -150,7 +168,7 @@ void IncAddress(void)
     ++g_SpiAddr;
 }
 
-void SPI_ReadnByteFromFlash(uint8_t *buffer, uint16_t count)
+void SPI_ReadnByteFromFlash(uint8_t* buffer, uint16_t count)
 {
     configASSERT(sflash_lock_held());
     read_locked(buffer, g_SpiAddr, count);

@@ -26,14 +26,16 @@
 extern "C" {
 #endif
 
-enum {
+enum
+{
     sFLASH_PAGE_SIZE = 256,
     sFLASH_SECTOR_SIZE = 4096,
     sFLASH_DUMMY_BYTE = 0xA5,
 };
 
 /* Command set of the chip. */
-enum {
+enum
+{
     sFLASH_CMD_READ = 0x03,
     sFLASH_CMD_WRITE = 0x02, /* page program */
     sFLASH_CMD_SE = 0x20,    /* 4 KiB sector erase */
@@ -65,12 +67,12 @@ void sFLASH_EraseSector(uint32_t address);
 void sFLASH_EraseBulk(void);
 
 /* Programs 1-256 bytes that lie within one page; the bytes must be erased. */
-void sFLASH_WritePage(const uint8_t *data, uint32_t address, uint16_t count);
+void sFLASH_WritePage(const uint8_t* data, uint32_t address, uint16_t count);
 /* Programs any run of erased bytes, split at page boundaries. */
-void sFLASH_WriteBuffer(const uint8_t *data, uint32_t address, uint16_t count);
+void sFLASH_WriteBuffer(const uint8_t* data, uint32_t address, uint16_t count);
 
 /* Reads count bytes; leaves the streaming address alone. */
-void sFLASH_ReadBuffer(uint8_t *buffer, uint32_t address, uint16_t count);
+void sFLASH_ReadBuffer(uint8_t* buffer, uint32_t address, uint16_t count);
 /* Manufacturer << 16 | memory type << 8 | capacity. */
 uint32_t sFLASH_ReadID(void);
 
@@ -79,9 +81,9 @@ uint32_t sFLASH_ReadID(void);
 extern uint32_t g_SpiAddr;
 void SPI_SetFlashAddress(uint32_t address);
 void IncAddress(void);
-uint16_t SPI_ReadWordFromFlash(void);  /* little endian */
-uint32_t SPI_ReadLongFromFlash(void);  /* little endian */
-void SPI_ReadnByteFromFlash(uint8_t *buffer, uint16_t count);
+uint16_t SPI_ReadWordFromFlash(void); /* little endian */
+uint32_t SPI_ReadLongFromFlash(void); /* little endian */
+void SPI_ReadnByteFromFlash(uint8_t* buffer, uint16_t count);
 
 #ifdef __cplusplus
 }

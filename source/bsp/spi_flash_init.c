@@ -30,4 +30,7 @@ void sFLASH_Init(void)
     sflash_lock_create();
 }
 
-void sFLASH_DeInit(void) { SPI_I2S_DeInit(SFLASH_SPI); }
+void sFLASH_DeInit(void)
+{
+    SPI_I2S_DeInit(SFLASH_SPI);
+}

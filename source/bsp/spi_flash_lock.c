@@ -27,11 +27,13 @@ bool sflash_lock_held(void)
 
 void sFLASH_Lock(void)
 {
-    if (s_mutex == NULL) {
+    if (s_mutex == NULL)
+    {
         return; /* before the bring-up: one thread, nothing to share with */
     }
     TaskHandle_t self = xTaskGetCurrentTaskHandle();
-    if (s_depth > 0 && s_owner == self) {
+    if (s_depth > 0 && s_owner == self)
+    {
         ++s_depth;
         return;
     }
@@ -43,14 +45,17 @@ void sFLASH_Lock(void)
 
 void sFLASH_Unlock(void)
 {
-    if (s_mutex == NULL) {
+    if (s_mutex == NULL)
+    {
         return;
     }
     configASSERT(sflash_lock_held());
-    if (!sflash_lock_held()) {
+    if (!sflash_lock_held())
+    {
         return;
     }
-    if (--s_depth == 0) {
+    if (--s_depth == 0)
+    {
         s_owner = NULL;
         xSemaphoreGive(s_mutex);
     }

@@ -15,7 +15,11 @@
 #include "tick_supervisor.h"
 #include "vantrel.h"
 
-enum { kAllServos = 254, kMotors = 4 };
+enum
+{
+    kAllServos = 254,
+    kMotors = 4
+};
 
 volatile uint32_t SystemTimeCnt;
 volatile int32_t TimingDelay;
@@ -38,7 +42,7 @@ static TickSupervision load_supervision(void)
     return s;
 }
 
-static void store_supervision(const TickSupervision *s)
+static void store_supervision(const TickSupervision* s)
 {
     hwBattRefreshTimer = s->hwBattRefreshTimer;
     batt = s->batt;
@@ -61,14 +65,16 @@ static void stop_outputs(void)
     TIM_SetCompare2(TIM8, 0);
     TIM_SetCompare3(TIM8, 0);
     TIM_SetCompare4(TIM8, 0);
-    for (int32_t m = 1; m <= kMotors; ++m) {
+    for (int32_t m = 1; m <= kMotors; ++m)
+    {
         set_motor_new(m, 0);
     }
 }
 
-static void count_down(volatile uint16_t *counter)
+static void count_down(volatile uint16_t* counter)
 {
-    if (*counter != 0) {
+    if (*counter != 0)
+    {
         --*counter;
     }
 }
@@ -77,7 +83,8 @@ void SysTick_Handler(void)
 {
     TickInputs in;
     in.schedulerStarted = xTaskGetSchedulerState() != taskSCHEDULER_NOT_STARTED;
-    if (in.schedulerStarted) {
+    if (in.schedulerStarted)
+    {
         xPortSysTickHandler();
     }
     in.stopKey = GPIO_ReadInputDataBit(KEY_STOP_PORT, KEY_STOP_PIN) != 0;
@@ -91,16 +98,19 @@ void SysTick_Handler(void)
     const TickAction action = tick_step(&state, &in);
     store_supervision(&state);
 
-    if (action == TICK_STOP_AND_RESET) {
+    if (action == TICK_STOP_AND_RESET)
+    {
         stop_outputs();
         NVIC_SystemReset();
         return; /* only the host simulation comes back */
     }
-    if (TimingDelay != 0) {
+    if (TimingDelay != 0)
+    {
         --TimingDelay;
     }
     ++SystemTimeCnt;
-    switch (action) {
+    switch (action)
+    {
     case TICK_RESET:
         NVIC_SystemReset(); /* the resident program serves the USB disk */
         return;
@@ -125,16 +135,21 @@ void SysTick_Handler(void)
 
 void Delay_ms(int32_t ms)
 {
-    if (ms <= 0) {
+    if (ms <= 0)
+    {
         return;
     }
     TimingDelay = ms;
-    while (TimingDelay != 0) {
+    while (TimingDelay != 0)
+    {
         portBUSY_WAIT();
     }
 }
 
-float seconds(void) { return (float)((double)SystemTimeCnt / 1000.0); }
+float seconds(void)
+{
+    return (float)((double)SystemTimeCnt / 1000.0);
+}
 
 void reset_time(void)
 {

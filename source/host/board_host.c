@@ -10,7 +10,10 @@ void (*const board_host_tick_handler)(void) = SysTick_Handler;
 /* The simulation ends when its time is up; nothing to stop here. */
 void board_halt(void) {}
 
-void board_park(bool reload_watchdog) { periph_host_park(reload_watchdog ? 1u : 0u); }
+void board_park(bool reload_watchdog)
+{
+    periph_host_park(reload_watchdog ? 1u : 0u);
+}
 
 /* The simulated process's memory is not the chip's RAM: nothing is cleared. */
 void board_enter_image(uint32_t vector_table)

@@ -28,7 +28,8 @@ extern void USB_LP_CAN1_RX0_IRQHandler(void);
 
 typedef void (*vector_t)(void);
 
-enum {
+enum
+{
     kVectorWords = 121,
     kMarkerWord = 0x1E0 / 4, /* the resident software looks for this marker */
 };
@@ -76,23 +77,27 @@ const vector_t g_vectors[kVectorWords] = {
 
 void Reset_Handler(void)
 {
-    uint32_t *src = &_sidata;
-    for (uint32_t *dst = &_sdata; dst < &_edata;) {
+    uint32_t* src = &_sidata;
+    for (uint32_t* dst = &_sdata; dst < &_edata;)
+    {
         *dst++ = *src++;
     }
-    for (uint32_t *dst = &_sbss; dst < &_ebss;) {
+    for (uint32_t* dst = &_sbss; dst < &_ebss;)
+    {
         *dst++ = 0;
     }
     SystemInit();
     __libc_init_array();
     main();
-    for (;;) {
+    for (;;)
+    {
     }
 }
 
 /* Faults and unexpected interrupts stop here; the watchdog then resets the chip. */
 void Default_Handler(void)
 {
-    for (;;) {
+    for (;;)
+    {
     }
 }

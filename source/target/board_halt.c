@@ -2,6 +2,7 @@
 
 void board_halt(void)
 {
-    for (;;) {
+    for (;;)
+    {
     }
 }

@@ -14,19 +14,21 @@
 #include "stm32f10x.h"
 #include "user_queue.h"
 
-enum {
+enum
+{
     kStateStart = 0,
     kStateIdle = 1, /* waiting for a START */
     kStateLowByte = 2,
     kStateHighByte = 3,
-    kHeldBytes = 4,        /* the program's first vector word */
-    kNoticeFinished = 3,   /* end notice [1, 3, file type, result] */
+    kHeldBytes = 4,      /* the program's first vector word */
+    kNoticeFinished = 3, /* end notice [1, 3, file type, result] */
     kSpiSectorSize = 0x1000,
 };
 
-typedef struct {
-    ByteQueue *queue;
-    uint8_t *queue_buffer;
+typedef struct
+{
+    ByteQueue* queue;
+    uint8_t* queue_buffer;
     uint32_t base;
     uint32_t size;
     uint8_t file_type;
@@ -60,7 +62,7 @@ static bool program_write(uint32_t address, uint16_t half_word)
 {
     FLASH_Unlock();
     const FLASH_Status status = FLASH_ProgramHalfWord(address, half_word);
-    const uint16_t back = (uint16_t)PERIPH_READ(*(volatile uint16_t *)PERIPH_MAP(address));
+    const uint16_t back = (uint16_t)PERIPH_READ(*(volatile uint16_t*)PERIPH_MAP(address));
     return status == FLASH_COMPLETE && back == half_word;
 }
 
@@ -101,50 +103,102 @@ static Download s_sound = {
     .result = HID_DOWNLOAD_RUNNING,
 };
 
-static Download *download_of(uint8_t file_type)
+static Download* download_of(uint8_t file_type)
 {
-    return file_type == HID_FILE_PROGRAM ? &s_program : (file_type == HID_FILE_SOUND ? &s_sound : NULL);
+    return file_type == HID_FILE_PROGRAM ? &s_program
+                                         : (file_type == HID_FILE_SOUND ? &s_sound : NULL);
 }
 
 /* ---- Flags ---- */
 
-void set_hid_tx_over_flag(void) { s_program.end_flag = true; }
-void clr_hid_tx_over_flag(void) { s_program.end_flag = false; }
-uint8_t get_hid_tx_over_flag(void) { return s_program.end_flag; }
-uint8_t get_hid_onchip_flash_erase_flag(void) { return s_program.erase_flag; }
-void set_hid_onchip_flash_erase_flag(void) { s_program.erase_flag = true; }
-void clr_hid_onchip_flash_erase_flag(void) { s_program.erase_flag = false; }
-void set_hid_sound_tx_over_flag(void) { s_sound.end_flag = true; }
-void clr_hid_sound_tx_over_flag(void) { s_sound.end_flag = false; }
-uint8_t get_hid_sound_tx_over_flag(void) { return s_sound.end_flag; }
-uint8_t get_hid_sound_erase_flag(void) { return s_sound.erase_flag; }
-void set_hid_sound_erase_flag(void) { s_sound.erase_flag = true; }
-void clr_hid_sound_erase_flag(void) { s_sound.erase_flag = false; }
+void set_hid_tx_over_flag(void)
+{
+    s_program.end_flag = true;
+}
+void clr_hid_tx_over_flag(void)
+{
+    s_program.end_flag = false;
+}
+uint8_t get_hid_tx_over_flag(void)
+{
+    return s_program.end_flag;
+}
+uint8_t get_hid_onchip_flash_erase_flag(void)
+{
+    return s_program.erase_flag;
+}
+void set_hid_onchip_flash_erase_flag(void)
+{
+    s_program.erase_flag = true;
+}
+void clr_hid_onchip_flash_erase_flag(void)
+{
+    s_program.erase_flag = false;
+}
+void set_hid_sound_tx_over_flag(void)
+{
+    s_sound.end_flag = true;
+}
+void clr_hid_sound_tx_over_flag(void)
+{
+    s_sound.end_flag = false;
+}
+uint8_t get_hid_sound_tx_over_flag(void)
+{
+    return s_sound.end_flag;
+}
+uint8_t get_hid_sound_erase_flag(void)
+{
+    return s_sound.erase_flag;
+}
+void set_hid_sound_erase_flag(void)
+{
+    s_sound.erase_flag = true;
+}
+void clr_hid_sound_erase_flag(void)
+{
+    s_sound.erase_flag = false;
+}
 
 /* ---- Queues ---- */
 
-void hid_download_init(void) { (void)init_byte_queue(&s_tFIFOin, s_chInQueue, HID_QUEUE_SIZE); }
-void hid_sound_download_init(void) { (void)init_byte_queue(&s_tFIFOinSound, s_chSoundInQueue, HID_QUEUE_SIZE); }
-
-static void enqueue_all(ByteQueue *queue, const uint8_t *bytes, uint8_t count)
+void hid_download_init(void)
 {
-    if (bytes == NULL) {
+    (void)init_byte_queue(&s_tFIFOin, s_chInQueue, HID_QUEUE_SIZE);
+}
+void hid_sound_download_init(void)
+{
+    (void)init_byte_queue(&s_tFIFOinSound, s_chSoundInQueue, HID_QUEUE_SIZE);
+}
+
+static void enqueue_all(ByteQueue* queue, const uint8_t* bytes, uint8_t count)
+{
+    if (bytes == NULL)
+    {
         return;
     }
-    for (uint8_t i = 0; i < count; ++i) {
+    for (uint8_t i = 0; i < count; ++i)
+    {
         (void)enqueue(queue, bytes[i]);
     }
 }
 
-void hid_packet_enqueue(const uint8_t *bytes, uint8_t count) { enqueue_all(&s_tFIFOin, bytes, count); }
-void hid_sound_packet_enqueue(const uint8_t *bytes, uint8_t count) { enqueue_all(&s_tFIFOinSound, bytes, count); }
+void hid_packet_enqueue(const uint8_t* bytes, uint8_t count)
+{
+    enqueue_all(&s_tFIFOin, bytes, count);
+}
+void hid_sound_packet_enqueue(const uint8_t* bytes, uint8_t count)
+{
+    enqueue_all(&s_tFIFOinSound, bytes, count);
+}
 
 /* ---- Erasers ---- */
 
 void hid_onchip_flash_space_clr(void)
 {
     FLASH_Unlock();
-    for (uint32_t page = 0; page < HID_PROGRAM_PAGES; ++page) {
+    for (uint32_t page = 0; page < HID_PROGRAM_PAGES; ++page)
+    {
         (void)FLASH_ErasePage(HID_PROGRAM_BASE + page * FLASH_PAGE_SIZE);
     }
     FLASH_Lock();
@@ -154,8 +208,9 @@ void hid_onchip_flash_space_clr(void)
 
 void hid_download_start(uint8_t file_type)
 {
-    Download *d = download_of(file_type);
-    if (d == NULL) {
+    Download* d = download_of(file_type);
+    if (d == NULL)
+    {
         return;
     }
     d->erase_flag = true;
@@ -166,18 +221,21 @@ void hid_download_start(uint8_t file_type)
     d->result = HID_DOWNLOAD_RUNNING;
     /* Bytes of an earlier download must not land in the new one. */
     (void)init_byte_queue(d->queue, d->queue_buffer, HID_QUEUE_SIZE);
-    if (file_type == HID_FILE_PROGRAM) {
+    if (file_type == HID_FILE_PROGRAM)
+    {
         FLASH_Unlock();
     }
 }
 
-uint8_t hid_download_accept(uint8_t file_type, const uint8_t *bytes, uint8_t count)
+uint8_t hid_download_accept(uint8_t file_type, const uint8_t* bytes, uint8_t count)
 {
-    Download *d = download_of(file_type);
-    if (d == NULL || d->end_flag) {
+    Download* d = download_of(file_type);
+    if (d == NULL || d->end_flag)
+    {
         return d == NULL;
     }
-    if (d->accepted + count > d->size || (uint32_t)d->queue->size - d->queue->length < count) {
+    if (d->accepted + count > d->size || (uint32_t)d->queue->size - d->queue->length < count)
+    {
         d->refused = true;
         return 0;
     }
@@ -186,19 +244,22 @@ uint8_t hid_download_accept(uint8_t file_type, const uint8_t *bytes, uint8_t cou
     return 1;
 }
 
-static uint32_t u32_at(const uint8_t *bytes)
+static uint32_t u32_at(const uint8_t* bytes)
 {
-    return (uint32_t)bytes[0] | ((uint32_t)bytes[1] << 8) | ((uint32_t)bytes[2] << 16) | ((uint32_t)bytes[3] << 24);
+    return (uint32_t)bytes[0] | ((uint32_t)bytes[1] << 8) | ((uint32_t)bytes[2] << 16) |
+           ((uint32_t)bytes[3] << 24);
 }
 
-void hid_download_end(uint8_t file_type, const uint8_t *payload, uint8_t count)
+void hid_download_end(uint8_t file_type, const uint8_t* payload, uint8_t count)
 {
-    Download *d = download_of(file_type);
-    if (d == NULL) {
+    Download* d = download_of(file_type);
+    if (d == NULL)
+    {
         return;
     }
     d->end_checked = count >= 8;
-    if (d->end_checked) {
+    if (d->end_checked)
+    {
         d->end_length = u32_at(payload);
         d->end_crc = u32_at(payload + 4);
     }
@@ -207,14 +268,15 @@ void hid_download_end(uint8_t file_type, const uint8_t *payload, uint8_t count)
 
 uint8_t hid_download_result(uint8_t file_type)
 {
-    const Download *d = download_of(file_type);
+    const Download* d = download_of(file_type);
     return d == NULL ? HID_DOWNLOAD_RUNNING : d->result;
 }
 
 uint32_t hid_crc32_update(uint32_t crc, uint8_t byte)
 {
     crc ^= byte;
-    for (int bit = 0; bit < 8; ++bit) {
+    for (int bit = 0; bit < 8; ++bit)
+    {
         crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return crc;
@@ -222,14 +284,19 @@ uint32_t hid_crc32_update(uint32_t crc, uint8_t byte)
 
 /* ---- The task ---- */
 
-static void put_half_word(Download *d)
+static void put_half_word(Download* d)
 {
-    if (d->write_index + 2u > d->size) {
+    if (d->write_index + 2u > d->size)
+    {
         d->failed = true;
-    } else if (d->hold_first_word && d->write_index < kHeldBytes) {
+    }
+    else if (d->hold_first_word && d->write_index < kHeldBytes)
+    {
         d->held[d->write_index] = (uint8_t)d->half_word;
         d->held[d->write_index + 1] = (uint8_t)(d->half_word >> 8);
-    } else if (!d->failed && !d->write(d->base + d->write_index, d->half_word)) {
+    }
+    else if (!d->failed && !d->write(d->base + d->write_index, d->half_word))
+    {
         d->failed = true;
     }
     d->write_index += 2u;
@@ -244,19 +311,28 @@ static void send_notice(uint8_t kind, uint8_t file_type, uint8_t value)
     hid_send_report(Transi_Buffer);
 }
 
-static void finish(Download *d, uint32_t file_bytes)
+static void finish(Download* d, uint32_t file_bytes)
 {
     const uint32_t crc = ~d->crc;
-    if (d->failed) {
+    if (d->failed)
+    {
         d->result = HID_DOWNLOAD_WRITE_FAILED;
-    } else if (d->end_checked && (d->end_length != file_bytes || d->end_crc != crc)) {
+    }
+    else if (d->end_checked && (d->end_length != file_bytes || d->end_crc != crc))
+    {
         d->result = HID_DOWNLOAD_CHECK_FAILED;
-    } else if (!d->end_checked && d->refused) {
+    }
+    else if (!d->end_checked && d->refused)
+    {
         d->result = HID_DOWNLOAD_DATA_REFUSED;
-    } else {
+    }
+    else
+    {
         d->result = HID_DOWNLOAD_ACCEPTED;
-        for (uint32_t i = 0; d->hold_first_word && i < kHeldBytes && i < d->write_index; i += 2u) {
-            if (!d->write(d->base + i, (uint16_t)(d->held[i] | (d->held[i + 1] << 8)))) {
+        for (uint32_t i = 0; d->hold_first_word && i < kHeldBytes && i < d->write_index; i += 2u)
+        {
+            if (!d->write(d->base + i, (uint16_t)(d->held[i] | (d->held[i + 1] << 8))))
+            {
                 d->result = HID_DOWNLOAD_WRITE_FAILED;
             }
         }
@@ -266,12 +342,14 @@ static void finish(Download *d, uint32_t file_bytes)
     d->state = kStateStart;
 }
 
-static void task_step(Download *d)
+static void task_step(Download* d)
 {
     uint8_t byte;
     hid_flush_reports();
-    if (d->erase_flag) {
-        if (!hid_notice_room()) {
+    if (d->erase_flag)
+    {
+        if (!hid_notice_room())
+        {
             return; /* the erase notice needs its place; the host reads first */
         }
         /* A START, also in the middle of a download: begin again from a clean area. */
@@ -280,7 +358,8 @@ static void task_step(Download *d)
         d->write_index = 0;
         d->crc = 0xFFFFFFFFu;
         d->failed = false;
-        for (unsigned i = 0; i < kHeldBytes; ++i) {
+        for (unsigned i = 0; i < kHeldBytes; ++i)
+        {
             d->held[i] = 0xFF;
         }
         hid_flash_erase_ack_fill(Transi_Buffer);
@@ -288,27 +367,34 @@ static void task_step(Download *d)
         d->state = kStateLowByte;
         return;
     }
-    switch (d->state) {
+    switch (d->state)
+    {
     case kStateStart:
         d->write_index = 0;
         d->state = kStateIdle;
         break;
     case kStateLowByte:
-        if (dequeue(d->queue, &byte)) {
+        if (dequeue(d->queue, &byte))
+        {
             d->half_word = byte;
             d->crc = hid_crc32_update(d->crc, byte);
             d->state = kStateHighByte;
-        } else if (d->end_flag && hid_notice_room()) {
+        }
+        else if (d->end_flag && hid_notice_room())
+        {
             finish(d, d->write_index);
         }
         break;
     case kStateHighByte:
-        if (dequeue(d->queue, &byte)) {
+        if (dequeue(d->queue, &byte))
+        {
             d->half_word = (uint16_t)(d->half_word | (byte << 8));
             d->crc = hid_crc32_update(d->crc, byte);
             put_half_word(d);
             d->state = kStateLowByte;
-        } else if (d->end_flag && hid_notice_room()) {
+        }
+        else if (d->end_flag && hid_notice_room())
+        {
             /* An odd length: the last byte goes out padded with erased flash's FF. */
             d->half_word = (uint16_t)(d->half_word | 0xFF00u);
             put_half_word(d);
@@ -320,5 +406,11 @@ static void task_step(Download *d)
     }
 }
 
-void hid_download_task(void) { task_step(&s_program); }
-void hid_sound_download_task(void) { task_step(&s_sound); }
+void hid_download_task(void)
+{
+    task_step(&s_program);
+}
+void hid_sound_download_task(void)
+{
+    task_step(&s_sound);
+}

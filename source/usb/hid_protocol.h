@@ -11,7 +11,8 @@
 extern "C" {
 #endif
 
-enum {
+enum
+{
     HID_REPORT_SIZE = 64,
     HID_PAYLOAD_MAX = 58,
     HID_PACKET_COMMAND = 1,
@@ -28,10 +29,16 @@ enum {
 };
 
 /* Results of the checker and the command handler. */
-enum { HID_NO_REPLY = 0, HID_NACK_WRITTEN = 1, HID_REPLY_WRITTEN = 2 };
+enum
+{
+    HID_NO_REPLY = 0,
+    HID_NACK_WRITTEN = 1,
+    HID_REPLY_WRITTEN = 2
+};
 
 /* How a download ended, in its end notice [1, 3, file type, result]. */
-enum {
+enum
+{
     HID_DOWNLOAD_RUNNING = 0xFF,
     HID_DOWNLOAD_ACCEPTED = 0,
     HID_DOWNLOAD_WRITE_FAILED = 1, /* a half-word did not read back as written */
@@ -50,17 +57,17 @@ extern uint8_t chUsbRxBuff[HID_REPORT_SIZE];
 extern uint8_t Transi_Buffer[HID_REPORT_SIZE];
 
 int8_t hid_rx_buffer_handle(void);
-int8_t communication_hid_checker(uint8_t *packet, uint16_t length, uint8_t *reply);
-uint8_t hid_packet_crc(const uint8_t *bytes, uint8_t count);
-void hid_ack_fill(uint8_t *reply, const uint8_t *request);
-void hid_nack_fill(uint8_t *reply, const uint8_t *request);
-void hid_servo_angle_fill(uint8_t *reply, const uint8_t *request, uint16_t raw);
-void hid_flash_erase_ack_fill(uint8_t *reply);
-int8_t hid_command_action(uint8_t *request, uint8_t *reply);
+int8_t communication_hid_checker(uint8_t* packet, uint16_t length, uint8_t* reply);
+uint8_t hid_packet_crc(const uint8_t* bytes, uint8_t count);
+void hid_ack_fill(uint8_t* reply, const uint8_t* request);
+void hid_nack_fill(uint8_t* reply, const uint8_t* request);
+void hid_servo_angle_fill(uint8_t* reply, const uint8_t* request, uint16_t raw);
+void hid_flash_erase_ack_fill(uint8_t* reply);
+int8_t hid_command_action(uint8_t* request, uint8_t* reply);
 /* Sends a 64-byte notice on endpoint 2 once the host has read what the
  * endpoint holds and every reply waiting before it. Dropped when
  * hid_notice_room() says there is no place. */
-void hid_send_report(const uint8_t *report);
+void hid_send_report(const uint8_t* report);
 uint8_t hid_notice_room(void);
 /* Puts the next waiting report on endpoint 2 if the host has read the last. */
 void hid_flush_reports(void);
@@ -82,8 +89,8 @@ void clr_hid_sound_erase_flag(void);
 
 void hid_download_init(void);
 void hid_sound_download_init(void);
-void hid_packet_enqueue(const uint8_t *bytes, uint8_t count);
-void hid_sound_packet_enqueue(const uint8_t *bytes, uint8_t count);
+void hid_packet_enqueue(const uint8_t* bytes, uint8_t count);
+void hid_sound_packet_enqueue(const uint8_t* bytes, uint8_t count);
 void hid_onchip_flash_space_clr(void);
 void hid_download_task(void);
 void hid_sound_download_task(void);
@@ -93,8 +100,8 @@ void hid_sound_download_task(void);
  * not at all (0: beyond the area or more than the queue holds); END may carry
  * the image's length and CRC-32 (u32 each, little endian) to be checked. */
 void hid_download_start(uint8_t file_type);
-uint8_t hid_download_accept(uint8_t file_type, const uint8_t *bytes, uint8_t count);
-void hid_download_end(uint8_t file_type, const uint8_t *payload, uint8_t count);
+uint8_t hid_download_accept(uint8_t file_type, const uint8_t* bytes, uint8_t count);
+void hid_download_end(uint8_t file_type, const uint8_t* payload, uint8_t count);
 /* HID_DOWNLOAD_RUNNING until the task has finished the file type's download. */
 uint8_t hid_download_result(uint8_t file_type);
 uint32_t hid_crc32_update(uint32_t crc, uint8_t byte);

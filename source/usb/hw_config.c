@@ -19,12 +19,21 @@ void USB_Interrupts_Config(void)
 
 /* The events the device unmasks (suspend above all, on a bus with no host)
  * are served and cleared; a cable itself makes the tick reset the chip. */
-void USB_LP_CAN1_RX0_IRQHandler(void) { USB_Istr(); }
+void USB_LP_CAN1_RX0_IRQHandler(void)
+{
+    USB_Istr();
+}
 
 /* The board's pull-up is fixed. */
-void USB_Cable_Config(uint8_t state) { (void)state; }
+void USB_Cable_Config(uint8_t state)
+{
+    (void)state;
+}
 
-void Enter_LowPowerMode(void) { bDeviceState = USB_SUSPENDED; }
+void Enter_LowPowerMode(void)
+{
+    bDeviceState = USB_SUSPENDED;
+}
 
 void Leave_LowPowerMode(void)
 {
@@ -35,7 +44,7 @@ void DisableClock(void) {}
 
 static uint32_t unique_id_word(unsigned index)
 {
-    return PERIPH_READ(*(volatile uint32_t *)PERIPH_MAP(UID_BASE + 4u * index));
+    return PERIPH_READ(*(volatile uint32_t*)PERIPH_MAP(UID_BASE + 4u * index));
 }
 
 /* Each id byte becomes one character's low byte: hosts already know the
@@ -43,10 +52,12 @@ static uint32_t unique_id_word(unsigned index)
 void Get_SerialNum(void)
 {
     const uint32_t words[3] = {unique_id_word(0), unique_id_word(1), unique_id_word(2)};
-    if (words[0] == 0) {
+    if (words[0] == 0)
+    {
         return;
     }
-    for (unsigned i = 0; i < 12; ++i) {
+    for (unsigned i = 0; i < 12; ++i)
+    {
         CustomHID_StringSerial[2 + 2 * i] = (uint8_t)(words[i / 4] >> (8u * (i % 4)));
         CustomHID_StringSerial[3 + 2 * i] = 0;
     }
@@ -55,7 +66,8 @@ void Get_SerialNum(void)
 void USB_Connect(uint8_t connect)
 {
     RCC_APB2PeriphClockCmd(RCC_APB2Periph_GPIOA, ENABLE);
-    if (connect) {
+    if (connect)
+    {
         PERIPH_WRITE(USB->CNTR, PERIPH_READ(USB->CNTR) & ~USB_CNTR_PDWN);
         return;
     }

@@ -10,7 +10,8 @@
 extern "C" {
 #endif
 
-typedef enum {
+typedef enum
+{
     USB_SUCCESS = 0,
     USB_ERROR = 1,
     USB_UNSUPPORT = 2,
@@ -18,7 +19,8 @@ typedef enum {
 } UsbResult;
 
 /* Device states (bDeviceState). */
-enum {
+enum
+{
     USB_UNCONNECTED = 0,
     USB_ATTACHED = 1,
     USB_POWERED = 2,
@@ -28,7 +30,8 @@ enum {
 };
 
 /* Standard request numbers and request-type fields. */
-enum {
+enum
+{
     USB_REQ_GET_STATUS = 0,
     USB_REQ_CLEAR_FEATURE = 1,
     USB_REQ_SET_FEATURE = 3,
@@ -51,17 +54,19 @@ enum {
 };
 
 /* A descriptor the device serves: where it is and how long. */
-typedef struct {
-    const uint8_t *data;
+typedef struct
+{
+    const uint8_t* data;
     uint16_t size;
 } UsbDescriptor;
 
 /* Asked with length 0 a copy routine sets the data stage's length
  * (usb_info.data_length) and returns NULL; otherwise it returns the bytes
  * at usb_info.data_offset. A NULL answer to the first call refuses. */
-typedef const uint8_t *(*UsbCopyRoutine)(uint16_t length);
+typedef const uint8_t* (*UsbCopyRoutine)(uint16_t length);
 
-typedef struct {
+typedef struct
+{
     uint8_t request_type;
     uint8_t request;
     uint16_t value;
@@ -78,13 +83,15 @@ typedef struct {
     uint8_t control_state;
 } UsbDeviceInfo;
 
-typedef struct {
+typedef struct
+{
     uint8_t endpoints;
     uint8_t configurations;
 } UsbDeviceTable;
 
 /* The class callbacks, in the order the device calls for. */
-typedef struct {
+typedef struct
+{
     void (*init)(void);
     void (*reset)(void);
     void (*status_in)(void);
@@ -92,15 +99,16 @@ typedef struct {
     UsbResult (*data_setup)(uint8_t request);
     UsbResult (*no_data_setup)(uint8_t request);
     UsbResult (*get_interface_setting)(uint8_t interface, uint8_t alternate);
-    const uint8_t *(*get_device_descriptor)(uint16_t length);
-    const uint8_t *(*get_config_descriptor)(uint16_t length);
-    const uint8_t *(*get_string_descriptor)(uint16_t length);
-    uint8_t *receive_buffer;
+    const uint8_t* (*get_device_descriptor)(uint16_t length);
+    const uint8_t* (*get_config_descriptor)(uint16_t length);
+    const uint8_t* (*get_string_descriptor)(uint16_t length);
+    uint8_t* receive_buffer;
     uint8_t max_packet_size;
 } UsbDeviceProperty;
 
 /* Hooks run after the core has served a standard request itself. */
-typedef struct {
+typedef struct
+{
     void (*get_configuration)(void);
     void (*set_configuration)(void);
     void (*get_interface)(void);
@@ -131,7 +139,7 @@ void USB_Init(void);
 void USB_Istr(void);
 UsbResult PowerOn(void);
 void NOP_Process(void);
-const uint8_t *Standard_GetDescriptorData(uint16_t length, const UsbDescriptor *descriptor);
+const uint8_t* Standard_GetDescriptorData(uint16_t length, const UsbDescriptor* descriptor);
 
 #ifdef __cplusplus
 }

@@ -11,7 +11,11 @@
 #include "usb_desc.h"
 #include "usb_regs.h"
 
-enum { kMaxPacket = 64, kInterrupts = 0xBF00u };
+enum
+{
+    kMaxPacket = 64,
+    kInterrupts = 0xBF00u
+};
 
 uint32_t ProtocolValue;
 
@@ -33,14 +37,22 @@ const UsbDeviceProperty Device_Property = {
 };
 
 const UsbStandardHooks User_Standard_Requests = {
-    NOP_Process, CustomHID_SetConfiguration, NOP_Process, NOP_Process, NOP_Process,
-    NOP_Process, NOP_Process, NOP_Process, CustomHID_SetDeviceAddress,
+    NOP_Process,
+    CustomHID_SetConfiguration,
+    NOP_Process,
+    NOP_Process,
+    NOP_Process,
+    NOP_Process,
+    NOP_Process,
+    NOP_Process,
+    CustomHID_SetDeviceAddress,
 };
 
 static const UsbDescriptor kDevice = {CustomHID_DeviceDescriptor, CUSTOMHID_SIZ_DEVICE_DESC};
 static const UsbDescriptor kConfig = {CustomHID_ConfigDescriptor, CUSTOMHID_SIZ_CONFIG_DESC};
 static const UsbDescriptor kReport = {CustomHID_ReportDescriptor, CUSTOMHID_SIZ_REPORT_DESC};
-static const UsbDescriptor kHid = {CustomHID_ConfigDescriptor + CUSTOMHID_OFF_HID_DESC, CUSTOMHID_SIZ_HID_DESC};
+static const UsbDescriptor kHid = {CustomHID_ConfigDescriptor + CUSTOMHID_OFF_HID_DESC,
+                                   CUSTOMHID_SIZ_HID_DESC};
 static const UsbDescriptor kStrings[] = {
     {CustomHID_StringLangID, CUSTOMHID_SIZ_STRING_LANGID},
     {CustomHID_StringVendor, CUSTOMHID_SIZ_STRING_VENDOR},
@@ -95,12 +107,16 @@ void CustomHID_Reset(void)
 
 void CustomHID_SetConfiguration(void)
 {
-    if (usb_info.current_configuration != 0) {
+    if (usb_info.current_configuration != 0)
+    {
         bDeviceState = USB_CONFIGURED;
     }
 }
 
-void CustomHID_SetDeviceAddress(void) { bDeviceState = USB_ADDRESSED; }
+void CustomHID_SetDeviceAddress(void)
+{
+    bDeviceState = USB_ADDRESSED;
+}
 void CustomHID_Status_In(void) {}
 void CustomHID_Status_Out(void) {}
 
@@ -115,17 +131,25 @@ UsbResult CustomHID_Data_Setup(uint8_t request)
     UsbCopyRoutine copy = NULL;
     const uint8_t standard_interface = USB_REQ_TYPE_STANDARD | USB_REQ_RECIPIENT_INTERFACE;
     if (request == USB_REQ_GET_DESCRIPTOR &&
-        (usb_info.request_type & (USB_REQ_TYPE_MASK | USB_REQ_RECIPIENT_MASK)) == standard_interface &&
-        usb_info.index == 0) {
-        if ((usb_info.value >> 8) == REPORT_DESCRIPTOR) {
+        (usb_info.request_type & (USB_REQ_TYPE_MASK | USB_REQ_RECIPIENT_MASK)) ==
+            standard_interface &&
+        usb_info.index == 0)
+    {
+        if ((usb_info.value >> 8) == REPORT_DESCRIPTOR)
+        {
             copy = CustomHID_GetReportDescriptor;
-        } else if ((usb_info.value >> 8) == HID_DESCRIPTOR_TYPE) {
+        }
+        else if ((usb_info.value >> 8) == HID_DESCRIPTOR_TYPE)
+        {
             copy = CustomHID_GetHIDDescriptor;
         }
-    } else if (class_to_interface() && request == GET_PROTOCOL) {
+    }
+    else if (class_to_interface() && request == GET_PROTOCOL)
+    {
         copy = CustomHID_GetProtocolValue;
     }
-    if (copy == NULL) {
+    if (copy == NULL)
+    {
         return USB_UNSUPPORT;
     }
     usb_info.copy = copy;
@@ -135,7 +159,8 @@ UsbResult CustomHID_Data_Setup(uint8_t request)
 
 UsbResult CustomHID_NoData_Setup(uint8_t request)
 {
-    if (class_to_interface() && request == SET_PROTOCOL) {
+    if (class_to_interface() && request == SET_PROTOCOL)
+    {
         return CustomHID_SetProtocol();
     }
     return USB_UNSUPPORT;
@@ -146,15 +171,28 @@ UsbResult CustomHID_Get_Interface_Setting(uint8_t interface, uint8_t alternate)
     return (interface == 0 && alternate == 0) ? USB_SUCCESS : USB_UNSUPPORT;
 }
 
-const uint8_t *CustomHID_GetDeviceDescriptor(uint16_t length) { return Standard_GetDescriptorData(length, &kDevice); }
-const uint8_t *CustomHID_GetConfigDescriptor(uint16_t length) { return Standard_GetDescriptorData(length, &kConfig); }
-const uint8_t *CustomHID_GetReportDescriptor(uint16_t length) { return Standard_GetDescriptorData(length, &kReport); }
-const uint8_t *CustomHID_GetHIDDescriptor(uint16_t length) { return Standard_GetDescriptorData(length, &kHid); }
+const uint8_t* CustomHID_GetDeviceDescriptor(uint16_t length)
+{
+    return Standard_GetDescriptorData(length, &kDevice);
+}
+const uint8_t* CustomHID_GetConfigDescriptor(uint16_t length)
+{
+    return Standard_GetDescriptorData(length, &kConfig);
+}
+const uint8_t* CustomHID_GetReportDescriptor(uint16_t length)
+{
+    return Standard_GetDescriptorData(length, &kReport);
+}
+const uint8_t* CustomHID_GetHIDDescriptor(uint16_t length)
+{
+    return Standard_GetDescriptorData(length, &kHid);
+}
 
-const uint8_t *CustomHID_GetStringDescriptor(uint16_t length)
+const uint8_t* CustomHID_GetStringDescriptor(uint16_t length)
 {
     const uint8_t index = (uint8_t)usb_info.value;
-    if (index >= sizeof kStrings / sizeof kStrings[0]) {
+    if (index >= sizeof kStrings / sizeof kStrings[0])
+    {
         return NULL;
     }
     return Standard_GetDescriptorData(length, &kStrings[index]);
@@ -166,10 +204,11 @@ UsbResult CustomHID_SetProtocol(void)
     return USB_SUCCESS;
 }
 
-const uint8_t *CustomHID_GetProtocolValue(uint16_t length)
+const uint8_t* CustomHID_GetProtocolValue(uint16_t length)
 {
     static uint8_t value;
-    if (length == 0) {
+    if (length == 0)
+    {
         usb_info.data_length = 1;
         return NULL;
     }

@@ -11,7 +11,8 @@ extern "C" {
 #endif
 
 /* Class requests of HID. */
-enum {
+enum
+{
     GET_PROTOCOL = 0x03,
     SET_IDLE = 0x0A,
     SET_PROTOCOL = 0x0B,
@@ -35,13 +36,13 @@ void CustomHID_Status_Out(void);
 UsbResult CustomHID_Data_Setup(uint8_t request);
 UsbResult CustomHID_NoData_Setup(uint8_t request);
 UsbResult CustomHID_Get_Interface_Setting(uint8_t interface, uint8_t alternate);
-const uint8_t *CustomHID_GetDeviceDescriptor(uint16_t length);
-const uint8_t *CustomHID_GetConfigDescriptor(uint16_t length);
-const uint8_t *CustomHID_GetStringDescriptor(uint16_t length);
-const uint8_t *CustomHID_GetReportDescriptor(uint16_t length);
-const uint8_t *CustomHID_GetHIDDescriptor(uint16_t length);
+const uint8_t* CustomHID_GetDeviceDescriptor(uint16_t length);
+const uint8_t* CustomHID_GetConfigDescriptor(uint16_t length);
+const uint8_t* CustomHID_GetStringDescriptor(uint16_t length);
+const uint8_t* CustomHID_GetReportDescriptor(uint16_t length);
+const uint8_t* CustomHID_GetHIDDescriptor(uint16_t length);
 UsbResult CustomHID_SetProtocol(void);
-const uint8_t *CustomHID_GetProtocolValue(uint16_t length);
+const uint8_t* CustomHID_GetProtocolValue(uint16_t length);
 
 #ifdef __cplusplus
 }

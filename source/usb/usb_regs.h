@@ -36,8 +36,8 @@ void ClearEP_CTR_RX(uint8_t ep);
 void ClearEP_CTR_TX(uint8_t ep);
 /* Ends the control endpoint's status-out expectation. */
 void Clear_Status_Out(uint8_t ep);
-void UserToPMABufferCopy(const uint8_t *source, uint16_t offset, uint16_t count);
-void PMAToUserBufferCopy(uint8_t *target, uint16_t offset, uint16_t count);
+void UserToPMABufferCopy(const uint8_t* source, uint16_t offset, uint16_t count);
+void PMAToUserBufferCopy(uint8_t* target, uint16_t offset, uint16_t count);
 
 #ifdef __cplusplus
 }

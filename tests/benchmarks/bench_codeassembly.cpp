@@ -142,17 +142,15 @@ double medianMs(const std::function<void()>& run)
 double dropMs(Program& program)
 {
     supermodule* start = program.start();
-    return medianMs(
-        [&]
-        {
-            supermodule* block = program.make(ForwardModuleId);
-            supermodule* behind = start->m_next;
-            start->insertModule(block);
-            start->m_next = behind;
-            behind->m_parent = start;
-            block->m_next = nullptr;
-            delete block;
-        });
+    return medianMs([&] {
+        supermodule* block = program.make(ForwardModuleId);
+        supermodule* behind = start->m_next;
+        start->insertModule(block);
+        start->m_next = behind;
+        behind->m_parent = start;
+        block->m_next = nullptr;
+        delete block;
+    });
 }
 
 struct Shape
@@ -188,13 +186,11 @@ int main(int argc, char** argv)
             // The start block moves a pixel each time, so every block moves:
             // a layout that finds everything in place costs next to nothing.
             qreal shift = 1;
-            const double layout = medianMs(
-                [&]
-                {
-                    program.start()->moveBy(shift, 0);
-                    shift = -shift;
-                    program.start()->relayout();
-                });
+            const double layout = medianMs([&] {
+                program.start()->moveBy(shift, 0);
+                shift = -shift;
+                program.start()->relayout();
+            });
             QString text;
             const double assembly =
                 medianMs([&] { text = program.view().fullProgramCode(CodeModeC); });

@@ -54,9 +54,9 @@ double median(std::vector<double> values)
 // A program of a few dozen blocks: what a lesson's program looks like.
 void buildProgram(KTProgramView& view)
 {
-    const int types[] = {SpeedModuleId, MoveForwardTimeModuleId, PianoModuleId, FuhaoModuleId,
-                         TurnLeftTimeModuleId, HelloModuleId, WaitUntilTouchModuleId,
-                         ShuziModuleId, StopMovingModuleId};
+    const int types[] = {SpeedModuleId,          MoveForwardTimeModuleId, PianoModuleId,
+                         FuhaoModuleId,          TurnLeftTimeModuleId,    HelloModuleId,
+                         WaitUntilTouchModuleId, ShuziModuleId,           StopMovingModuleId};
     supermodule* last = view.mainStartModule();
     for (int round = 0; round < 4; ++round)
     {
@@ -76,9 +76,9 @@ QList<QStringList> bareCommands(const QString& makeFolder)
 {
     QProcess make;
     make.setWorkingDirectory(makeFolder);
-    make.start(QStringLiteral("make"), {QStringLiteral("-n"), QStringLiteral("-B"),
-                                        QStringLiteral("TARGET_NAME=Bare"),
-                                        QStringLiteral("USER_TASK_NUMBER=0")});
+    make.start(QStringLiteral("make"),
+               {QStringLiteral("-n"), QStringLiteral("-B"), QStringLiteral("TARGET_NAME=Bare"),
+                QStringLiteral("USER_TASK_NUMBER=0")});
     make.waitForFinished(60000);
     QList<QStringList> commands;
     for (const QString& line : QString::fromUtf8(make.readAllStandardOutput()).split('\n'))
@@ -133,16 +133,15 @@ DownloadTimes runDownload(KTProgramView& view, const QString& diskFile)
         if (!dialog)
             return;
         find.stop();
-        QObject::connect(&dialog->makeProcess(),
-                         QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), dialog,
-                         [&, dialog](int exitCode) {
-                             times.make = double(timer.nsecsElapsed()) / 1e6;
-                             if (exitCode == 0)
-                                 return;
-                             std::fprintf(stderr, "build failed: %s\n",
-                                          qPrintable(dialog->detailText()));
-                             dialog->close();
-                         });
+        QObject::connect(
+            &dialog->makeProcess(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+            dialog, [&, dialog](int exitCode) {
+                times.make = double(timer.nsecsElapsed()) / 1e6;
+                if (exitCode == 0)
+                    return;
+                std::fprintf(stderr, "build failed: %s\n", qPrintable(dialog->detailText()));
+                dialog->close();
+            });
         // Runs after the dialog's own handler has copied the image.
         QObject::connect(&dialog->watcher(), &QThread::finished, dialog, [&, dialog] {
             if (dialog->statusText() == QStringLiteral("下载成功！"))
@@ -219,11 +218,14 @@ int main(int argc, char* argv[])
     }
     // The machine is shared: the minimum shows the cost of the work itself,
     // the median what a user waits on a busy machine.
-    const auto least = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    const auto least = [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    };
     std::printf("first download, fresh build area: %7.1f ms (make %7.1f ms)\n", first.total,
                 first.make);
     std::printf("runs: %d\n", repetitions);
-    std::printf("later downloads:    median %7.1f ms, min %7.1f ms\n", median(downloads), least(downloads));
+    std::printf("later downloads:    median %7.1f ms, min %7.1f ms\n", median(downloads),
+                least(downloads));
     std::printf("  of which make:    median %7.1f ms, min %7.1f ms\n", median(makes), least(makes));
     std::printf("bare compile+link:  median %7.1f ms, min %7.1f ms\n", median(bares), least(bares));
     std::printf("ratio: median %.2f, min %.2f (goal <= 1.20)\n", median(downloads) / median(bares),

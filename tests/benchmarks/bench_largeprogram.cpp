@@ -102,12 +102,10 @@ void measureEdits(int blockCount, const QString& pasted, EditTimes& times)
         // A press on the canvas empties the clipboard of its blocks.
         ClipBoard::setData(QString::fromLatin1(ModulesMimeType), pasted);
         const QPointF at = view->mapToScene(pastePoint);
-        times.paste.push_back(elapsedMs(
-            [&]()
-            {
-                view->pasteAt(int(at.x()), int(at.y()));
-                settle();
-            }));
+        times.paste.push_back(elapsedMs([&]() {
+            view->pasteAt(int(at.x()), int(at.y()));
+            settle();
+        }));
         const auto* paste = lastPasteCommand(*view);
         supermodule* head = paste ? moduleMap.value(paste->headKey()) : nullptr;
         if (!head)
@@ -119,25 +117,21 @@ void measureEdits(int blockCount, const QString& pasted, EditTimes& times)
         pressLeft(*view, grip);
         settle();
         // One sample is a short drag, so that the timer's grain does not count.
-        times.move.push_back(elapsedMs(
-                                 [&]()
+        times.move.push_back(elapsedMs([&]() {
+                                 for (int step = 0; step < MoveSteps; ++step)
                                  {
-                                     for (int step = 0; step < MoveSteps; ++step)
-                                     {
-                                         grip += QPoint(3, 2);
-                                         moveLeft(*view, grip);
-                                         settle();
-                                     }
-                                 }) /
+                                     grip += QPoint(3, 2);
+                                     moveLeft(*view, grip);
+                                     settle();
+                                 }
+                             }) /
                              MoveSteps);
         releaseLeft(*view, grip);
         settle();
-        times.undo.push_back(elapsedMs(
-            [&]()
-            {
-                view->undoStack()->undo();
-                settle();
-            }));
+        times.undo.push_back(elapsedMs([&]() {
+            view->undoStack()->undo();
+            settle();
+        }));
     }
 }
 
@@ -195,9 +189,11 @@ double programMemoryWithProject(const QString& project, const QString& home)
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("STAVLO_UPDATE_BASE_URL"), QStringLiteral("https://127.0.0.1:9"));
+    environment.insert(QStringLiteral("STAVLO_UPDATE_BASE_URL"),
+                       QStringLiteral("https://127.0.0.1:9"));
     for (const char* name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
-        environment.insert(QString::fromLatin1(name), home + QLatin1Char('/') + QLatin1String(name));
+        environment.insert(QString::fromLatin1(name),
+                           home + QLatin1Char('/') + QLatin1String(name));
     program.setProcessEnvironment(environment);
     program.setStandardOutputFile(QProcess::nullDevice());
     program.setStandardErrorFile(QProcess::nullDevice());
@@ -278,23 +274,19 @@ int main(int argc, char** argv)
     int floorItems = 0;
     for (int i = 0; i < Repetitions; ++i)
     {
-        open.push_back(elapsedMs(
-            [&]()
-            {
-                result = view->loadFile(projectPath);
-                settle();
-            }));
+        open.push_back(elapsedMs([&]() {
+            result = view->loadFile(projectPath);
+            settle();
+        }));
         QGraphicsScene scene;
         QGraphicsView floorView(&scene);
         floorView.resize(ViewSize);
         floorView.show();
         settle();
-        openFloor.push_back(elapsedMs(
-            [&]()
-            {
-                floorItems = floorOpen(bytes, scene, picture);
-                settle();
-            }));
+        openFloor.push_back(elapsedMs([&]() {
+            floorItems = floorOpen(bytes, scene, picture);
+            settle();
+        }));
     }
     // The start block stays out of moduleMap after a load.
     const int blocksRead = moduleMap.size();

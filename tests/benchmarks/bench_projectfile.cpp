@@ -72,12 +72,10 @@ int main(int argc, char** argv)
     // loop does right after; back-to-back loads without it would pile that
     // work up.
     QCoreApplication::processEvents();
-    const double open = medianMs(
-        [&]()
-        {
-            result = view.loadFile(path);
-            QCoreApplication::processEvents();
-        });
+    const double open = medianMs([&]() {
+        result = view.loadFile(path);
+        QCoreApplication::processEvents();
+    });
     const int blocksRead = moduleMap.size();
     const double loadedMemory = residentMb();
 
@@ -90,23 +88,18 @@ int main(int argc, char** argv)
     {
         projectfile::ProjectSource source;
         parse.push_back(elapsedMs([&]() { source = projectfile::openProject(bytes); }));
-        clear.push_back(elapsedMs(
-            [&]()
-            {
-                view.resetProgram();
-                view.clearScene();
-            }));
-        build.push_back(elapsedMs(
-            [&]()
-            {
-                if (!source.plainText.isNull())
-                    projectfile::readPlainProgram(source.plainText, view.programScene(),
-                                                  view.mainStartModule());
-                else
-                    projectfile::readProgram(source.doc, view.programScene(),
-                                             view.mainStartModule());
-                view.OnSwitchProgram(modulesId(MainProgramId));
-            }));
+        clear.push_back(elapsedMs([&]() {
+            view.resetProgram();
+            view.clearScene();
+        }));
+        build.push_back(elapsedMs([&]() {
+            if (!source.plainText.isNull())
+                projectfile::readPlainProgram(source.plainText, view.programScene(),
+                                              view.mainStartModule());
+            else
+                projectfile::readProgram(source.doc, view.programScene(), view.mainStartModule());
+            view.OnSwitchProgram(modulesId(MainProgramId));
+        }));
         settle.push_back(elapsedMs([]() { QCoreApplication::processEvents(); }));
     }
 
@@ -121,16 +114,15 @@ int main(int argc, char** argv)
         floorView.resize(1186, 674);
         floorView.show();
         QCoreApplication::processEvents();
-        floorTimes.push_back(elapsedMs(
-            [&]()
-            {
-                floorItems = floorOpen(bytes, scene, picture);
-                QCoreApplication::processEvents();
-            }));
+        floorTimes.push_back(elapsedMs([&]() {
+            floorItems = floorOpen(bytes, scene, picture);
+            QCoreApplication::processEvents();
+        }));
     }
     const double floor = median(floorTimes);
 
-    std::printf("bench_projectfile: %d blocks, file %lld bytes\n", blocks, static_cast<long long>(size));
+    std::printf("bench_projectfile: %d blocks, file %lld bytes\n", blocks,
+                static_cast<long long>(size));
     std::printf("  save: %.1f ms (median of %d)\n", save, Repetitions);
     std::printf("  open: %.1f ms (median of %d), result %d, %d blocks read\n", open, Repetitions,
                 result, blocksRead);

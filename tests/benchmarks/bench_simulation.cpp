@@ -16,10 +16,11 @@ int vantrel_firmware_main(void);
 void SystemInit(void);
 }
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     const long seconds = argc > 1 ? std::atol(argv[1]) : 20;
-    if (seconds <= 0) {
+    if (seconds <= 0)
+    {
         std::fprintf(stderr, "usage: %s [simulated seconds > 0]\n", argv[0]);
         return 2;
     }
@@ -34,8 +35,8 @@ int main(int argc, char **argv)
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
 
     const double simulated = static_cast<double>(xTaskGetTickCount() - 1000) / 1000.0;
-    std::printf("%s: %.1f simulated s in %.3f wall s = %.0fx real time\n", PROGRAM_KIND,
-                simulated, wall.count(), simulated / wall.count());
+    std::printf("%s: %.1f simulated s in %.3f wall s = %.0fx real time\n", PROGRAM_KIND, simulated,
+                wall.count(), simulated / wall.count());
     host_kernel_reset();
     return 0;
 }

@@ -60,8 +60,7 @@ private slots:
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         const QPoint start = about.pos();
-        auto send = [&about](QEvent::Type type, QPoint global)
-        {
+        auto send = [&about](QEvent::Type type, QPoint global) {
             QMouseEvent event(type, about.mapFromGlobal(global), global, Qt::LeftButton,
                               type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                               Qt::NoModifier);

@@ -77,21 +77,29 @@ const QVector<CodeCase>& codeCases()
         {"digit port 3 index 0", 902, attrs({{"port", "3"}, {"n", "0"}}), {}, digit(3, 9)},
         {"digit 9", 902, {}, panelChoice(9), digit(2, 18)},
         {"digit index 10 from a file", 902, attrs({{"port", "2"}, {"n", "10"}}), {}, digit(2, 0)},
-        {"digit index huge from a file", 902, attrs({{"port", "2"}, {"n", "2147483647"}}), {},
+        {"digit index huge from a file",
+         902,
+         attrs({{"port", "2"}, {"n", "2147483647"}}),
+         {},
          digit(2, 0)},
         {"sign of arithmetic new", 905, {}, {}, symbol(2, 5)},
         {"arithmetic minus", 905, {}, panelChoice(1), symbol(2, 6)},
         {"arithmetic times", 905, {}, panelChoice(2), symbol(2, 7)},
         {"arithmetic divide", 905, {}, panelChoice(3), symbol(2, 8)},
         {"arithmetic equals", 905, {}, panelChoice(4), symbol(2, 4)},
-        {"arithmetic index 7 from a file", 905, attrs({{"port", "2"}, {"n", "7"}}), {},
+        {"arithmetic index 7 from a file",
+         905,
+         attrs({{"port", "2"}, {"n", "7"}}),
+         {},
          symbol(2, 5)},
         {"letter A", 906, {}, {}, symbol(2, 19)},
         {"letter Z", 906, {}, panelChoice(25), symbol(2, 44)},
-        {"letter index 26 from a file", 906, attrs({{"port", "3"}, {"n", "26"}}), {},
+        {"letter index 26 from a file", 906, attrs({{"port", "3"}, {"n", "26"}}), {}, symbol(3, 0)},
+        {"letter index -2147483648 from a file",
+         906,
+         attrs({{"port", "3"}, {"n", "-2147483648"}}),
+         {},
          symbol(3, 0)},
-        {"letter index -2147483648 from a file", 906,
-         attrs({{"port", "3"}, {"n", "-2147483648"}}), {}, symbol(3, 0)},
         // Ports: 0 and 1 the runtime ignores, 2 to 11 it has; anything else
         // from a file is emitted as 0.
         {"port missing", 900, attrs({{"n", "0"}}), {}, symbol(0, 45)},
@@ -308,7 +316,8 @@ void TestDisplayBlocks::loadedPortIsShown()
 
     std::unique_ptr<supermodule> clear(newBlock(901));
     QCOMPARE(faceProxies(clear.get())[0]->geometry(), QRectF(20, 100, 80, 40));
-    QCOMPARE(faceButtons(clear.get())[0]->styleSheet(), WideStyle.arg(QStringLiteral("color:white;")));
+    QCOMPARE(faceButtons(clear.get())[0]->styleSheet(),
+             WideStyle.arg(QStringLiteral("color:white;")));
 }
 
 void TestDisplayBlocks::emojiButtonOpensSetFive()
@@ -399,8 +408,8 @@ void TestDisplayBlocks::emojiPaintsTwoEyes()
 void TestDisplayBlocks::clearBlocksPaintTheirFaces()
 {
     const QString background = QStringLiteral(":/expression/expression_icon_nol_140x120.png");
-    for (const auto& [type, face] :
-         {std::pair{901, ":/expression/close_one_icon.png"}, std::pair{904, ":/expression/close_icon.png"}})
+    for (const auto& [type, face] : {std::pair{901, ":/expression/close_one_icon.png"},
+                                     std::pair{904, ":/expression/close_icon.png"}})
     {
         std::unique_ptr<supermodule> block(newBlock(type));
         PaintRecorder recorder;

@@ -302,8 +302,8 @@ int proxiesUnder(const QGraphicsItem* item)
 {
     int count = 0;
     for (const QGraphicsItem* child : item->childItems())
-        count += (qgraphicsitem_cast<const QGraphicsProxyWidget*>(child) ? 1 : 0) +
-                 proxiesUnder(child);
+        count +=
+            (qgraphicsitem_cast<const QGraphicsProxyWidget*>(child) ? 1 : 0) + proxiesUnder(child);
     return count;
 }
 } // namespace

@@ -34,23 +34,28 @@ Attributes attrs(std::initializer_list<QPair<const char*, const char*>> list)
 
 QString forCode(int count, const QString& body = QString())
 {
-    return QStringLiteral("for(int i = 0;i < %1; ++i)\n{\n").arg(count) + body + QStringLiteral("}");
+    return QStringLiteral("for(int i = 0;i < %1; ++i)\n{\n").arg(count) + body +
+           QStringLiteral("}");
 }
 
 QString infraredLoop(int port, const char* op, const QString& body = QString())
 {
-    return QStringLiteral("while(KT_AI(%1) %2 500)\n{\n").arg(port).arg(QLatin1String(op)) + body
-           + QStringLiteral("\n}\n");
+    return QStringLiteral("while(KT_AI(%1) %2 500)\n{\n").arg(port).arg(QLatin1String(op)) + body +
+           QStringLiteral("\n}\n");
 }
 
 QString touchLoop(int port, const char* op)
 {
-    return QStringLiteral("while(switch_state(%1) %2 0)\n{\n\n}\n").arg(port).arg(QLatin1String(op));
+    return QStringLiteral("while(switch_state(%1) %2 0)\n{\n\n}\n")
+        .arg(port)
+        .arg(QLatin1String(op));
 }
 
 QString infraredWait(int port, const char* op)
 {
-    return QStringLiteral("while(KT_AI(%1) %2 500)\n{\nwait(0.1);\n}\n").arg(port).arg(QLatin1String(op));
+    return QStringLiteral("while(KT_AI(%1) %2 500)\n{\nwait(0.1);\n}\n")
+        .arg(port)
+        .arg(QLatin1String(op));
 }
 
 QString touchWait(int port, const char* op)
@@ -76,23 +81,35 @@ const QVector<CodeCase>& codeCases()
     static const QVector<CodeCase> cases = {
         {"for new", 301, {}, {}, forCode(10)},
         {"for keys 2 5", 301, {}, keypad({Qt::Key_2, Qt::Key_5}), forCode(25)},
-        {"for every digit deleted", 301, {},
-         keypadUnselected({Qt::Key_Backspace, Qt::Key_Backspace}), forCode(0)},
+        {"for every digit deleted",
+         301,
+         {},
+         keypadUnselected({Qt::Key_Backspace, Qt::Key_Backspace}),
+         forCode(0)},
         {"for n 012", 301, attrs({{"n", "012"}}), {}, forCode(12)},
         {"for n -3", 301, attrs({{"n", "-3"}}), {}, forCode(-3)},
         {"for n missing", 301, Attributes{}, {}, forCode(0)},
         {"endless new", 303, {}, {}, QStringLiteral("while(1)\n{\n}")},
         {"infrared loop new", 306, {}, {}, infraredLoop(4, ">")},
         {"infrared loop nobody", 306, {}, popupChoice(6), infraredLoop(4, "<")},
-        {"infrared loop body again", 306, attrs({{"port", "4"}, {"bInfread", "0"}}),
-         popupChoice(5), infraredLoop(4, ">")},
+        {"infrared loop body again", 306, attrs({{"port", "4"}, {"bInfread", "0"}}), popupChoice(5),
+         infraredLoop(4, ">")},
         {"infrared loop port 2", 306, {}, popupChoice(1), infraredLoop(2, ">")},
-        {"infrared loop read 1", 306, attrs({{"port", "3"}, {"bInfread", "1"}}), {},
+        {"infrared loop read 1",
+         306,
+         attrs({{"port", "3"}, {"bInfread", "1"}}),
+         {},
          infraredLoop(3, ">")},
-        {"infrared loop read true", 306, attrs({{"port", "3"}, {"bInfread", "true"}}), {},
+        {"infrared loop read true",
+         306,
+         attrs({{"port", "3"}, {"bInfread", "true"}}),
+         {},
          infraredLoop(3, "<")},
         {"infrared loop missing", 306, Attributes{}, {}, infraredLoop(0, "<")},
-        {"infrared loop port 9 kept", 306, attrs({{"port", "9"}, {"bInfread", "1"}}), {},
+        {"infrared loop port 9 kept",
+         306,
+         attrs({{"port", "9"}, {"bInfread", "1"}}),
+         {},
          infraredLoop(9, ">")},
         {"touch loop new", 307, {}, {}, touchLoop(5, "==")},
         {"touch loop released", 307, {}, popupChoice(6), touchLoop(5, "!=")},
@@ -203,9 +220,9 @@ void TestLoopBlocks::innerChainsNest()
 
     const QString clearText = clear->getCode();
     QCOMPARE(outer->getCode(),
-             forCode(10, QStringLiteral("while(1)\n{\n")
-                             + infraredLoop(4, ">", forCode(3, clearText) + touchWait(5, "=="))
-                             + QStringLiteral("}")));
+             forCode(10, QStringLiteral("while(1)\n{\n") +
+                             infraredLoop(4, ">", forCode(3, clearText) + touchWait(5, "==")) +
+                             QStringLiteral("}")));
 }
 
 void TestLoopBlocks::nextBlockTextFollowsTheLoop()
@@ -307,7 +324,8 @@ void TestLoopBlocks::sensorButtonsOpenTheirPopups_data()
     QTest::addColumn<int>("conditionKind");
     QTest::addColumn<QRectF>("conditionRect");
     QTest::addColumn<QRectF>("portRect");
-    QTest::newRow("infrared loop") << 306 << 2 << QRectF(140, 100, 60, 40) << QRectF(200, 100, 60, 40);
+    QTest::newRow("infrared loop")
+        << 306 << 2 << QRectF(140, 100, 60, 40) << QRectF(200, 100, 60, 40);
     QTest::newRow("touch loop") << 307 << 4 << QRectF(140, 100, 60, 40) << QRectF(200, 100, 60, 40);
     QTest::newRow("infrared wait") << 308 << 2 << QRectF(0, 100, 60, 40) << QRectF(60, 100, 60, 40);
     QTest::newRow("touch wait") << 309 << 4 << QRectF(0, 100, 60, 40) << QRectF(60, 100, 60, 40);
@@ -349,8 +367,7 @@ void TestLoopBlocks::sensorButtonsOpenTheirPopups()
     buttons[1]->click();
     QCOMPARE(paramItem->module(), block);
     QCOMPARE(paramItem->buttons().size(), 5);
-    QCOMPARE(paramItem->pos().x() + paramItem->boundingRect().width() / 2,
-             100 + portRect.x() + 30);
+    QCOMPARE(paramItem->pos().x() + paramItem->boundingRect().width() / 2, 100 + portRect.x() + 30);
     paramItem->buttons()[1]->click();
     QCOMPARE(buttons[1]->text(), QStringLiteral("2"));
     QVERIFY(block->getCode().startsWith(type % 2 ? QStringLiteral("while(switch_state(2) != 0)")
@@ -468,19 +485,18 @@ void TestLoopBlocks::shapeSlicesOfAnEmptyLoop_data()
     QTest::addColumn<QVector<QRect>>("targets");
     // In drawing order: top-left corner, left post, left foot, top bar,
     // top-right corner, right post, right foot.
-    QTest::newRow("for") << 301
-                         << QVector<QRect>{{0, -20, 130, 30}, {0, 10, 120, 10}, {0, 20, 140, 100},
-                                           {130, -20, 80, 20}, {210, -20, 70, 30},
-                                           {210, 10, 70, 10}, {210, 20, 70, 100}};
-    QTest::newRow("endless") << 303
-                             << QVector<QRect>{{0, -20, 130, 30}, {0, 10, 120, 10},
-                                               {0, 20, 140, 100}, {130, -20, 60, 20},
-                                               {190, -20, 70, 30}, {190, 10, 70, 10},
-                                               {190, 20, 70, 100}};
-    QTest::newRow("sensor") << 306
-                            << QVector<QRect>{{0, -20, 50, 30}, {0, 10, 40, 10}, {0, 20, 60, 100},
-                                              {50, -20, 80, 20}, {130, -20, 150, 30},
-                                              {140, 10, 140, 10}, {140, 20, 140, 100}};
+    QTest::newRow("for") << 301 << QVector<QRect>{{0, -20, 130, 30},  {0, 10, 120, 10},
+                                                  {0, 20, 140, 100},  {130, -20, 80, 20},
+                                                  {210, -20, 70, 30}, {210, 10, 70, 10},
+                                                  {210, 20, 70, 100}};
+    QTest::newRow("endless") << 303 << QVector<QRect>{{0, -20, 130, 30},  {0, 10, 120, 10},
+                                                      {0, 20, 140, 100},  {130, -20, 60, 20},
+                                                      {190, -20, 70, 30}, {190, 10, 70, 10},
+                                                      {190, 20, 70, 100}};
+    QTest::newRow("sensor") << 306 << QVector<QRect>{{0, -20, 50, 30},    {0, 10, 40, 10},
+                                                     {0, 20, 60, 100},    {50, -20, 80, 20},
+                                                     {130, -20, 150, 30}, {140, 10, 140, 10},
+                                                     {140, 20, 140, 100}};
 }
 
 void TestLoopBlocks::shapeSlicesOfAnEmptyLoop()
@@ -502,8 +518,8 @@ void TestLoopBlocks::shapeSlicesOfAnEmptyLoop()
     {
         QCOMPARE(slices[i].target, targets[i]);
         // Every slice is cut from inside the 140-pixel picture.
-        QVERIFY(QRect(0, 0, shape.pictureWidth, loopshape::PictureHeight)
-                    .contains(slices[i].source));
+        QVERIFY(
+            QRect(0, 0, shape.pictureWidth, loopshape::PictureHeight).contains(slices[i].source));
     }
     // The corners and feet keep their size; only bar and posts stretch.
     for (int i : {0, 2, 4, 6})
@@ -558,10 +574,12 @@ void TestLoopBlocks::sensorLoopPaintsItsConditionOnTheClosingPart_data()
     QTest::addColumn<QString>("trueCondition");
     QTest::addColumn<QString>("falseCondition");
     QTest::addColumn<int>("conditionY");
-    QTest::newRow("infrared") << 306 << ":/loopuntilinfread_icon.png" << ":/infread_body.png"
+    QTest::newRow("infrared") << 306 << ":/loopuntilinfread_icon.png"
+                              << ":/infread_body.png"
                               << ":/infread_nobody.png" << 66;
     QTest::newRow("touch") << 307 << ":/loop_until_touch_icon.png"
-                           << ":/until_touch_down_icon.png" << ":/until_touch_up_icon.png" << 20;
+                           << ":/until_touch_down_icon.png"
+                           << ":/until_touch_up_icon.png" << 20;
 }
 
 void TestLoopBlocks::sensorLoopPaintsItsConditionOnTheClosingPart()
@@ -620,11 +638,12 @@ void TestLoopBlocks::waitBlockPaintsItsCondition_data()
     QTest::addColumn<QString>("trueCondition");
     QTest::addColumn<QString>("falseCondition");
     QTest::addColumn<QPointF>("at");
-    QTest::newRow("infrared") << 308 << ":/waituntilinfread_icon.png" << ":/infread_body.png"
+    QTest::newRow("infrared") << 308 << ":/waituntilinfread_icon.png"
+                              << ":/infread_body.png"
                               << ":/infread_nobody.png" << QPointF(83, 55);
     QTest::newRow("touch") << 309 << ":/wait_until_touch_icon.png"
-                           << ":/until_touch_down_icon.png" << ":/until_touch_up_icon.png"
-                           << QPointF(86, 10);
+                           << ":/until_touch_down_icon.png"
+                           << ":/until_touch_up_icon.png" << QPointF(86, 10);
 }
 
 void TestLoopBlocks::waitBlockPaintsItsCondition()

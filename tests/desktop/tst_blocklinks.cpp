@@ -62,8 +62,9 @@ supermodule* addMadeBlock(QGraphicsScene& scene, int type)
 // The node holding a "left" and a "right" element, as writeInnerChains writes it.
 QDomElement innerChainsNode(QDomDocument& doc, const QString& left, const QString& right)
 {
-    doc.setContent(QStringLiteral("<node><left id=\"-1\">%1</left><right id=\"-1\">%2</right></node>")
-                       .arg(left, right));
+    doc.setContent(
+        QStringLiteral("<node><left id=\"-1\">%1</left><right id=\"-1\">%2</right></node>")
+            .arg(left, right));
     return doc.documentElement();
 }
 
@@ -399,8 +400,9 @@ void TestBlockLinks::deleteTreeDeletesInnerBlocksFirst()
     }
 
     QStringList order;
-    const auto track = [&order](QObject* object, const QString& name)
-    { QObject::connect(object, &QObject::destroyed, [&order, name] { order << name; }); };
+    const auto track = [&order](QObject* object, const QString& name) {
+        QObject::connect(object, &QObject::destroyed, [&order, name] { order << name; });
+    };
     track(loop, "loop");
     track(inner, "inner");
     track(innerNext, "innerNext");
@@ -508,11 +510,11 @@ void TestBlockLinks::readInnerChainsSkipsWhatMakesNoBlock()
 {
     buildPaletteTables();
     QDomDocument doc;
-    const QDomElement node = innerChainsNode(
-        doc,
-        "<module id=\"103\"/>text<!-- note --><module id=\"999\"/>"
-        "<module id=\"105\" moduleKey=\"7\"/>",
-        "");
+    const QDomElement node =
+        innerChainsNode(doc,
+                        "<module id=\"103\"/>text<!-- note --><module id=\"999\"/>"
+                        "<module id=\"105\" moduleKey=\"7\"/>",
+                        "");
     QGraphicsScene scene;
     supermodule* loop = addMadeBlock(scene, ForModuleId);
     const int items = scene.items().size();
@@ -532,8 +534,9 @@ void TestBlockLinks::readInnerChainsSkipsWhatMakesNoBlock()
 void TestBlockLinks::readInnerChainsLeavesProgramRootsOutOfExtraRows()
 {
     buildPaletteTables();
-    const auto row = std::find_if(paletteBlocks.begin(), paletteBlocks.end(),
-                                  [](const PaletteBlock& r) { return r.type == StopMovingModuleId; });
+    const auto row =
+        std::find_if(paletteBlocks.begin(), paletteBlocks.end(),
+                     [](const PaletteBlock& r) { return r.type == StopMovingModuleId; });
     QVERIFY(row != paletteBlocks.end());
     extraPaletteBlocks.append(*row);
     paletteBlocks.erase(row);

@@ -89,7 +89,8 @@ QString buttonText(buildDialog& dialog)
 }
 
 // Runs one whole build and download with the dialog; answers its status.
-QString buildOnce(FakeProgramFolder& folder, const QString& code = QStringLiteral("void user_main(){}\n"))
+QString buildOnce(FakeProgramFolder& folder,
+                  const QString& code = QStringLiteral("void user_main(){}\n"))
 {
     buildDialog dialog(nullptr, folder.settings);
     dialog.writeUserMain(code);
@@ -152,14 +153,16 @@ void TestBuildDialog::buildsWithTwoArgumentsAndDownloads()
 
     dialog.startMake(QStringLiteral("RunA"), 0);
     QCOMPARE(dialog.statusText(), QStringLiteral("正在编译......"));
-    QCOMPARE(readFileBytes(folder.project().userMainPath()), QByteArray("void user_main()\n{\n}\n"));
+    QCOMPARE(readFileBytes(folder.project().userMainPath()),
+             QByteArray("void user_main()\n{\n}\n"));
     QTRY_COMPARE(dialog.statusText(), QStringLiteral("下载成功！"));
 
     QCOMPARE(folder.makeArguments(), QStringList({"TARGET_NAME=RunA", "USER_TASK_NUMBER=0"}));
     QCOMPARE(QString::fromUtf8(readFileBytes(QString::fromUtf8(folder.path("pwd.txt")))).trimmed(),
              QDir(folder.project().makeFolder()).canonicalPath());
     QCOMPARE(finished, QStringList{folder.project().imagePath(QStringLiteral("RunA"))});
-    QCOMPARE(readFileBytes(folder.diskFile(QStringLiteral("RunA.bin"))), QByteArray(1000, '\0') + "+tail");
+    QCOMPARE(readFileBytes(folder.diskFile(QStringLiteral("RunA.bin"))),
+             QByteArray(1000, '\0') + "+tail");
     QCOMPARE(buttonText(dialog), QStringLiteral("确定"));
     QCOMPARE(dialog.detailText(), QString());
     // The program folder's project is only read.
@@ -267,7 +270,8 @@ void TestBuildDialog::areaIsCopiedOnceAndAgainWhenTheTemplateChanges()
 {
     FakeProgramFolder folder;
     folder.writeImageMake(100);
-    const QString templateMakefile = folder.templateProject().makeFolder() + QStringLiteral("/Makefile");
+    const QString templateMakefile =
+        folder.templateProject().makeFolder() + QStringLiteral("/Makefile");
     const QString areaMakefile = folder.project().makeFolder() + QStringLiteral("/Makefile");
     // Stands for the runtime's objects, which later builds reuse.
     const QString object = folder.project().makeFolder() + QStringLiteral("/objects/main.o");
@@ -282,7 +286,8 @@ void TestBuildDialog::areaIsCopiedOnceAndAgainWhenTheTemplateChanges()
 
     QVERIFY(QFile::setPermissions(templateMakefile, QFile::ReadOwner | QFile::WriteOwner));
     QVERIFY(writeFileBytes(templateMakefile, "second, longer"));
-    QVERIFY(writeFileBytes(folder.templateProject().projectFolder() + QStringLiteral("/lib/new.a"), "lib"));
+    QVERIFY(writeFileBytes(folder.templateProject().projectFolder() + QStringLiteral("/lib/new.a"),
+                           "lib"));
     QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
     QCOMPARE(readFileBytes(areaMakefile), QByteArray("second, longer"));
     QCOMPARE(readFileBytes(folder.project().projectFolder() + QStringLiteral("/lib/new.a")),
@@ -295,8 +300,10 @@ void TestBuildDialog::laidOutStampDecidesTheRefresh()
     // With a stamp laid out beside the template, only the stamp is compared.
     FakeProgramFolder folder;
     folder.writeImageMake(100);
-    const QString stamp = folder.templateProject().projectFolder() + QStringLiteral("/template.stamp");
-    const QString templateFile = folder.templateProject().projectFolder() + QStringLiteral("/main.c");
+    const QString stamp =
+        folder.templateProject().projectFolder() + QStringLiteral("/template.stamp");
+    const QString templateFile =
+        folder.templateProject().projectFolder() + QStringLiteral("/main.c");
     const QString areaFile = folder.project().projectFolder() + QStringLiteral("/main.c");
     QVERIFY(writeFileBytes(stamp, "one\n"));
     QVERIFY(writeFileBytes(templateFile, "int a;"));
@@ -317,7 +324,8 @@ void TestBuildDialog::missingTemplateOrAreaFails()
     FakeProgramFolder folder;
     folder.writeImageMake(100);
     QVERIFY(writeFileBytes(QString::fromUtf8(folder.path("a-file")), "not a folder"));
-    folder.settings.buildAreaFolder = QString::fromUtf8(folder.path("a-file")) + QStringLiteral("/area");
+    folder.settings.buildAreaFolder =
+        QString::fromUtf8(folder.path("a-file")) + QStringLiteral("/area");
     {
         buildDialog dialog(nullptr, folder.settings);
         dialog.startMake(QStringLiteral("RunA"), 0);
@@ -339,10 +347,11 @@ void TestBuildDialog::waitsWhileAnotherBuildHoldsTheArea()
 {
     FakeProgramFolder folder;
     folder.writeImageMake(100);
-    QCOMPARE(buildOnce(folder, QStringLiteral("/* the other window's */")), QStringLiteral("下载成功！"));
+    QCOMPARE(buildOnce(folder, QStringLiteral("/* the other window's */")),
+             QStringLiteral("下载成功！"));
     QVERIFY(QFile::remove(QString::fromUtf8(folder.path("args.txt"))));
-    auto other = std::make_unique<BuildArea>(folder.settings.programFolder,
-                                             folder.settings.buildAreaFolder);
+    auto other =
+        std::make_unique<BuildArea>(folder.settings.programFolder, folder.settings.buildAreaFolder);
     QCOMPARE(other->tryLock(), BuildArea::Lock::Held);
 
     buildDialog dialog(nullptr, folder.settings);
@@ -352,7 +361,8 @@ void TestBuildDialog::waitsWhileAnotherBuildHoldsTheArea()
     QVERIFY(!dialog.detailText().isEmpty());
     QVERIFY(!dialog.findChild<QProgressBar*>(QStringLiteral("progressBar"))->isHidden());
     QCoreApplication::processEvents();
-    QCOMPARE(readFileBytes(folder.project().userMainPath()), QByteArray("/* the other window's */"));
+    QCOMPARE(readFileBytes(folder.project().userMainPath()),
+             QByteArray("/* the other window's */"));
     QVERIFY(!folder.makeRan());
 
     other.reset(); // the other build let go
@@ -437,8 +447,8 @@ void TestBuildDialog::detailLineStaysInsideTheDialog()
     FakeProgramFolder folder;
     // The compiler's first line, about a file deep in a folder with a long name.
     folder.writeMake("echo \"../../../example/user_main.c:12:3: error: implicit declaration of "
-                     "function 'set_motor_speed_of_the_left_wheel_" + QByteArray(120, 'x') +
-                     "' 这是一个很长的说明\" >&2\nexit 2\n");
+                     "function 'set_motor_speed_of_the_left_wheel_" +
+                     QByteArray(120, 'x') + "' 这是一个很长的说明\" >&2\nexit 2\n");
     buildDialog dialog(nullptr, folder.settings);
     auto* detail = dialog.findChild<DetailLabel*>(QStringLiteral("label_detail"));
     QFont font = detail->font();
@@ -451,13 +461,15 @@ void TestBuildDialog::detailLineStaysInsideTheDialog()
     const QRect box = detail->geometry();
     QVERIFY(dialog.rect().contains(box));
     for (const char* name : {"pushButton", "progressBar", "label_info"})
-        QVERIFY2(!box.intersects(dialog.findChild<QWidget*>(QLatin1String(name))->geometry()), name);
+        QVERIFY2(!box.intersects(dialog.findChild<QWidget*>(QLatin1String(name))->geometry()),
+                 name);
     const QFontMetrics metrics(detail->font());
     const QStringList lines = detail->text().split(QLatin1Char('\n'));
     QVERIFY(!lines.isEmpty());
     QVERIFY(lines.size() == 1 || lines.size() * metrics.lineSpacing() <= box.height());
     for (const QString& line : lines)
-        QVERIFY2(metrics.horizontalAdvance(line) <= detail->contentsRect().width(), qPrintable(line));
+        QVERIFY2(metrics.horizontalAdvance(line) <= detail->contentsRect().width(),
+                 qPrintable(line));
     QVERIFY(lines.last().endsWith(QChar(0x2026)));
     QVERIFY(dialog.detailText().startsWith(QStringLiteral("12:3: error: implicit declaration")));
     QCOMPARE(detail->toolTip(), dialog.detailText());

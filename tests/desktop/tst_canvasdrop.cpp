@@ -105,7 +105,7 @@ private slots:
         QVERIFY(dropped);
         QCOMPARE(dropped->m_id, int(MoveWaitModuleId));
         QVERIFY(dropped->isVisible());
-        supermodule* linked = kind == NextConnectorKind ? target->m_next
+        supermodule* linked = kind == NextConnectorKind   ? target->m_next
                               : kind == LeftConnectorKind ? target->m_left
                                                           : target->m_right;
         QCOMPARE(linked, dropped);
@@ -290,8 +290,7 @@ private slots:
 
     void sceneDropAddsABlockAndRefusesForeignData()
     {
-        auto sceneDrop = [this](const QMimeData* mime, QPointF at)
-        {
+        auto sceneDrop = [this](const QMimeData* mime, QPointF at) {
             QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDrop);
             event.setMimeData(mime);
             event.setScenePos(at);
@@ -299,9 +298,8 @@ private slots:
             QCoreApplication::sendEvent(view().scene(), &event);
             return event.isAccepted();
         };
-        const QPointF onNext = view().mapToScene(
-            dropPointOnConnector(view(), blockSize(MoveWaitModuleId), mainBlock(),
-                                 NextConnectorKind));
+        const QPointF onNext = view().mapToScene(dropPointOnConnector(
+            view(), blockSize(MoveWaitModuleId), mainBlock(), NextConnectorKind));
 
         const auto garbage = rawPaletteDragMime("garbage");
         QVERIFY(!sceneDrop(garbage.get(), onNext));

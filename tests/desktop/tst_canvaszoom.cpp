@@ -26,8 +26,7 @@ private:
     void wheel(QPoint at, int delta)
     {
         QWheelEvent event(QPointF(at), QPointF(view().viewport()->mapToGlobal(at)), QPoint(),
-                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                          false);
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(view().viewport(), &event);
     }
 
@@ -155,8 +154,7 @@ private slots:
         QCOMPARE(timer->interval(), 1000);
         QVERIFY(timer->isSingleShot());
         QVERIFY(!strip->isHidden());
-        QCOMPARE(strip->geometry(),
-                 QRect(0, view().height() - 100, view().width() - 100, 100));
+        QCOMPARE(strip->geometry(), QRect(0, view().height() - 100, view().width() - 100, 100));
 
         // The strip's right end and the rest of the canvas scroll up and down.
         wheel(QPoint(view().width() - 50, view().height() - 50), -120);

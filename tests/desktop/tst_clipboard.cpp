@@ -62,7 +62,8 @@ private slots:
 
         ClipBoard::setData(Mime, QStringLiteral("主程序 é"));
         QCOMPARE(ClipBoard::getData(Mime), QStringLiteral("主程序 é"));
-        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(Mime), QStringLiteral("主程序 é").toUtf8());
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(Mime),
+                 QStringLiteral("主程序 é").toUtf8());
     }
 
     void copyWritesThePickedChainInTheClipboardForm()
@@ -74,7 +75,8 @@ private slots:
         QVERIFY(!view().selectModule());
 
         const QString text = ClipBoard::getData(Mime);
-        QVERIFY(text.startsWith(QStringLiteral("<!DOCTYPE vantrel>\n<vantrel>\n <basenode>\n  <module ")));
+        QVERIFY(text.startsWith(
+            QStringLiteral("<!DOCTYPE vantrel>\n<vantrel>\n <basenode>\n  <module ")));
         QVERIFY(!text.contains(QStringLiteral("<?xml")));
         QVERIFY(!text.contains(QStringLiteral("tagCheck")));
         QCOMPARE(text.count(QStringLiteral("<basenode>")), 1);
@@ -83,7 +85,9 @@ private slots:
         QVERIFY(doc.documentElement().attributes().isEmpty());
         const QDomElement loop = doc.documentElement().firstChildElement().firstChildElement();
         QCOMPARE(loop.attribute(QStringLiteral("id")), QStringLiteral("301"));
-        QCOMPARE(loop.firstChildElement(QStringLiteral("left")).firstChildElement().attribute(QStringLiteral("id")),
+        QCOMPARE(loop.firstChildElement(QStringLiteral("left"))
+                     .firstChildElement()
+                     .attribute(QStringLiteral("id")),
                  QStringLiteral("100"));
         QCOMPARE(loop.nextSiblingElement().attribute(QStringLiteral("id")), QStringLiteral("105"));
     }
@@ -139,20 +143,24 @@ private slots:
         const QString head = QStringLiteral("<!DOCTYPE vantrel><vantrel>");
         QTest::newRow("not XML") << QStringLiteral("<vantrel><basenode>") << QString();
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("foreign root") << QStringLiteral("<x><basenode><module id=\"103\"/></basenode></x>")
-                                      << QStringLiteral("103");
+        QTest::newRow("foreign root")
+            << QStringLiteral("<x><basenode><module id=\"103\"/></basenode></x>")
+            << QStringLiteral("103");
         QTest::newRow("start block inside a chain")
-            << head + "<basenode><module id=\"103\"/><module id=\"0\"/><module id=\"105\"/></basenode></vantrel>"
+            << head + "<basenode><module id=\"103\"/><module id=\"0\"/><module "
+                      "id=\"105\"/></basenode></vantrel>"
             << QStringLiteral("103 105");
         QTest::newRow("start block heading a chain")
             << head + "<basenode><module id=\"0\"/><module id=\"105\"/></basenode></vantrel>"
             << QStringLiteral("105");
         QTest::newRow("unknown and missing type ids")
-            << head + "<basenode><module id=\"103\"/><module id=\"9999\"/><module/><module id=\"x\"/>"
-                      "<module id=\"105\"/></basenode></vantrel>"
+            << head +
+                   "<basenode><module id=\"103\"/><module id=\"9999\"/><module/><module id=\"x\"/>"
+                   "<module id=\"105\"/></basenode></vantrel>"
             << QStringLiteral("103 105");
         QTest::newRow("unknown id inside a loop")
-            << head + "<basenode><module id=\"301\"><left><module id=\"404\"/><module id=\"100\"/></left>"
+            << head + "<basenode><module id=\"301\"><left><module id=\"404\"/><module "
+                      "id=\"100\"/></left>"
                       "</module></basenode></vantrel>"
             << QStringLiteral("301[100]");
         QString deep = head + "<basenode>";

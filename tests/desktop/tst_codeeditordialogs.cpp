@@ -25,9 +25,18 @@ template <typename T> T* child(QObject* dialog, const char* name)
     return found;
 }
 
-QPushButton* button(QObject* dialog, const char* name) { return child<QPushButton>(dialog, name); }
-QLineEdit* field(QObject* dialog, const char* name) { return child<QLineEdit>(dialog, name); }
-QCheckBox* box(QObject* dialog, const char* name) { return child<QCheckBox>(dialog, name); }
+QPushButton* button(QObject* dialog, const char* name)
+{
+    return child<QPushButton>(dialog, name);
+}
+QLineEdit* field(QObject* dialog, const char* name)
+{
+    return child<QLineEdit>(dialog, name);
+}
+QCheckBox* box(QObject* dialog, const char* name)
+{
+    return child<QCheckBox>(dialog, name);
+}
 
 // The `next` argument of every request seen so far.
 QList<bool> nextFlags(const QSignalSpy& spy)
@@ -126,12 +135,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("line");
-        QTest::newRow("first line") << "1" << "1" << 0;
-        QTest::newRow("last line") << "999999" << "999999" << 999998;
-        QTest::newRow("seventh digit refused") << "1234567" << "123456" << 123455;
-        QTest::newRow("minus refused") << "-12" << "12" << 11;
-        QTest::newRow("letters refused") << "4a2b" << "42" << 41;
-        QTest::newRow("empty") << "" << "" << -1;
+        QTest::newRow("first line") << "1"
+                                    << "1" << 0;
+        QTest::newRow("last line") << "999999"
+                                   << "999999" << 999998;
+        QTest::newRow("seventh digit refused") << "1234567"
+                                               << "123456" << 123455;
+        QTest::newRow("minus refused") << "-12"
+                                       << "12" << 11;
+        QTest::newRow("letters refused") << "4a2b"
+                                         << "42" << 41;
+        QTest::newRow("empty") << ""
+                               << "" << -1;
     }
 
     void goToHandsOverTheZeroBasedLine()

@@ -45,16 +45,26 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("result");
-        QTest::newRow("equal") << "1.1.2" << "1.1.2" << 0;
-        QTest::newRow("equal ignoring case") << "1.1.2A" << "1.1.2a" << 0;
-        QTest::newRow("numeric, not textual") << "1.1.10" << "1.1.9" << 1;
-        QTest::newRow("older") << "1.1.9" << "1.1.10" << -1;
-        QTest::newRow("fewer parts is older") << "1.2" << "1.2.0" << -1;
-        QTest::newRow("more parts is newer") << "1.2.0" << "1.2" << 1;
-        QTest::newRow("leading zero ties, first wins") << "1.1.02" << "1.1.2" << 1;
-        QTest::newRow("empty") << "" << "1.1.2" << -1;
-        QTest::newRow("letters count as 0") << "1.x.3" << "1.0.3" << 1;
-        QTest::newRow("major wins") << "2.0" << "1.9.9" << 1;
+        QTest::newRow("equal") << "1.1.2"
+                               << "1.1.2" << 0;
+        QTest::newRow("equal ignoring case") << "1.1.2A"
+                                             << "1.1.2a" << 0;
+        QTest::newRow("numeric, not textual") << "1.1.10"
+                                              << "1.1.9" << 1;
+        QTest::newRow("older") << "1.1.9"
+                               << "1.1.10" << -1;
+        QTest::newRow("fewer parts is older") << "1.2"
+                                              << "1.2.0" << -1;
+        QTest::newRow("more parts is newer") << "1.2.0"
+                                             << "1.2" << 1;
+        QTest::newRow("leading zero ties, first wins") << "1.1.02"
+                                                       << "1.1.2" << 1;
+        QTest::newRow("empty") << ""
+                               << "1.1.2" << -1;
+        QTest::newRow("letters count as 0") << "1.x.3"
+                                            << "1.0.3" << 1;
+        QTest::newRow("major wins") << "2.0"
+                                    << "1.9.9" << 1;
     }
 
     void compareVersions()

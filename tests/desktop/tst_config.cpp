@@ -72,15 +72,17 @@ private slots:
         QTest::addColumn<QStringList>("list");
         QTest::addColumn<QByteArray>("savedAs");
 
-        QTest::newRow("string") << QByteArray(R"("v")") << "v" << QStringList() << QByteArray(R"("v")");
+        QTest::newRow("string") << QByteArray(R"("v")") << "v" << QStringList()
+                                << QByteArray(R"("v")");
         QTest::newRow("number") << QByteArray("12") << "" << QStringList() << QByteArray(R"("")");
-        QTest::newRow("boolean") << QByteArray("true") << "" << QStringList() << QByteArray(R"("")");
+        QTest::newRow("boolean") << QByteArray("true") << "" << QStringList()
+                                 << QByteArray(R"("")");
         QTest::newRow("null") << QByteArray("null") << "" << QStringList() << QByteArray(R"("")");
         QTest::newRow("object") << QByteArray(R"({"a":"b"})") << "" << QStringList()
                                 << QByteArray(R"("")");
-        QTest::newRow("list with a number") << QByteArray(R"(["1.2.0", 7])") << ""
-                                            << QStringList{"1.2.0", ""}
-                                            << QByteArray(R"(["1.2.0",""])");
+        QTest::newRow("list with a number")
+            << QByteArray(R"(["1.2.0", 7])") << "" << QStringList{"1.2.0", ""}
+            << QByteArray(R"(["1.2.0",""])");
         QTest::newRow("empty list") << QByteArray("[]") << "" << QStringList() << QByteArray("[]");
     }
 
@@ -108,9 +110,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("keptAside");
-        QTest::newRow("trailing comma")
-            << QByteArray("{\n    \"controllerDisk\": \"/media/c\",\n    \"makeProgram\": \"/usr/bin/make\",\n}\n")
-            << true;
+        QTest::newRow("trailing comma") << QByteArray("{\n    \"controllerDisk\": \"/media/c\",\n  "
+                                                      "  \"makeProgram\": \"/usr/bin/make\",\n}\n")
+                                        << true;
         QTest::newRow("cut short") << QByteArray("{\"a\": ") << true;
         QTest::newRow("top-level array") << QByteArray("[\"a\"]") << true;
         QTest::newRow("blank") << QByteArray("\n") << true;
@@ -124,7 +126,8 @@ private slots:
         writeFile(text);
         const QString aside = Config::filePath() + ".broken";
         if (keptAside)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*config\\.json\\.broken"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("kept as .*config\\.json\\.broken"));
         Config::load();
         QCOMPARE(Config::getString("makeProgram"), QString());
         QCOMPARE(QFile::exists(aside), keptAside);

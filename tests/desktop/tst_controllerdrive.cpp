@@ -179,8 +179,7 @@ void TestControllerDrive::watcherCountsProbesAndPauses()
     QCOMPARE(watch.pauses, pauses);
     QCOMPARE(watch.pausedMs, pauses * 1000);
     QCOMPARE(watch.watcher.m_found, found);
-    QCOMPARE(watch.watcher.m_driveLetter,
-             found ? QStringLiteral("/media/controller") : QString());
+    QCOMPARE(watch.watcher.m_driveLetter, found ? QStringLiteral("/media/controller") : QString());
     QCOMPARE(watch.watcher.found(), watch.watcher.m_found);
     QCOMPARE(watch.watcher.driveLetter(), watch.watcher.m_driveLetter);
     QStringList texts;
@@ -251,13 +250,16 @@ void TestControllerDrive::whichVolumesMayBeTheController_data()
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<bool>("mayBe");
     QTest::newRow("USB stick, vfat") << "/dev/sdb1" << QByteArray("vfat") << false << true;
-    QTest::newRow("USB stick mounted read-only") << "/dev/sdb1" << QByteArray("vfat") << true << false;
+    QTest::newRow("USB stick mounted read-only")
+        << "/dev/sdb1" << QByteArray("vfat") << true << false;
     QTest::newRow("card reader on USB") << "/dev/sdc" << QByteArray("exfat") << false << true;
     QTest::newRow("fixed disk") << "/dev/sda1" << QByteArray("ext4") << false << false;
     QTest::newRow("DVD") << "/dev/sr0" << QByteArray("iso9660") << true << false;
-    QTest::newRow("DVD drive, writable file system") << "/dev/sr0" << QByteArray("udf") << false << false;
+    QTest::newRow("DVD drive, writable file system")
+        << "/dev/sr0" << QByteArray("udf") << false << false;
     QTest::newRow("DVD drive by its link") << "/dev/cdrom" << QByteArray("vfat") << false << false;
-    QTest::newRow("ISO image written to a stick") << "/dev/sdb1" << QByteArray("iso9660") << false << false;
+    QTest::newRow("ISO image written to a stick")
+        << "/dev/sdb1" << QByteArray("iso9660") << false << false;
     QTest::newRow("UDF on a stick") << "/dev/sdb1" << QByteArray("UDF") << false << false;
     QTest::newRow("memory file system") << "tmpfs" << QByteArray("tmpfs") << false << false;
 }

@@ -52,7 +52,8 @@ constexpr int PeerPatienceMs = 240000;
 QByteArray taggedProgram(const QByteArray& tag)
 {
     return "#include \"vantrel.h\"\nconst char programTag[] = \"" + tag +
-           "\";\nvoid user_main()\n{\n    const char* volatile keep = programTag;\n    (void)keep;\n}\n";
+           "\";\nvoid user_main()\n{\n    const char* volatile keep = programTag;\n    "
+           "(void)keep;\n}\n";
 }
 
 // Sets the mode of a tree: folders get the folder mode, files the file mode
@@ -68,9 +69,9 @@ void chmodTree(const QString& folder, QFile::Permissions folderMode, QFile::Perm
         if (info.isDir())
             folders << info.filePath();
         else
-            QFile::setPermissions(info.filePath(),
-                                  fileMode | (info.permissions() & (QFile::ExeOwner | QFile::ExeGroup |
-                                                                    QFile::ExeOther)));
+            QFile::setPermissions(info.filePath(), fileMode | (info.permissions() &
+                                                               (QFile::ExeOwner | QFile::ExeGroup |
+                                                                QFile::ExeOther)));
     }
     for (const QString& path : folders) // after the files: a folder may lose its write bit
         QFile::setPermissions(path, folderMode);
@@ -97,13 +98,15 @@ public:
         if (asUser.isEmpty())
             m_process.start(QStringLiteral(STAVLO_DOWNLOAD_PEER), arguments);
         else
-            m_process.start(asUser.first(),
-                            asUser.mid(1) + QStringList{QStringLiteral(STAVLO_DOWNLOAD_PEER)} + arguments);
+            m_process.start(asUser.first(), asUser.mid(1) +
+                                                QStringList{QStringLiteral(STAVLO_DOWNLOAD_PEER)} +
+                                                arguments);
     }
     // The peer's exit code (-1 when it did not end) and what it printed.
     int finish()
     {
-        if (!m_process.waitForFinished(PeerPatienceMs) || m_process.exitStatus() != QProcess::NormalExit)
+        if (!m_process.waitForFinished(PeerPatienceMs) ||
+            m_process.exitStatus() != QProcess::NormalExit)
             return -1;
         m_output = QString::fromUtf8(m_process.readAllStandardOutput()) +
                    QString::fromUtf8(m_process.readAllStandardError());
@@ -387,8 +390,8 @@ void TestDownloadEndToEnd::readOnlyProgramFolderBuildsInTheUsersArea()
         uid = nobody->pw_uid;
         gid = nobody->pw_gid;
         asUser = QStringList{setpriv, QStringLiteral("--reuid=%1").arg(uid),
-                             QStringLiteral("--regid=%1").arg(gid), QStringLiteral("--clear-groups"),
-                             QStringLiteral("--")};
+                             QStringLiteral("--regid=%1").arg(gid),
+                             QStringLiteral("--clear-groups"), QStringLiteral("--")};
     }
     const QString programFolder = m_folder->path();
     const FirmwareProject shipped(programFolder);
@@ -421,7 +424,8 @@ void TestDownloadEndToEnd::readOnlyProgramFolderBuildsInTheUsersArea()
     QCOMPARE(image.right(64), motionFileTrailer());
     // Built in the user's area under their cache folder; the program folder
     // got nothing.
-    const QStringList areas = QDir(home + QStringLiteral("/stavlo/build")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList areas =
+        QDir(home + QStringLiteral("/stavlo/build")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QCOMPARE(areas.size(), 1);
     const FirmwareProject area(home + QStringLiteral("/stavlo/build/") + areas.first());
     QVERIFY(readFileBytes(area.userMainPath()).contains("READ-ONLY-FOLDER"));
@@ -459,7 +463,8 @@ void TestDownloadEndToEnd::twoProcessesNeverSwapPrograms()
         for (int side = 0; side < 2; ++side)
         {
             QVERIFY2(results[side] == 0, qPrintable(outputs[side]));
-            const QByteArray image = readFileBytes(QDir(disks[side]).filePath(QStringLiteral("RunA.bin")));
+            const QByteArray image =
+                readFileBytes(QDir(disks[side]).filePath(QStringLiteral("RunA.bin")));
             QVERIFY2(image.contains(tags[side].toLatin1()), qPrintable(QString::number(round)));
             QVERIFY(!image.contains(tags[1 - side].toLatin1()));
             QCOMPARE(image.right(64), motionFileTrailer());

@@ -32,7 +32,8 @@ QByteArray patternBytes(int size)
 // Everything in a folder, hidden files included.
 QStringList folderEntries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
 
 // Files may grow to limit bytes while it lives; a write past it fails with
@@ -166,8 +167,7 @@ void TestDownloadImage::copyReplacesOnlyTheSameName()
     QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunAB.bin"))), QByteArray("other"));
     QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunA.bin.txt"))), QByteArray("note"));
     // No temporary file is left beside them.
-    QCOMPARE(folderEntries(disk.path()),
-             QStringList({"RunA.bin", "RunA.bin.txt", "RunAB.bin"}));
+    QCOMPARE(folderEntries(disk.path()), QStringList({"RunA.bin", "RunA.bin.txt", "RunAB.bin"}));
 }
 
 void TestDownloadImage::failedCopyKeepsTheOldImage_data()
@@ -175,20 +175,20 @@ void TestDownloadImage::failedCopyKeepsTheOldImage_data()
     QTest::addColumn<CopyTrouble>("trouble");
     QTest::addColumn<int>("error");
     QTest::addColumn<CopyFailure>("failure");
-    QTest::newRow("disk full halfway") << CopyTrouble::WriterFailsHalfway << ENOSPC
-                                       << CopyFailure::DiskFull;
-    QTest::newRow("write-protected halfway") << CopyTrouble::WriterFailsHalfway << EROFS
-                                             << CopyFailure::DiskReadOnly;
-    QTest::newRow("unplugged halfway") << CopyTrouble::WriterFailsHalfway << EIO
-                                       << CopyFailure::DiskGone;
-    QTest::newRow("write makes no progress") << CopyTrouble::WriterStalls << ENOSPC
-                                             << CopyFailure::DiskFull;
-    QTest::newRow("file size limit") << CopyTrouble::FileSizeLimit << EFBIG
-                                     << CopyFailure::DiskFull;
-    QTest::newRow("disk folder gone") << CopyTrouble::DiskFolderGone << ENOENT
-                                      << CopyFailure::DiskGone;
-    QTest::newRow("a folder holds the name") << CopyTrouble::FolderHoldsTheName << EISDIR
-                                             << CopyFailure::Other;
+    QTest::newRow("disk full halfway")
+        << CopyTrouble::WriterFailsHalfway << ENOSPC << CopyFailure::DiskFull;
+    QTest::newRow("write-protected halfway")
+        << CopyTrouble::WriterFailsHalfway << EROFS << CopyFailure::DiskReadOnly;
+    QTest::newRow("unplugged halfway")
+        << CopyTrouble::WriterFailsHalfway << EIO << CopyFailure::DiskGone;
+    QTest::newRow("write makes no progress")
+        << CopyTrouble::WriterStalls << ENOSPC << CopyFailure::DiskFull;
+    QTest::newRow("file size limit")
+        << CopyTrouble::FileSizeLimit << EFBIG << CopyFailure::DiskFull;
+    QTest::newRow("disk folder gone")
+        << CopyTrouble::DiskFolderGone << ENOENT << CopyFailure::DiskGone;
+    QTest::newRow("a folder holds the name")
+        << CopyTrouble::FolderHoldsTheName << EISDIR << CopyFailure::Other;
 }
 
 void TestDownloadImage::failedCopyKeepsTheOldImage()
@@ -280,16 +280,20 @@ void TestDownloadImage::firmwareInformation_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("projectId");
     QTest::addColumn<bool>("complete");
-    QTest::newRow("full") << QByteArray::fromHex("05000100") + "KT" + QByteArray(4, '\0')
-                          << "1.0.5" << "KT" << true;
-    QTest::newRow("six letters") << QByteArray::fromHex("03020100") + "ABCDEFGH" << "1.2.3"
+    QTest::newRow("full") << QByteArray::fromHex("05000100") + "KT" + QByteArray(4, '\0') << "1.0.5"
+                          << "KT" << true;
+    QTest::newRow("six letters") << QByteArray::fromHex("03020100") + "ABCDEFGH"
+                                 << "1.2.3"
                                  << "ABCDEF" << true;
-    QTest::newRow("0xFF reads -1") << QByteArray::fromHex("FF0102") << "2.1.-1" << "" << false;
-    QTest::newRow("ends after two version bytes")
-        << QByteArray::fromHex("0500") << "0.0.5" << "" << false;
-    QTest::newRow("identifier cut short")
-        << QByteArray::fromHex("05000100") + "KT" << "1.0.5" << "KT" << false;
-    QTest::newRow("ends before the record") << QByteArray() << "0.0.0" << "" << false;
+    QTest::newRow("0xFF reads -1") << QByteArray::fromHex("FF0102") << "2.1.-1"
+                                   << "" << false;
+    QTest::newRow("ends after two version bytes") << QByteArray::fromHex("0500") << "0.0.5"
+                                                  << "" << false;
+    QTest::newRow("identifier cut short") << QByteArray::fromHex("05000100") + "KT"
+                                          << "1.0.5"
+                                          << "KT" << false;
+    QTest::newRow("ends before the record") << QByteArray() << "0.0.0"
+                                            << "" << false;
 }
 
 void TestDownloadImage::firmwareInformation()
@@ -352,12 +356,12 @@ void TestDownloadImage::makeArgumentsInOrder()
 
 void TestDownloadImage::buildErrors()
 {
-    const QString output = QStringLiteral(
-        "make: Entering directory\n"
-        "../../../example/user_main.c: In function 'user_main':\n"
-        "../../../example/user_main.c:4:5: warning: unused variable 'x'\n"
-        "../../../example/user_main.c:7:1: error: expected ';' before '}' token\n"
-        "make: *** [Makefile:60: objects/user_main.o] Error 1\n");
+    const QString output =
+        QStringLiteral("make: Entering directory\n"
+                       "../../../example/user_main.c: In function 'user_main':\n"
+                       "../../../example/user_main.c:4:5: warning: unused variable 'x'\n"
+                       "../../../example/user_main.c:7:1: error: expected ';' before '}' token\n"
+                       "make: *** [Makefile:60: objects/user_main.o] Error 1\n");
     QCOMPARE(parseBuildErrors(output),
              QStringList({" In function 'user_main':", "4:5: warning: unused variable 'x'",
                           "7:1: error: expected ';' before '}' token"}));
@@ -369,9 +373,9 @@ void TestDownloadImage::buildErrors()
 
     // A tool make could not run, as make and the shell say it; a missing
     // header is no missing tool.
-    QCOMPARE(missingBuildTool(QStringLiteral(
-                 "make: arm-none-eabi-gcc: No such file or directory\n"
-                 "make: *** [Makefile:64: objects/startup_vantrel.o] Error 127\n")),
+    QCOMPARE(missingBuildTool(
+                 QStringLiteral("make: arm-none-eabi-gcc: No such file or directory\n"
+                                "make: *** [Makefile:64: objects/startup_vantrel.o] Error 127\n")),
              QStringLiteral("arm-none-eabi-gcc"));
     QCOMPARE(missingBuildTool(QStringLiteral("/bin/sh: 1: arm-none-eabi-objcopy: not found\n")),
              QStringLiteral("arm-none-eabi-objcopy"));

@@ -66,8 +66,8 @@ private slots:
             << local << "1.0.6" << firmware(1, 0, 6, "OTHER") << true << false;
         QTest::newRow("wrong version in the file")
             << local << "1.0.6" << firmware(1, 0, 7, "KT") << true << false;
-        QTest::newRow("no information block") << local << "1.0.6" << QByteArray(515, 'x') << true
-                                              << false;
+        QTest::newRow("no information block")
+            << local << "1.0.6" << QByteArray(515, 'x') << true << false;
     }
 
     void firmwareOffers()

@@ -86,8 +86,10 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<int>("error");
         QTest::newRow("404") << "/missing" << int(QNetworkReply::ContentNotFoundError);
-        QTest::newRow("dropped connection") << "/dropped" << int(QNetworkReply::RemoteHostClosedError);
-        QTest::newRow("redirect to http") << "/to-http" << int(QNetworkReply::InsecureRedirectError);
+        QTest::newRow("dropped connection")
+            << "/dropped" << int(QNetworkReply::RemoteHostClosedError);
+        QTest::newRow("redirect to http")
+            << "/to-http" << int(QNetworkReply::InsecureRedirectError);
     }
 
     void failuresEndOnceWithTheirError()
@@ -161,7 +163,8 @@ private slots:
     {
         m_server->answer("/slow", {200, QByteArray(200000, 's'), {}, CannedResponse::HoldHalfway});
         EndRecorder ends(*m_download);
-        QVERIFY(m_download->download(m_server->url("/slow").toString(), m_dir.filePath("quiet.bin")));
+        QVERIFY(
+            m_download->download(m_server->url("/slow").toString(), m_dir.filePath("quiet.bin")));
         auto* reply = m_download->findChild<QNetworkReply*>();
         QVERIFY(reply);
         {

@@ -12,14 +12,15 @@
 #include "ledmatrixwidget.h"
 #include "ledsymboltable.h"
 
-namespace {
+namespace
+{
 // Centre of the dot at (column, row) in editor coordinates (pitch 30).
 QPoint dotCentre(int column, int row)
 {
     return QPoint(column * 30 + 15, row * 30 + 15);
 }
 
-QVector<quint32> rowsOf(const LedMatrixDrawer &drawer)
+QVector<quint32> rowsOf(const LedMatrixDrawer& drawer)
 {
     QVector<quint32> rows;
     for (int r = 0; r < 8; ++r)
@@ -90,16 +91,16 @@ void TestLedMatrix::patternTextReadsAndWrites_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("written");
-    QTest::newRow("question mark, small letters out")
-        << "0x3C,0x7E,0x66,0x66,0xC,0x18,0x0,0x18" << "0x3c,0x7e,0x66,0x66,0xc,0x18,0x0,0x18";
-    QTest::newRow("item above a byte keeps low 8 bits")
-        << "0x1FF,0,0,0,0,0,0,0" << "0xff,0x0,0x0,0x0,0x0,0x0,0x0,0x0";
-    QTest::newRow("item above 16 bits is dark")
-        << "0x10000,0x1,0,0,0,0,0,0" << "0x0,0x1,0x0,0x0,0x0,0x0,0x0,0x0";
-    QTest::newRow("unreadable item is dark, others read")
-        << "0xZZ,0x81,,0x18,-1,0x18,0x0,0x3" << "0x0,0x81,0x0,0x18,0x0,0x18,0x0,0x3";
-    QTest::newRow("prefix optional")
-        << "3C,7e,0x66,0x66,0xC,0x18,0x0,0x18" << "0x3c,0x7e,0x66,0x66,0xc,0x18,0x0,0x18";
+    QTest::newRow("question mark, small letters out") << "0x3C,0x7E,0x66,0x66,0xC,0x18,0x0,0x18"
+                                                      << "0x3c,0x7e,0x66,0x66,0xc,0x18,0x0,0x18";
+    QTest::newRow("item above a byte keeps low 8 bits") << "0x1FF,0,0,0,0,0,0,0"
+                                                        << "0xff,0x0,0x0,0x0,0x0,0x0,0x0,0x0";
+    QTest::newRow("item above 16 bits is dark") << "0x10000,0x1,0,0,0,0,0,0"
+                                                << "0x0,0x1,0x0,0x0,0x0,0x0,0x0,0x0";
+    QTest::newRow("unreadable item is dark, others read") << "0xZZ,0x81,,0x18,-1,0x18,0x0,0x3"
+                                                          << "0x0,0x81,0x0,0x18,0x0,0x18,0x0,0x3";
+    QTest::newRow("prefix optional") << "3C,7e,0x66,0x66,0xC,0x18,0x0,0x18"
+                                     << "0x3c,0x7e,0x66,0x66,0xc,0x18,0x0,0x18";
 }
 
 void TestLedMatrix::patternTextReadsAndWrites()
@@ -114,7 +115,8 @@ void TestLedMatrix::patternTextReadsAndWrites()
 void TestLedMatrix::everyTableSymbolRoundTrips()
 {
     QCOMPARE(ledSymbolTable.size(), 53);
-    for (const LedSymbol &symbol : ledSymbolTable) {
+    for (const LedSymbol& symbol : ledSymbolTable)
+    {
         LedMatrixDrawer drawer;
         drawer.fromPatternString(symbol.pattern);
         QCOMPARE(drawer.toPatternString(), symbol.pattern.toLower());
@@ -126,7 +128,8 @@ void TestLedMatrix::letterLLightsSecondColumn()
     LedMatrixDrawer drawer;
     drawer.fromPatternString(ledSymbolById(30).pattern);
     QCOMPARE(ledSymbolById(30).label, QStringLiteral("L"));
-    for (int r = 0; r < 7; ++r) {
+    for (int r = 0; r < 7; ++r)
+    {
         QVERIFY2(drawer.isLit(1, r), qPrintable(QString("row %1").arg(r)));
         QVERIFY(!drawer.isLit(0, r));
         QVERIFY(!drawer.isLit(7, r));
@@ -382,7 +385,8 @@ void TestLedMatrix::anyButtonActs()
     QVERIFY(shown.lit(7, 7));
     QTest::mousePress(&shown.editor, Qt::MiddleButton, Qt::NoModifier, dotCentre(0, 7));
     QTest::mouseMove(&shown.editor, dotCentre(0, 7) + QPoint(1, 1));
-    QTest::mouseRelease(&shown.editor, Qt::MiddleButton, Qt::NoModifier, dotCentre(0, 7) + QPoint(1, 1));
+    QTest::mouseRelease(&shown.editor, Qt::MiddleButton, Qt::NoModifier,
+                        dotCentre(0, 7) + QPoint(1, 1));
     QVERIFY(shown.lit(0, 7));
 }
 
@@ -411,15 +415,16 @@ void TestLedMatrix::editedPictureReadsBackAsPatternText()
 void TestLedMatrix::dialogHoldsTwoEditors()
 {
     LedMatrixEditDialog dialog;
-    const QList<LedMatrixEditor *> editors = dialog.findChildren<LedMatrixEditor *>();
+    const QList<LedMatrixEditor*> editors = dialog.findChildren<LedMatrixEditor*>();
     QCOMPARE(editors.size(), 2);
     QCOMPARE(dialog.editor()->geometry(), QRect(0, 0, 240, 240));
-    LedMatrixEditor *second = editors.at(0) == dialog.editor() ? editors.at(1) : editors.at(0);
+    LedMatrixEditor* second = editors.at(0) == dialog.editor() ? editors.at(1) : editors.at(0);
     QCOMPARE(second->geometry(), QRect(250, 0, 240, 240));
 
     dialog.setPatternString(ledSymbolById(45).pattern);
     QCOMPARE(dialog.patternString(), ledSymbolById(45).pattern.toLower());
-    QCOMPARE(second->drawer()->toPatternString(), QStringLiteral("0x0,0x0,0x0,0x0,0x0,0x0,0x0,0x0"));
+    QCOMPARE(second->drawer()->toPatternString(),
+             QStringLiteral("0x0,0x0,0x0,0x0,0x0,0x0,0x0,0x0"));
 }
 
 QTEST_MAIN(TestLedMatrix)

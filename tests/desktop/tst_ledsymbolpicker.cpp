@@ -14,10 +14,11 @@
 #include "ledsymbolpicker.h"
 #include "ledsymboltable.h"
 
-Q_DECLARE_METATYPE(LedSymbolPicker *)
-Q_DECLARE_METATYPE(LedSymbolItem *)
+Q_DECLARE_METATYPE(LedSymbolPicker*)
+Q_DECLARE_METATYPE(LedSymbolItem*)
 
-namespace {
+namespace
+{
 const QColor kBase(200, 200, 200);
 const QColor kHover(210, 210, 210);
 const QColor kSelected(170, 170, 170);
@@ -49,8 +50,8 @@ private slots:
 
 void TestLedSymbolPicker::initTestCase()
 {
-    qRegisterMetaType<LedSymbolPicker *>();
-    qRegisterMetaType<LedSymbolItem *>();
+    qRegisterMetaType<LedSymbolPicker*>();
+    qRegisterMetaType<LedSymbolItem*>();
 }
 
 void TestLedSymbolPicker::scaleLightness_data()
@@ -61,9 +62,11 @@ void TestLedSymbolPicker::scaleLightness_data()
     QTest::newRow("hover") << kBase << 1.05 << kHover;
     QTest::newRow("selected") << kBase << 0.85 << kSelected;
     QTest::newRow("selected, mouse gone") << kBase << 0.9 << kSelectedLeft;
-    QTest::newRow("capped at full lightness") << QColor(250, 250, 250) << 2.0 << QColor(255, 255, 255);
+    QTest::newRow("capped at full lightness")
+        << QColor(250, 250, 250) << 2.0 << QColor(255, 255, 255);
     QTest::newRow("alpha becomes opaque") << QColor(200, 200, 200, 10) << 1.0 << kBase;
-    QTest::newRow("hue kept") << QColor::fromHsl(200, 255, 100) << 0.5 << QColor::fromHsl(200, 255, 50);
+    QTest::newRow("hue kept") << QColor::fromHsl(200, 255, 100) << 0.5
+                              << QColor::fromHsl(200, 255, 50);
 }
 
 void TestLedSymbolPicker::scaleLightness()
@@ -90,7 +93,8 @@ void TestLedSymbolPicker::tileShowsItsSymbol()
     const LedSymbol heart = ledSymbolById(45);
     tile.setSymbol(heart);
     QCOMPARE(tile.id(), QStringLiteral("45"));
-    QCOMPARE(tile.label()->text(), QString::fromUtf8("\xE5\xA4\xA7\xE5\xBF\x83")); // never translated
+    QCOMPARE(tile.label()->text(),
+             QString::fromUtf8("\xE5\xA4\xA7\xE5\xBF\x83")); // never translated
     QCOMPARE(tile.preview()->drawer()->toPatternString(), heart.pattern.toLower());
 }
 
@@ -109,14 +113,16 @@ void TestLedSymbolPicker::stripHoldsOneTilePerSymbolColumnByColumn()
     {
         int code;
         QPoint pos;
-        const char *label;
+        const char* label;
     };
     const Place places[] = {
-        {0, {5, 5}, "?"},   {1, {5, 94}, "!"}, {2, {84, 5}, "$"},
-        {3, {84, 94}, "\xEF\xBF\xA5"}, {51, {1980, 94}, "GO"}, {52, {2059, 5}, "stop"},
+        {0, {5, 5}, "?"},       {1, {5, 94}, "!"},
+        {2, {84, 5}, "$"},      {3, {84, 94}, "\xEF\xBF\xA5"},
+        {51, {1980, 94}, "GO"}, {52, {2059, 5}, "stop"},
     };
-    for (const Place &place : places) {
-        LedSymbolItem *tile = picker.tiles().at(place.code);
+    for (const Place& place : places)
+    {
+        LedSymbolItem* tile = picker.tiles().at(place.code);
         QCOMPARE(tile->id(), QString::number(place.code));
         QCOMPARE(tile->pos(), place.pos);
         QCOMPARE(tile->size(), QSize(74, 84));
@@ -162,8 +168,8 @@ void TestLedSymbolPicker::clickSelectsAndReports()
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     QSignalSpy spy(&picker, &LedSymbolPicker::itemClicked);
 
-    LedSymbolItem *question = picker.tiles().at(0);
-    LedSymbolItem *bang = picker.tiles().at(1);
+    LedSymbolItem* question = picker.tiles().at(0);
+    LedSymbolItem* bang = picker.tiles().at(1);
     QTest::mouseClick(question, Qt::LeftButton);
     QCOMPARE(picker.selectedId(), 0);
     QCOMPARE(picker.currentItem(), question);
@@ -177,13 +183,13 @@ void TestLedSymbolPicker::clickSelectsAndReports()
     QVERIFY(!question->isSelected());
     QCOMPARE(question->currentColor(), kBase);
     QCOMPARE(spy.size(), 2);
-    QCOMPARE(spy.at(1).at(0).value<LedSymbolPicker *>(), &picker);
-    QCOMPARE(spy.at(1).at(1).value<LedSymbolItem *>(), bang);
+    QCOMPARE(spy.at(1).at(0).value<LedSymbolPicker*>(), &picker);
+    QCOMPARE(spy.at(1).at(1).value<LedSymbolItem*>(), bang);
 
     // Clicking the current tile reports again and changes nothing else.
     QTest::mouseClick(bang, Qt::LeftButton);
     QCOMPARE(spy.size(), 3);
-    QCOMPARE(spy.at(2).at(1).value<LedSymbolItem *>(), bang);
+    QCOMPARE(spy.at(2).at(1).value<LedSymbolItem*>(), bang);
     QCOMPARE(picker.currentItem(), bang);
     QVERIFY(bang->isSelected());
 }
@@ -211,11 +217,12 @@ void TestLedSymbolPicker::selectionByCode()
 void TestLedSymbolPicker::unknownCodeClearsSelection()
 {
     const int unknownCodes[] = {53, -1, 1000};
-    for (int unknown : unknownCodes) {
+    for (int unknown : unknownCodes)
+    {
         LedSymbolPicker picker;
         picker.buildTiles();
         picker.setSelectedId(12);
-        LedSymbolItem *twelve = picker.currentItem();
+        LedSymbolItem* twelve = picker.currentItem();
         QVERIFY(twelve);
 
         picker.setSelectedId(unknown);
@@ -223,7 +230,7 @@ void TestLedSymbolPicker::unknownCodeClearsSelection()
         QVERIFY(!twelve->isSelected());
         QCOMPARE(twelve->currentColor(), kBase);
         QCOMPARE(picker.selectedId(), 0);
-        for (LedSymbolItem *tile : picker.tiles())
+        for (LedSymbolItem* tile : picker.tiles())
             QVERIFY(!tile->isSelected());
 
         // The old code selects its tile again instead of being taken as current.
@@ -240,8 +247,8 @@ void TestLedSymbolPicker::hoverColours()
     picker.buildTiles();
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
-    LedSymbolItem *first = picker.tiles().at(0);
-    LedSymbolItem *second = picker.tiles().at(1);
+    LedSymbolItem* first = picker.tiles().at(0);
+    LedSymbolItem* second = picker.tiles().at(1);
     const QPoint inFirst = first->mapTo(&picker, QPoint(37, 42));
     const QPoint inSecond = second->mapTo(&picker, QPoint(37, 42));
     const QPoint outside = first->mapTo(&picker, QPoint(77, 42)); // between the columns
@@ -274,7 +281,7 @@ void TestLedSymbolPicker::wheelMovesByTenAlways()
     picker.buildTiles();
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
-    QScrollBar *bar = picker.horizontalScrollBar();
+    QScrollBar* bar = picker.horizontalScrollBar();
     QVERIFY(bar->maximum() > 100);
     bar->setValue(50);
 

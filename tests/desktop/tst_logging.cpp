@@ -113,7 +113,8 @@ private slots:
         blocker.close();
         const QString fallback = dir.path() + "/user/stavlo/log";
         QCOMPARE(CommonHelper::usableFolder(blocker.fileName() + "/log", fallback), fallback);
-        QCOMPARE(CommonHelper::usableFolder(dir.path() + "/ok/log", fallback), dir.path() + "/ok/log");
+        QCOMPARE(CommonHelper::usableFolder(dir.path() + "/ok/log", fallback),
+                 dir.path() + "/ok/log");
         QCOMPARE(CommonHelper::usableFolder(blocker.fileName() + "/a", blocker.fileName() + "/b"),
                  QString());
     }

@@ -109,7 +109,8 @@ void TestLongChain::layoutPlacesEveryBlockBehindTheOneBefore()
         if (before == m_loop)
             continue;
         if (block->pos() != QPointF(before->x() + before->boundingRect().width(), 20))
-            QFAIL(qPrintable(QStringLiteral("block %1 is at %2, %3").arg(i).arg(block->x()).arg(block->y())));
+            QFAIL(qPrintable(
+                QStringLiteral("block %1 is at %2, %3").arg(i).arg(block->x()).arg(block->y())));
     }
     // The loop's inner chain is laid out too, and what follows the loop
     // starts right of everything inside it.

@@ -450,13 +450,12 @@ void TestMotionData::modifiedFlagRule_data()
     QTest::newRow("append to autosave")
         << Operation([](MotionData& d, const QString& dir) { d.appendTo(dir + "/temp.stvx"); })
         << true;
-    QTest::newRow("append to project") << Operation([](MotionData& d, const QString& dir)
-                                                    { d.appendToProject(dir + "/saved.stvx"); })
-                                       << false;
-    QTest::newRow("project save that fails")
-        << Operation([](MotionData& d, const QString& dir)
-                     { d.appendToProject(dir + "/missing/saved.stvx"); })
-        << true;
+    QTest::newRow("append to project") << Operation([](MotionData& d, const QString& dir) {
+        d.appendToProject(dir + "/saved.stvx");
+    }) << false;
+    QTest::newRow("project save that fails") << Operation([](MotionData& d, const QString& dir) {
+        d.appendToProject(dir + "/missing/saved.stvx");
+    }) << true;
     QTest::newRow("reset") << Operation([](MotionData& d, const QString&) { d.reset(); }) << false;
     QTest::newRow("load of a file without block")
         << Operation([](MotionData& d, const QString& dir) { d.load(dir + "/xml.stvx"); }) << false;

@@ -135,12 +135,12 @@ private slots:
     void anglesAndPositions()
     {
         using namespace motionangles;
-        const QList<QPair<int, int>> toDegrees = {{68, 15000}, {956, -15000}, {0, 17297},
-                                                  {1023, -17263}, {510, 67}};
+        const QList<QPair<int, int>> toDegrees = {
+            {68, 15000}, {956, -15000}, {0, 17297}, {1023, -17263}, {510, 67}};
         for (const auto& [position, centidegrees] : toDegrees)
             QCOMPARE(positionToCentidegrees(qint16(position)), centidegrees);
-        const QList<QPair<int, int>> toPosition = {{15000, 68}, {-15000, 956}, {100, 510},
-                                                   {67, 511}};
+        const QList<QPair<int, int>> toPosition = {
+            {15000, 68}, {-15000, 956}, {100, 510}, {67, 511}};
         for (const auto& [centidegrees, position] : toPosition)
             QCOMPARE(int(centidegreesToPosition(centidegrees)), position);
         QCOMPARE(angleFromText("-0.5"), -50);
@@ -214,8 +214,7 @@ private slots:
     // "添加" after two different steps copies the second, whole.
     void anAddedStepRepeatsThePreviousOne()
     {
-        auto addStep = [&](const char* execution, const char* wait, int servo, const char* angle)
-        {
+        auto addStep = [&](const char* execution, const char* wait, int servo, const char* angle) {
             button("btn_add")->click();
             const int row = steps()->rowCount() - 1;
             steps()->setCurrentCell(row, 0);
@@ -229,8 +228,9 @@ private slots:
         m_window->lockBoxes()[7]->click();
 
         button("btn_add")->click();
-        auto bytesOf = [](const ActionStep& step)
-        { return QByteArray(reinterpret_cast<const char*>(&step), sizeof step); };
+        auto bytesOf = [](const ActionStep& step) {
+            return QByteArray(reinterpret_cast<const char*>(&step), sizeof step);
+        };
         QCOMPARE(bytesOf(page(1).steps[2]), bytesOf(page(1).steps[1]));
         QVERIFY(bytesOf(page(1).steps[1]) != bytesOf(page(1).steps[0]));
         QCOMPARE(page(1).steps[2].waitTime, quint16(40));
@@ -274,8 +274,7 @@ private slots:
             button("btn_min"),         button("btn_zero"),
             button("btn_max"),         button("btn_addAngle"),
             button("btn_reduceAngle"), m_window->servoWidgets()[3]->dial()};
-        auto open = [&]
-        {
+        auto open = [&] {
             int enabled = 0;
             for (QWidget* control : controls)
                 enabled += control->isEnabled() ? 1 : 0;
@@ -536,8 +535,8 @@ private slots:
         QTest::addColumn<bool>("fileHasMotion");
         QTest::addColumn<bool>("asks");
         QTest::addColumn<bool>("loads");
-        QTest::newRow("unchanged: no question") << false << Answer::Cancel << true << true
-                                                << false << true;
+        QTest::newRow("unchanged: no question")
+            << false << Answer::Cancel << true << true << false << true;
         QTest::newRow("cancel") << true << Answer::Cancel << true << true << true << false;
         QTest::newRow("save fails") << true << Answer::Yes << false << true << true << false;
         QTest::newRow("saved") << true << Answer::Yes << true << true << true << true;

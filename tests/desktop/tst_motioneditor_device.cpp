@@ -107,8 +107,8 @@ private slots:
         QVERIFY(m_window->pollTimer()->isSingleShot());
 
         tick();
-        QCOMPARE(lastSent(), (QList<QByteArray>{hex("0200000101000000000000"),
-                                                hex("0200000301000000000000")}));
+        QCOMPARE(lastSent(),
+                 (QList<QByteArray>{hex("0200000101000000000000"), hex("0200000301000000000000")}));
         QVERIFY(m_window->pollTimer()->isActive());
         // A second torque off restarts the one timer rather than adding one.
         const int timers = m_window->findChildren<QTimer*>().size();
@@ -165,8 +165,8 @@ private slots:
         m_window->findChild<QPushButton*>("btn_add")->click();
         m_window->findChild<QTableWidget*>("tableWidget_action")->setCurrentCell(0, 0);
         box("checkBox_untorque")->click();
-        m_window->takeReplies({angleReply(2, 15.05f), angleReply(20, -30.0f),
-                               angleReply(21, 10.0f), angleReply(0, 10.0f), QByteArray(5, 'x')});
+        m_window->takeReplies({angleReply(2, 15.05f), angleReply(20, -30.0f), angleReply(21, 10.0f),
+                               angleReply(0, 10.0f), QByteArray(5, 'x')});
         QCOMPARE(firstStep().positions[1], qint16(467));
         QCOMPARE(servos()->item(1, 2)->text(), QString("15.05"));
         QCOMPARE(servos()->item(1, 3)->text(), QString("15.05"));
@@ -190,7 +190,8 @@ private slots:
         box("checkBox_torque")->click();
         QCOMPARE(servos()->item(1, 3)->text(), QString());
         m_window->takeReplies({angleReply(2, 1.0f)});
-        QCOMPARE(servos()->item(1, 3)->text(), QString()); // the real angle shows only while torque is off
+        QCOMPARE(servos()->item(1, 3)->text(),
+                 QString()); // the real angle shows only while torque is off
         QCOMPARE(servos()->item(1, 2)->text(), QString("1.00"));
         QCOMPARE(m_window->findChild<QLineEdit*>("lineEdit_Angle")->text(),
                  servos()->item(servos()->currentRow(), 2)->text());

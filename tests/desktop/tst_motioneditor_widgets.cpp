@@ -104,9 +104,9 @@ private slots:
         editactionstoolbar bar;
         bar.show();
         bar.resize(800, 34);
-        const QList<QPair<int, QString>> expected = {
-            {10, "新建"}, {58, "导入"}, {106, "保存"}, {164, "下载"},
-            {212, "播放"}, {260, "连接"}, {308, "断开"}};
+        const QList<QPair<int, QString>> expected = {{10, "新建"},  {58, "导入"},  {106, "保存"},
+                                                     {164, "下载"}, {212, "播放"}, {260, "连接"},
+                                                     {308, "断开"}};
         for (int i = 0; i < expected.size(); ++i)
         {
             QCOMPARE(bar.button(i)->geometry(), QRect(expected[i].first, 0, 48, 34));

@@ -643,8 +643,8 @@ void tst_Palette::panelsFitThePaletteWidth()
 {
     PaletteFixture f;
     KTBlockWidget& palette = *f.palette;
-    const uint32_t allKeys = NumberOptionDigits | NumberOptionPoint | NumberOptionMinus |
-                             NumberOptionDelete;
+    const uint32_t allKeys =
+        NumberOptionDigits | NumberOptionPoint | NumberOptionMinus | NumberOptionDelete;
     const std::function<void()> opens[] = {
         [&]() { palette.OnShowNumKeyboardSignal(allKeys); },
         [&]() { palette.OnShowExpressionSignal(4); },

@@ -164,20 +164,18 @@ void answerNextBox(const QString& buttonText)
 {
     auto* poll = new QTimer;
     poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout,
-                     [poll, buttonText]()
-                     {
-                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                         if (!box)
-                             return;
-                         for (QAbstractButton* button : box->buttons())
-                         {
-                             if (button->text() == buttonText)
-                                 button->click();
-                         }
-                         poll->stop();
-                         poll->deleteLater();
-                     });
+    QObject::connect(poll, &QTimer::timeout, [poll, buttonText]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->buttons())
+        {
+            if (button->text() == buttonText)
+                button->click();
+        }
+        poll->stop();
+        poll->deleteLater();
+    });
     poll->start();
 }
 
@@ -315,8 +313,7 @@ private slots:
         QTest::addColumn<QString>("hex");
         QTest::newRow("empty") << QByteArray() << "fffffffe";
         QTest::newRow("abc") << QByteArray("abc") << "fffffed8";
-        QTest::newRow("e acute, bytes above 0x7f count negative")
-            << QByteArray("\xC3\xA9") << "92";
+        QTest::newRow("e acute, bytes above 0x7f count negative") << QByteArray("\xC3\xA9") << "92";
         QTest::newRow("the sum wraps around 32 bits")
             << QByteArray(40000000, char(0x80)) << "312cfffe";
     }
@@ -382,13 +379,13 @@ private slots:
 
         // Saving what was loaded gives the same file, but for the keys.
         QVERIFY(view().saveFile(path("again.stvx")));
-        const auto withoutKeys = [](const QByteArray& text)
-        {
+        const auto withoutKeys = [](const QByteArray& text) {
             return QString::fromUtf8(text)
                 .remove(QRegularExpression(QStringLiteral(" moduleKey=\"\\d+\"")))
                 .remove(QRegularExpression(QStringLiteral("<tagCheck[^>]*>")));
         };
-        QCOMPARE(withoutKeys(readAll(path("again.stvx"))), withoutKeys(readAll(path("every.stvx"))));
+        QCOMPARE(withoutKeys(readAll(path("again.stvx"))),
+                 withoutKeys(readAll(path("every.stvx"))));
         QCOMPARE(storedCheckValue(readAll(path("again.stvx"))),
                  oracleCheckValue(readAll(path("again.stvx"))));
     }
@@ -413,21 +410,31 @@ private slots:
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<int>("result");
 
-        QTest::newRow("loop count edited") << " n=\"(\\d+)\"" << " n=\"99\"" << 2;
-        QTest::newRow("position edited") << " x=\"100\"" << " x=\"101\"" << 2;
-        QTest::newRow("program name edited") << "downname=\"RunA\"" << "downname=\"RunB\"" << 2;
+        QTest::newRow("loop count edited") << " n=\"(\\d+)\""
+                                           << " n=\"99\"" << 2;
+        QTest::newRow("position edited") << " x=\"100\""
+                                         << " x=\"101\"" << 2;
+        QTest::newRow("program name edited") << "downname=\"RunA\""
+                                             << "downname=\"RunB\"" << 2;
         QTest::newRow("check value edited") << "tagCheck value=\"[0-9a-f]+\""
                                             << "tagCheck value=\"1234\"" << 2;
         QTest::newRow("check value unreadable") << "tagCheck value=\"[0-9a-f]+\""
                                                 << "tagCheck value=\"xyz\"" << 2;
-        QTest::newRow("tagCheck removed") << "\\s*<tagCheck [^>]*/>" << "" << 0;
-        QTest::newRow("re-indented with tabs") << "\n    " << "\n\t" << 0;
-        QTest::newRow("all on one line") << "\n\\s*" << "" << 0;
-        QTest::newRow("single quotes") << "app=\"vantrel.exe\"" << "app='vantrel.exe'" << 0;
-        QTest::newRow("declaration and doctype gone")
-            << "^<\\?xml[^>]*>\n<!DOCTYPE vantrel>\n" << "" << 0;
-        QTest::newRow("windows line ends") << "\n" << "\r\n" << 0;
-        QTest::newRow("not XML") << "</vantrel>" << "</vantrel" << 1;
+        QTest::newRow("tagCheck removed") << "\\s*<tagCheck [^>]*/>"
+                                          << "" << 0;
+        QTest::newRow("re-indented with tabs") << "\n    "
+                                               << "\n\t" << 0;
+        QTest::newRow("all on one line") << "\n\\s*"
+                                         << "" << 0;
+        QTest::newRow("single quotes") << "app=\"vantrel.exe\""
+                                       << "app='vantrel.exe'" << 0;
+        QTest::newRow("declaration and doctype gone") << "^<\\?xml[^>]*>\n<!DOCTYPE vantrel>\n"
+                                                      << "" << 0;
+        QTest::newRow("windows line ends") << "\n"
+                                           << "\r\n"
+                                           << 0;
+        QTest::newRow("not XML") << "</vantrel>"
+                                 << "</vantrel" << 1;
     }
 
     void tamperedFilesAreRefused()
@@ -501,8 +508,8 @@ private slots:
             QCOMPARE(text, first);
         }
         qSetGlobalQHashSeed(-1);
-        QVERIFY(first.contains(
-            "<vantrel version=\"1.1.2\" company=\"TarvikRob\" app=\"vantrel.exe\" downname=\"RunA\">"));
+        QVERIFY(first.contains("<vantrel version=\"1.1.2\" company=\"TarvikRob\" "
+                               "app=\"vantrel.exe\" downname=\"RunA\">"));
         const QRegularExpression moduleTag(
             QStringLiteral("<module x=\"[^\"]*\" y=\"[^\"]*\" id=\"[^\"]*\" ownid=\"[^\"]*\" "
                            "moduleKey=\"[^\"]*\""));
@@ -673,16 +680,14 @@ private slots:
         else if (kind == "pipe")
         {
             QCOMPARE(::mkfifo(name.constData(), 0600), 0);
-            writer = std::thread(
-                [name, valid]
-                {
-                    const int fd = ::open(name.constData(), O_WRONLY);
-                    if (fd < 0)
-                        return;
-                    const ssize_t written = ::write(fd, valid.constData(), size_t(valid.size()));
-                    Q_UNUSED(written);
-                    ::close(fd);
-                });
+            writer = std::thread([name, valid] {
+                const int fd = ::open(name.constData(), O_WRONLY);
+                if (fd < 0)
+                    return;
+                const ssize_t written = ::write(fd, valid.constData(), size_t(valid.size()));
+                Q_UNUSED(written);
+                ::close(fd);
+            });
         }
         else if (kind == "device")
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), target));
@@ -777,7 +782,9 @@ private slots:
         buildEveryKindProgram();
 
         // Writes beyond a few bytes fail, as on a full disk.
-        struct rlimit saved {};
+        struct rlimit saved
+        {
+        };
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
         struct rlimit tiny = saved;
         tiny.rlim_cur = 64;
@@ -825,7 +832,8 @@ private slots:
             << project({module(103) + module(0) + module(104)}) << QStringList{"0", "103 104"}
             << QPointF();
         QTest::newRow("a start block inside a loop is not a second one")
-            << project({module(0) + module(301, "", "<left>" + module(0) + module(103) + "</left>")})
+            << project(
+                   {module(0) + module(301, "", "<left>" + module(0) + module(103) + "</left>")})
             << QStringList{"0 301[103]"} << QPointF(10, 20);
         QTest::newRow("two saved start chains merge into the one start block")
             << project({module(0) + module(103),
@@ -854,8 +862,7 @@ private slots:
         QCOMPARE(view().loadFile(path("odd.stvx")), 0);
         checkConsistent(view());
 
-        std::function<QString(const supermodule*)> types = [&](const supermodule* head)
-        {
+        std::function<QString(const supermodule*)> types = [&](const supermodule* head) {
             QStringList parts;
             for (const supermodule* block = head; block; block = block->m_next)
                 parts << QString::number(block->m_id) +
@@ -1033,8 +1040,7 @@ private slots:
         const QList<QByteArray> moduleLines = module.split('\n');
         QCOMPARE(ourLines.size(), moduleLines.size());
         const QRegularExpression attribute(QStringLiteral(" [^ =\"]+=\"[^\"]*\""));
-        const auto attributesOf = [&attribute](const QByteArray& line)
-        {
+        const auto attributesOf = [&attribute](const QByteArray& line) {
             QStringList found;
             for (auto it = attribute.globalMatch(QString::fromUtf8(line)); it.hasNext();)
                 found << it.next().captured();
@@ -1052,15 +1058,13 @@ private slots:
                 moduleBare.remove(piece);
             QCOMPARE(bare, moduleBare);
             QStringList ranked = a;
-            std::stable_sort(ranked.begin(), ranked.end(),
-                             [](const QString& x, const QString& y)
-                             {
-                                 const QString nx = x.mid(1, x.indexOf('=') - 1);
-                                 const QString ny = y.mid(1, y.indexOf('=') - 1);
-                                 const int rx = projectfile::attributeRank(nx);
-                                 const int ry = projectfile::attributeRank(ny);
-                                 return rx != ry ? rx < ry : nx < ny;
-                             });
+            std::stable_sort(ranked.begin(), ranked.end(), [](const QString& x, const QString& y) {
+                const QString nx = x.mid(1, x.indexOf('=') - 1);
+                const QString ny = y.mid(1, y.indexOf('=') - 1);
+                const int rx = projectfile::attributeRank(nx);
+                const int ry = projectfile::attributeRank(ny);
+                return rx != ry ? rx < ry : nx < ny;
+            });
             QCOMPARE(a, ranked);
             a.sort();
             b.sort();
@@ -1203,8 +1207,7 @@ private slots:
         if (!plain)
             return;
 
-        const auto snapshot = [this]()
-        {
+        const auto snapshot = [this]() {
             QStringList keys;
             for (const supermodule* block : canvasBlocks(view()))
                 keys << QString::number(block->m_moduleKey) + QLatin1Char(':') +
@@ -1274,8 +1277,7 @@ private slots:
 
     void parseRefusesDeepXmlButTakesTheLimit()
     {
-        auto nested = [](int depth)
-        {
+        auto nested = [](int depth) {
             QByteArray text;
             for (int i = 0; i < depth; ++i)
                 text += "<a>";

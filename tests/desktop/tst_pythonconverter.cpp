@@ -51,19 +51,32 @@ private slots:
     {
         QTest::addColumn<QString>("python");
         QTest::addColumn<QString>("c");
-        QTest::newRow("inside a word") << "cannot" << "can!";
-        QTest::newRow("colon inside a string") << "print('a:b')" << "Printf(\"ab\")";
-        QTest::newRow("indent doubles") << "  x\n    y" << "    x\n        y";
-        QTest::newRow("or takes its spaces") << "a or b" << "a||b";
-        QTest::newRow("and keeps them") << "a and b" << "a && b";
-        QTest::newRow("comment") << "x # hi" << "x // hi";
-        QTest::newRow("def") << "def go():" << "void go()";
-        QTest::newRow("elif") << "elif x:" << "else if x";
-        QTest::newRow("module prefix") << "Vantrel.motor(1)" << "motor(1)";
-        QTest::newRow("prefix goes before the import") << "import Vantrel.motor" << "import motor";
-        QTest::newRow("import") << "import Vantrel" << "";
-        QTest::newRow("pass") << "pass" << "";
-        QTest::newRow("inside another word") << "undefined" << "unvoidined";
+        QTest::newRow("inside a word") << "cannot"
+                                       << "can!";
+        QTest::newRow("colon inside a string") << "print('a:b')"
+                                               << "Printf(\"ab\")";
+        QTest::newRow("indent doubles") << "  x\n    y"
+                                        << "    x\n        y";
+        QTest::newRow("or takes its spaces") << "a or b"
+                                             << "a||b";
+        QTest::newRow("and keeps them") << "a and b"
+                                        << "a && b";
+        QTest::newRow("comment") << "x # hi"
+                                 << "x // hi";
+        QTest::newRow("def") << "def go():"
+                             << "void go()";
+        QTest::newRow("elif") << "elif x:"
+                              << "else if x";
+        QTest::newRow("module prefix") << "Vantrel.motor(1)"
+                                       << "motor(1)";
+        QTest::newRow("prefix goes before the import") << "import Vantrel.motor"
+                                                       << "import motor";
+        QTest::newRow("import") << "import Vantrel"
+                                << "";
+        QTest::newRow("pass") << "pass"
+                              << "";
+        QTest::newRow("inside another word") << "undefined"
+                                             << "unvoidined";
     }
 
     void tokensAreReplacedAnywhereInKeyOrder()
@@ -87,12 +100,15 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("name");
-        QTest::newRow("start and end kept as written")
-            << "for i in range(0, 3)" << "for (i = 0;i <  3; ++i) \n" << "i";
-        QTest::newRow("comma inside a call")
-            << "    for k in range(f(1, 2), n + 1)" << "for (k = f(1, 2);k <  n + 1; ++k) \n" << "k";
-        QTest::newRow("one argument counts from 0")
-            << "for n in range(4)" << "for (n = 0;n < 4; ++n) \n" << "n";
+        QTest::newRow("start and end kept as written") << "for i in range(0, 3)"
+                                                       << "for (i = 0;i <  3; ++i) \n"
+                                                       << "i";
+        QTest::newRow("comma inside a call") << "    for k in range(f(1, 2), n + 1)"
+                                             << "for (k = f(1, 2);k <  n + 1; ++k) \n"
+                                             << "k";
+        QTest::newRow("one argument counts from 0") << "for n in range(4)"
+                                                    << "for (n = 0;n < 4; ++n) \n"
+                                                    << "n";
     }
 
     void forOverARange()
@@ -137,12 +153,14 @@ private slots:
         QTest::addColumn<QString>("c");
         QTest::newRow("variables only") << "    Printf(x, i, s, y);"
                                         << "    Printf(\"%f %d %s \", x, i, s, y)";
-        QTest::newRow("percent operator") << "Printf(\"v=%d\" % i);" << "Printf(\"v=%d\" , i)";
-        QTest::newRow("percent with a tuple")
-            << "Printf(\"%d and %f\" % (i, x));" << "Printf(\"%d and %f\" , i, x)";
-        QTest::newRow("text then variables")
-            << "Printf(\"sum\", x, i);" << "Printf(\"sum%f %d \" , x, i)";
-        QTest::newRow("text only") << "Printf(\"hello\");" << "Printf(\"hello\");";
+        QTest::newRow("percent operator") << "Printf(\"v=%d\" % i);"
+                                          << "Printf(\"v=%d\" , i)";
+        QTest::newRow("percent with a tuple") << "Printf(\"%d and %f\" % (i, x));"
+                                              << "Printf(\"%d and %f\" , i, x)";
+        QTest::newRow("text then variables") << "Printf(\"sum\", x, i);"
+                                             << "Printf(\"sum%f %d \" , x, i)";
+        QTest::newRow("text only") << "Printf(\"hello\");"
+                                   << "Printf(\"hello\");";
     }
 
     void printsGetAFormat()
@@ -268,11 +286,11 @@ private slots:
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.first().first().toInt(), 0);
         QCOMPARE(converter->text(), QString("#include \"vantrel.h\"\n"
-                                           "void user_main()\n"
-                                           "{\n"
-                                           "// 前进;\n"
-                                           "Printf(\"\", 1);\n"
-                                           "}\n"));
+                                            "void user_main()\n"
+                                            "{\n"
+                                            "// 前进;\n"
+                                            "Printf(\"\", 1);\n"
+                                            "}\n"));
 
         QCOMPARE(readFileBytes(record.filePath("arguments.txt")),
                  QByteArray("-m\npy_compile\ntemp.py\n"));
@@ -291,8 +309,8 @@ private slots:
     {
         QTemporaryDir record;
         const QString script = "x = (\n";
-        pythonToC converter(script,
-                            writeFakeInterpreter(record, "echo 'SyntaxError: never closed' >&2; exit 1"));
+        pythonToC converter(
+            script, writeFakeInterpreter(record, "echo 'SyntaxError: never closed' >&2; exit 1"));
         QSignalSpy done(&converter, &pythonToC::endSignal);
         converter.OnTo();
         QTRY_VERIFY_WITH_TIMEOUT(done.count() >= 2, 10000);

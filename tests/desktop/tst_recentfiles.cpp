@@ -82,8 +82,8 @@ private slots:
 
         QVERIFY(recentfiles::write(recentfiles::recordsPath(), QStringList()));
         QCOMPARE(readAll(recentfiles::recordsPath()), QByteArray());
-        QVERIFY(!recentfiles::write(m_dir->filePath(QStringLiteral("no/dir/records.txt")),
-                                    entries));
+        QVERIFY(
+            !recentfiles::write(m_dir->filePath(QStringLiteral("no/dir/records.txt")), entries));
     }
 
     void readingCleansTheLines_data()
@@ -143,11 +143,13 @@ private slots:
         QTest::addColumn<QStringList>("after");
 
         const QStringList list = {"/a", "/b", "C:/c"};
-        QTest::newRow("save new") << "saved" << list << "/n" << QStringList{"/n", "/a", "/b", "C:/c"};
+        QTest::newRow("save new") << "saved" << list << "/n"
+                                  << QStringList{"/n", "/a", "/b", "C:/c"};
         QTest::newRow("save listed") << "saved" << list << "/b" << QStringList{"/b", "/a", "C:/c"};
         QTest::newRow("save keeps backslashes")
             << "saved" << list << "C:\\d" << QStringList{"C:\\d", "/a", "/b", "C:/c"};
-        QTest::newRow("load listed") << "loaded" << list << "C:/c" << QStringList{"C:/c", "/a", "/b"};
+        QTest::newRow("load listed")
+            << "loaded" << list << "C:/c" << QStringList{"C:/c", "/a", "/b"};
         QTest::newRow("load new, slash form")
             << "loaded" << list << "C:\\e" << QStringList{"C:/e", "/a", "/b", "C:/c"};
         QTest::newRow("load whose slash form is listed") << "loaded" << list << "C:\\c" << list;
@@ -189,9 +191,9 @@ private slots:
             QVERIFY(QFile::exists(recentfiles::autosavePath()));
             QCOMPARE(recentFiles.size(), 3);
         }
-        QCOMPARE(readAll(recentfiles::recordsPath()),
-                 (m_dir->filePath(QStringLiteral("new.stvx")) + "\n/old/一.stvx\n/old/two\n")
-                     .toUtf8());
+        QCOMPARE(
+            readAll(recentfiles::recordsPath()),
+            (m_dir->filePath(QStringLiteral("new.stvx")) + "\n/old/一.stvx\n/old/two\n").toUtf8());
     }
 };
 

@@ -45,19 +45,31 @@ private slots:
         QTest::addColumn<QString>("project");
 
         using A = CommandLine::Action;
-        QTest::newRow("nothing") << QStringList{"stavlo"} << A::Run << "" << "" << "";
+        QTest::newRow("nothing") << QStringList{"stavlo"} << A::Run << ""
+                                 << ""
+                                 << "";
         QTest::newRow("help") << QStringList{"stavlo", "--help"} << A::ShowHelp
-                              << "log level [trace,debug,info,warning,error,fatal]" << "" << "";
-        QTest::newRow("version") << QStringList{"stavlo", "--version"} << A::ShowVersion
-                                 << "1.1.2" << "" << "";
-        QTest::newRow("level lower-cased") << QStringList{"stavlo", "--loglevel", "DEBUG"}
-                                           << A::Run << "" << "debug" << "--loglevel";
-        QTest::newRow("project first") << QStringList{"stavlo", "/p/a.stvx", "--loglevel=info"}
-                                       << A::Run << "" << "info" << "/p/a.stvx";
-        QTest::newRow("unknown option") << QStringList{"stavlo", "--bogus"} << A::Fail
-                                        << "bogus" << "" << "";
-        QTest::newRow("level without value") << QStringList{"stavlo", "--loglevel"} << A::Fail
-                                             << "loglevel" << "" << "";
+                              << "log level [trace,debug,info,warning,error,fatal]"
+                              << ""
+                              << "";
+        QTest::newRow("version") << QStringList{"stavlo", "--version"} << A::ShowVersion << "1.1.2"
+                                 << ""
+                                 << "";
+        QTest::newRow("level lower-cased")
+            << QStringList{"stavlo", "--loglevel", "DEBUG"} << A::Run << ""
+            << "debug"
+            << "--loglevel";
+        QTest::newRow("project first")
+            << QStringList{"stavlo", "/p/a.stvx", "--loglevel=info"} << A::Run << ""
+            << "info"
+            << "/p/a.stvx";
+        QTest::newRow("unknown option") << QStringList{"stavlo", "--bogus"} << A::Fail << "bogus"
+                                        << ""
+                                        << "";
+        QTest::newRow("level without value")
+            << QStringList{"stavlo", "--loglevel"} << A::Fail << "loglevel"
+            << ""
+            << "";
     }
 
     void commandLine()
@@ -116,9 +128,9 @@ private slots:
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), exitCode);
-        QVERIFY(QString::fromLocal8Bit(program.readAllStandardOutput() +
-                                       program.readAllStandardError())
-                    .contains(output));
+        QVERIFY(
+            QString::fromLocal8Bit(program.readAllStandardOutput() + program.readAllStandardError())
+                .contains(output));
     }
 
     void systemLanguage_data()
@@ -153,11 +165,17 @@ private slots:
         QTest::addColumn<QString>("undo");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("simplified") << int(SimplifiedChinese) << 10 << "程序名:" << "撤销" << "取消"
+        QTest::newRow("simplified") << int(SimplifiedChinese) << 10 << "程序名:"
+                                    << "撤销"
+                                    << "取消"
                                     << "文件名称(N)：";
-        QTest::newRow("traditional gets simplified")
-            << int(TraditionalChinese) << 10 << "程序名:" << "撤销" << "取消" << "文件名称(N)：";
-        QTest::newRow("english") << int(English) << 8 << "Program name:" << "Undo" << "Cancel"
+        QTest::newRow("traditional gets simplified") << int(TraditionalChinese) << 10 << "程序名:"
+                                                     << "撤销"
+                                                     << "取消"
+                                                     << "文件名称(N)：";
+        QTest::newRow("english") << int(English) << 8 << "Program name:"
+                                 << "Undo"
+                                 << "Cancel"
                                  << "File &name:";
     }
 
@@ -229,8 +247,11 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
         QVERIFY(lines.size() > 6);
-        const QStringList banner{"Starting Stavlo version \"1.1.2\"", "system version",
-                                 "number of logical cores =", "locale =", "install dir =",
+        const QStringList banner{"Starting Stavlo version \"1.1.2\"",
+                                 "system version",
+                                 "number of logical cores =",
+                                 "locale =",
+                                 "install dir =",
                                  "device pixel ratio ="};
         for (int i = 0; i < banner.size(); ++i)
         {

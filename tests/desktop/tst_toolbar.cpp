@@ -191,8 +191,8 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("cancel keeps the window") << int(MainWindowPrompts::SaveChanges::Cancel)
-                                                 << false;
+        QTest::newRow("cancel keeps the window")
+            << int(MainWindowPrompts::SaveChanges::Cancel) << false;
         QTest::newRow("no closes it") << int(MainWindowPrompts::SaveChanges::No) << true;
     }
 
@@ -277,16 +277,24 @@ private slots:
         QTest::addColumn<QString>("readUnder");
         QTest::addColumn<QDateTime>("day");
         const QDateTime morning(QDate(2026, 12, 4), QTime(9, 5, 7));
-        QTest::newRow("ISO under German") << "2026-12-04T09:05:07" << "de_DE" << morning;
-        QTest::newRow("ISO under Chinese") << "2026-12-04T09:05:07" << "zh_CN" << morning;
-        QTest::newRow("old German under German") << "Fr. Dez. 4 09:05:07 2026" << "de_DE" << morning;
-        QTest::newRow("old French under French") << "ven. déc. 4 09:05:07 2026" << "fr_FR" << morning;
-        QTest::newRow("old Chinese under C") << "周五 12月 4 09:05:07 2026" << "C" << morning;
-        QTest::newRow("old English under German") << "Fri Dec 4 09:05:07 2026" << "de_DE" << morning;
-        QTest::newRow("old German under C: unknown names") << "Fr. Dez. 4 09:05:07 2026" << "C"
-                                                          << QDateTime();
-        QTest::newRow("not a date") << "soon" << "de_DE" << QDateTime();
-        QTest::newRow("empty") << "" << "C" << QDateTime();
+        QTest::newRow("ISO under German") << "2026-12-04T09:05:07"
+                                          << "de_DE" << morning;
+        QTest::newRow("ISO under Chinese") << "2026-12-04T09:05:07"
+                                           << "zh_CN" << morning;
+        QTest::newRow("old German under German") << "Fr. Dez. 4 09:05:07 2026"
+                                                 << "de_DE" << morning;
+        QTest::newRow("old French under French") << "ven. déc. 4 09:05:07 2026"
+                                                 << "fr_FR" << morning;
+        QTest::newRow("old Chinese under C") << "周五 12月 4 09:05:07 2026"
+                                             << "C" << morning;
+        QTest::newRow("old English under German") << "Fri Dec 4 09:05:07 2026"
+                                                  << "de_DE" << morning;
+        QTest::newRow("old German under C: unknown names") << "Fr. Dez. 4 09:05:07 2026"
+                                                           << "C" << QDateTime();
+        QTest::newRow("not a date") << "soon"
+                                    << "de_DE" << QDateTime();
+        QTest::newRow("empty") << ""
+                               << "C" << QDateTime();
     }
 
     void noticeDateReadsUnderAnyLocale()
@@ -340,8 +348,9 @@ private slots:
 
     void moreMenuAndItsPlace()
     {
-        QCOMPARE(actionTexts(bar()->moreMenu()),
-                 (QStringList{"选择控制器", "动作编辑", "-", "固件升级", "检测软件更新", "-", "关于"}));
+        QCOMPARE(
+            actionTexts(bar()->moreMenu()),
+            (QStringList{"选择控制器", "动作编辑", "-", "固件升级", "检测软件更新", "-", "关于"}));
         QVERIFY(!bar()->moreMenu()->actions().first()->isEnabled());
         // The motion editor's entry shows the editor in place of the main window.
         m_window->show();

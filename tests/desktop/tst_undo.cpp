@@ -151,7 +151,8 @@ private slots:
         QFETCH(int, which);
         QFETCH(int, removed);
         const Program p = buildProgram();
-        supermodule* victim = QList<supermodule*>{p.a, p.loop, p.inner1, p.inner2, p.b, p.x, p.y}.at(which);
+        supermodule* victim =
+            QList<supermodule*>{p.a, p.loop, p.inner1, p.inner2, p.b, p.x, p.y}.at(which);
         const QString before = canvasSignature(view());
         const int mapped = moduleMap.size();
         VERIFY_NO_BLOCK_FAULTS(view());
@@ -262,8 +263,7 @@ private slots:
         const collisionItem* inside = connectorOf(deep.second, LeftConnectorKind);
         const QPointF onInside =
             inside->mapToScene(QPointF(0, inside->boundingRect().height() / 2));
-        auto moveOnto = [&](supermodule* block)
-        {
+        auto moveOnto = [&](supermodule* block) {
             const QPointF to = onInside - QPointF(0, block->boundingRect().height() / 2);
             stack().push(new moduleUndoCommand::moveCommand(block->m_moduleKey, block->pos(), to));
             VERIFY_NO_BLOCK_FAULTS(view());
@@ -419,11 +419,12 @@ private slots:
 
     void aPasteOfSeveralChainsIsUndoneWhole()
     {
-        const QString text = QStringLiteral(
-            "<!DOCTYPE vantrel><vantrel>"
-            "<basenode><module id=\"103\"/><module id=\"105\"/></basenode>"
-            "<basenode><module id=\"301\" n=\"2\"><left><module id=\"103\"/></left></module></basenode>"
-            "</vantrel>");
+        const QString text =
+            QStringLiteral("<!DOCTYPE vantrel><vantrel>"
+                           "<basenode><module id=\"103\"/><module id=\"105\"/></basenode>"
+                           "<basenode><module id=\"301\" n=\"2\"><left><module "
+                           "id=\"103\"/></left></module></basenode>"
+                           "</vantrel>");
         ClipBoard::setData(QString::fromLatin1(ModulesMimeType), text);
         const QString before = canvasSignature(view());
         view().pasteAt(500, 500);
@@ -469,7 +470,8 @@ private slots:
         loop->saveXml(oldWrapper, doc);
         QDomElement newWrapper = oldWrapper.cloneNode().toElement();
         newWrapper.firstChildElement().setAttribute(QStringLiteral("n"), QStringLiteral("9"));
-        newWrapper.firstChildElement().setAttribute(QStringLiteral("moduleKey"), QStringLiteral("77"));
+        newWrapper.firstChildElement().setAttribute(QStringLiteral("moduleKey"),
+                                                    QStringLiteral("77"));
         const QString before = canvasSignature(view());
 
         projectModified = false;
@@ -487,7 +489,8 @@ private slots:
         chainBlocks(start(), {a});
         const QPointF docked = a->pos();
         const QString before = canvasSignature(view());
-        stack().push(new moduleUndoCommand::moveCommand(a->m_moduleKey, docked, QPointF(3000, 3000)));
+        stack().push(
+            new moduleUndoCommand::moveCommand(a->m_moduleKey, docked, QPointF(3000, 3000)));
         VERIFY_NO_BLOCK_FAULTS(view());
         QVERIFY(!a->m_parent);
         QVERIFY(!start()->m_next);

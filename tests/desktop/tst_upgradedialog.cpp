@@ -57,20 +57,31 @@ private slots:
         QTest::addColumn<QString>("msg");
         QTest::newRow("no state") << QByteArray("{\"appversion\":\"1.2.0\"}") << 0 << 0 << ""
                                   << "" << text("数据格式错误");
-        QTest::newRow("no record") << QByteArray("{\"state\":0,\"msg\":\"none\",\"appversion\":\"9\"}")
-                                   << 0 << 0 << "" << "" << "none";
+        QTest::newRow("no record")
+            << QByteArray("{\"state\":0,\"msg\":\"none\",\"appversion\":\"9\"}") << 0 << 0 << ""
+            << ""
+            << "none";
         QTest::newRow("state as text")
-            << QByteArray("{\"state\":\"1\",\"msg\":\"m\"}") << 0 << 0 << "" << "" << "m";
-        QTest::newRow("record")
-            << QByteArray("{\"state\":1,\"appversion\":\"1.2.0\",\"appurl\":\"https://h/i\",\"update\":\"1\"}")
-            << 1 << 1 << "1.2.0" << "https://h/i" << "";
+            << QByteArray("{\"state\":\"1\",\"msg\":\"m\"}") << 0 << 0 << ""
+            << ""
+            << "m";
+        QTest::newRow("record") << QByteArray("{\"state\":1,\"appversion\":\"1.2.0\",\"appurl\":"
+                                              "\"https://h/i\",\"update\":\"1\"}")
+                                << 1 << 1 << "1.2.0"
+                                << "https://h/i"
+                                << "";
         QTest::newRow("update as number counts 0")
-            << QByteArray("{\"state\":1,\"appversion\":\"1.2.0\",\"update\":1}") << 1 << 0 << "1.2.0"
-            << "" << "";
+            << QByteArray("{\"state\":1,\"appversion\":\"1.2.0\",\"update\":1}") << 1 << 0
+            << "1.2.0"
+            << ""
+            << "";
         QTest::newRow("update not a number")
-            << QByteArray("{\"state\":1,\"update\":\"soon\"}") << 1 << 0 << "" << "" << "";
+            << QByteArray("{\"state\":1,\"update\":\"soon\"}") << 1 << 0 << ""
+            << ""
+            << "";
         QTest::newRow("members of the wrong type read empty")
-            << QByteArray("{\"state\":1,\"appversion\":3,\"appurl\":[1]}") << 1 << 0 << "" << ""
+            << QByteArray("{\"state\":1,\"appversion\":3,\"appurl\":[1]}") << 1 << 0 << ""
+            << ""
             << "";
     }
 
@@ -95,13 +106,20 @@ private slots:
         QTest::addColumn<bool>("installs");
         const QString latest = text("已经是最新版本，不需要更新");
         const QString notes = text("中文说明");
-        QTest::newRow("same version") << "1.1.2" << "0" << false << false << latest << false;
-        QTest::newRow("older") << "1.0.9" << "0" << false << false << latest << false;
-        QTest::newRow("newer") << "1.2.0" << "0" << false << true << notes << false;
-        QTest::newRow("leading zero is newer") << "1.1.02" << "0" << false << true << notes << false;
-        QTest::newRow("ignored") << "1.2.0" << "0" << true << false << notes << false;
-        QTest::newRow("compulsory") << "1.2.0" << "1" << false << true << notes << true;
-        QTest::newRow("compulsory and ignored") << "1.2.0" << "1" << true << false << notes << false;
+        QTest::newRow("same version") << "1.1.2"
+                                      << "0" << false << false << latest << false;
+        QTest::newRow("older") << "1.0.9"
+                               << "0" << false << false << latest << false;
+        QTest::newRow("newer") << "1.2.0"
+                               << "0" << false << true << notes << false;
+        QTest::newRow("leading zero is newer") << "1.1.02"
+                                               << "0" << false << true << notes << false;
+        QTest::newRow("ignored") << "1.2.0"
+                                 << "0" << true << false << notes << false;
+        QTest::newRow("compulsory") << "1.2.0"
+                                    << "1" << false << true << notes << true;
+        QTest::newRow("compulsory and ignored") << "1.2.0"
+                                                << "1" << true << false << notes << false;
     }
 
     void decisions()
@@ -195,7 +213,8 @@ private slots:
         QVERIFY(dialog.retryTimer()->isActive());
 
         UpdateTestBed listening;
-        listening.answerAppCheck(CannedResponse{200, "{\"state\":", {}, CannedResponse::DropHalfway});
+        listening.answerAppCheck(
+            CannedResponse{200, "{\"state\":", {}, CannedResponse::DropHalfway});
         listening.answerFirmwareCheck(QJsonObject{{"state", 0}});
         UpgradeDialog& retrying = listening.dialog();
         listening.startCheck();
@@ -258,8 +277,7 @@ private slots:
         QVERIFY(bed.waitForAppAnswers(1));
         QCOMPARE(dialog.isVisible(), offered);
         QCOMPARE(dialog.retryTimer()->isActive(), !offered);
-        QCOMPARE(dialog.notesLabel()->text(),
-                 offered ? text("中文说明") : text("检测新版本失败"));
+        QCOMPARE(dialog.notesLabel()->text(), offered ? text("中文说明") : text("检测新版本失败"));
     }
 
     // An installer that stalls, or runs past the configured size, fails with
@@ -328,7 +346,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("notes");
         QTest::newRow("not JSON") << QByteArray("<html>") << text("版本号检测错误");
-        QTest::newRow("no record") << QByteArray("{\"state\":0,\"msg\":\"x\"}") << text("检测新版本失败");
+        QTest::newRow("no record")
+            << QByteArray("{\"state\":0,\"msg\":\"x\"}") << text("检测新版本失败");
         QTest::newRow("no state") << QByteArray("{\"msg\":\"x\"}") << text("检测新版本失败");
     }
 
@@ -391,13 +410,12 @@ private slots:
             << Source::Https << true << true << false << true << "" << 0;
         QTest::newRow("bad signature")
             << Source::Https << false << true << false << true << failed << 0;
-        QTest::newRow("no key")
-            << Source::Https << true << false << false << true << noKey << NoDownload;
+        QTest::newRow("no key") << Source::Https << true << false << false << true << noKey
+                                << NoDownload;
         QTest::newRow("http address") << Source::PlainHttp << true << true << false << true
                                       << failed << HttpDownload::InsecureAddressError;
-        QTest::newRow("redirect to http")
-            << Source::RedirectToHttp << true << true << false << true << failed
-            << int(QNetworkReply::InsecureRedirectError);
+        QTest::newRow("redirect to http") << Source::RedirectToHttp << true << true << false << true
+                                          << failed << int(QNetworkReply::InsecureRedirectError);
         QTest::newRow("installer does not start")
             << Source::Https << true << true << false << false << failed << 0;
         QTest::newRow("compulsory without a key")
@@ -425,9 +443,10 @@ private slots:
         const QString plainUrl = plain.url("/installer.run").toString();
         bed.server->answer("/installer.run", {200, InstallerBytes, {}, CannedResponse::Complete});
         bed.server->answer("/moved", {302, {}, plainUrl.toLatin1(), CannedResponse::Complete});
-        const QString url = source == Source::PlainHttp        ? plainUrl
-                            : source == Source::RedirectToHttp ? bed.server->url("/moved").toString()
-                                                               : bed.server->url("/installer.run").toString();
+        const QString url = source == Source::PlainHttp ? plainUrl
+                            : source == Source::RedirectToHttp
+                                ? bed.server->url("/moved").toString()
+                                : bed.server->url("/installer.run").toString();
         QJsonObject record = versionRecord("1.2.0", url, compulsory ? "1" : "0");
         const QByteArray signed_ = goodSignature ? InstallerBytes : InstallerBytes + "tampered";
         record["appsig"] = QString::fromLatin1(bed.publisher.sign(signed_).toBase64());

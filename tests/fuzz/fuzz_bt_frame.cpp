@@ -10,20 +10,22 @@
 
 #include "bt_frame.h"
 
-namespace {
+namespace
+{
 
 // NOT of the 8-bit sum of bytes 2..18 of a 20-byte frame.
-uint8_t expectedCheck(const uint8_t *frame)
+uint8_t expectedCheck(const uint8_t* frame)
 {
     unsigned sum = 0;
-    for (int i = 2; i <= 18; ++i) {
+    for (int i = 2; i <= 18; ++i)
+    {
         sum += frame[i];
     }
     return uint8_t(~sum);
 }
 
 // "ta", the command (0xFF when the check failed), 16 zero bytes, the check.
-void expectedReply(const uint8_t *frame, uint8_t out[20])
+void expectedReply(const uint8_t* frame, uint8_t out[20])
 {
     const bool ok = expectedCheck(frame) == frame[19];
     std::memset(out, 0, 20);
@@ -35,35 +37,43 @@ void expectedReply(const uint8_t *frame, uint8_t out[20])
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 0xFFFF) {
+    if (size > 0xFFFF)
+    {
         return 0;
     }
     // An exact-size copy, so AddressSanitizer sees any read past the frame.
     std::vector<uint8_t> frame(data, data + size);
     BtFrame decoded;
     bt_frame_decode(frame.data(), uint16_t(size), &decoded);
-    if (size > kBtFrameMax && decoded.kind != BT_FRAME_IGNORED) {
+    if (size > kBtFrameMax && decoded.kind != BT_FRAME_IGNORED)
+    {
         std::abort();
     }
-    const bool isCommand = size >= kBtCommandFrameLength && size <= kBtFrameMax && frame[0] == 't' && frame[1] == 'a';
-    if ((decoded.kind == BT_FRAME_COMMAND) != isCommand) {
+    const bool isCommand =
+        size >= kBtCommandFrameLength && size <= kBtFrameMax && frame[0] == 't' && frame[1] == 'a';
+    if ((decoded.kind == BT_FRAME_COMMAND) != isCommand)
+    {
         std::abort();
     }
-    if (decoded.kind == BT_FRAME_COMMAND) {
+    if (decoded.kind == BT_FRAME_COMMAND)
+    {
         uint8_t reply[kBtCommandFrameLength];
         expectedReply(frame.data(), reply);
         const bool ok = expectedCheck(frame.data()) == frame[19];
-        if (bool(decoded.check_ok) != ok || decoded.command != frame[2] || decoded.data != frame.data() + 3 ||
-            std::memcmp(decoded.reply, reply, sizeof reply) != 0) {
+        if (bool(decoded.check_ok) != ok || decoded.command != frame[2] ||
+            decoded.data != frame.data() + 3 ||
+            std::memcmp(decoded.reply, reply, sizeof reply) != 0)
+        {
             std::abort();
         }
         uint8_t copy[kBtCommandDataLength];
         std::memcpy(copy, decoded.data, sizeof copy);
         (void)copy;
     }
-    if (decoded.kind == BT_FRAME_PAIR_ADDRESS) {
+    if (decoded.kind == BT_FRAME_PAIR_ADDRESS)
+    {
         uint8_t info[kBtInfoLength];
         std::memcpy(info, decoded.data, sizeof info);
         (void)info;

@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDomDocument again;
     if (projectfile::parseProject(saved, &again, &error) != projectfile::ParseResult::Ok)
     {
-        std::fprintf(stderr, "a saved program does not read back: %s\n%s\n",
-                     qPrintable(error), saved.constData());
+        std::fprintf(stderr, "a saved program does not read back: %s\n%s\n", qPrintable(error),
+                     saved.constData());
         std::abort();
     }
     return 0;

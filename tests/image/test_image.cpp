@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kImageBase = 0x08050000;
 constexpr uint32_t kFlashEnd = 0x08080000;
@@ -28,26 +29,28 @@ constexpr size_t kVectorWords = 121;
 // desktop program's own download checks its image with these tests).
 std::string imageBin()
 {
-    const char *path = std::getenv("STAVLO_IMAGE_BIN");
+    const char* path = std::getenv("STAVLO_IMAGE_BIN");
     return path ? path : IMAGE_BIN;
 }
 
 std::string imageElf()
 {
-    const char *path = std::getenv("STAVLO_IMAGE_ELF");
+    const char* path = std::getenv("STAVLO_IMAGE_ELF");
     return path ? path : IMAGE_ELF;
 }
 
-std::string run(const std::string &command)
+std::string run(const std::string& command)
 {
-    std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string out;
-    if (!pipe) {
+    if (!pipe)
+    {
         return out;
     }
     char buf[4096];
     size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0) {
+    while ((n = fread(buf, 1, sizeof buf, pipe.get())) > 0)
+    {
         out.append(buf, n);
     }
     return out;
@@ -59,7 +62,7 @@ std::vector<uint8_t> readBinary()
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-uint32_t word(const std::vector<uint8_t> &image, size_t index)
+uint32_t word(const std::vector<uint8_t>& image, size_t index)
 {
     const size_t at = index * 4;
     return uint32_t(image.at(at)) | uint32_t(image.at(at + 1)) << 8 |
@@ -71,17 +74,20 @@ std::map<std::string, uint32_t> symbols()
     std::map<std::string, uint32_t> table;
     std::istringstream lines(run(std::string(ARM_NM) + " " + imageElf()));
     std::string line;
-    while (std::getline(lines, line)) {
+    while (std::getline(lines, line))
+    {
         std::istringstream fields(line);
         std::string address, type, name;
-        if (fields >> address >> type >> name) {
+        if (fields >> address >> type >> name)
+        {
             table[name] = uint32_t(std::stoul(address, nullptr, 16));
         }
     }
     return table;
 }
 
-struct Section {
+struct Section
+{
     std::string name;
     uint32_t size, vma, lma;
     bool load;
@@ -93,17 +99,20 @@ std::vector<Section> allocatedSections()
     std::vector<Section> sections;
     std::istringstream lines(run(std::string(ARM_OBJDUMP) + " -h " + imageElf()));
     std::string line;
-    while (std::getline(lines, line)) {
+    while (std::getline(lines, line))
+    {
         std::istringstream fields(line);
         int index;
         Section s;
         std::string size, vma, lma;
-        if (!(fields >> index >> s.name >> size >> vma >> lma)) {
+        if (!(fields >> index >> s.name >> size >> vma >> lma))
+        {
             continue;
         }
         std::string flags;
         std::getline(lines, flags);
-        if (flags.find("ALLOC") == std::string::npos) {
+        if (flags.find("ALLOC") == std::string::npos)
+        {
             continue;
         }
         s.size = uint32_t(std::stoul(size, nullptr, 16));
@@ -115,7 +124,8 @@ std::vector<Section> allocatedSections()
     return sections;
 }
 
-class Image : public ::testing::Test {
+class Image : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -142,29 +152,41 @@ TEST_F(Image, InstallsItsHandlersAndSendsEverythingElseToOneDefault)
     ASSERT_TRUE(syms.count("Default_Handler"));
     const uint32_t fallback = syms["Default_Handler"] | 1u;
     const std::map<size_t, std::string> installed = {
-        {1, "Reset_Handler"},          {15, "SysTick_Handler"},
+        {1, "Reset_Handler"},
+        {15, "SysTick_Handler"},
         {16 + 20, "USB_LP_CAN1_RX0_IRQHandler"},
-        {16 + 37, "USART1_IRQHandler"}, {16 + 53, "UART5_IRQHandler"},
-        {16 + 54, "TIM6_IRQHandler"},   {16 + 55, "TIM7_IRQHandler"},
+        {16 + 37, "USART1_IRQHandler"},
+        {16 + 53, "UART5_IRQHandler"},
+        {16 + 54, "TIM6_IRQHandler"},
+        {16 + 55, "TIM7_IRQHandler"},
         {16 + 59, "DMA2_Channel4_5_IRQHandler"},
     };
     const size_t reserved[] = {7, 8, 9, 10, 13};
-    for (size_t i = 1; i < 16 + 60; ++i) {
+    for (size_t i = 1; i < 16 + 60; ++i)
+    {
         const uint32_t v = word(image, i);
-        if (std::find(std::begin(reserved), std::end(reserved), i) != std::end(reserved)) {
+        if (std::find(std::begin(reserved), std::end(reserved), i) != std::end(reserved))
+        {
             EXPECT_EQ(v, 0u) << "reserved word " << i;
-        } else if (installed.count(i)) {
-            const std::string &name = installed.at(i);
+        }
+        else if (installed.count(i))
+        {
+            const std::string& name = installed.at(i);
             ASSERT_TRUE(syms.count(name)) << name;
             EXPECT_EQ(v, syms[name] | 1u) << name;
-        } else if (i == 11 || i == 14) {
+        }
+        else if (i == 11 || i == 14)
+        {
             EXPECT_NE(v, fallback) << "kernel switch handler missing at word " << i;
             EXPECT_EQ(v & 1u, 1u);
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(v, fallback) << "vector word " << i;
         }
     }
-    for (size_t i = 16 + 60; i < kVectorWords - 1; ++i) {
+    for (size_t i = 16 + 60; i < kVectorWords - 1; ++i)
+    {
         EXPECT_EQ(word(image, i), 0u) << "word " << i;
     }
 }
@@ -174,20 +196,26 @@ TEST_F(Image, KeepsFlashAndRamInsideTheirBudgets)
     const auto sections = allocatedSections();
     ASSERT_FALSE(sections.empty());
     uint32_t ramEnd = kRamBase;
-    for (const auto &s : sections) {
-        if (s.size == 0) {
+    for (const auto& s : sections)
+    {
+        if (s.size == 0)
+        {
             continue;
         }
         const bool inRam = s.vma >= kRamBase && s.vma < kStackTop;
-        if (inRam) {
+        if (inRam)
+        {
             EXPECT_GE(s.vma, kRamBase) << s.name;
             EXPECT_LE(s.vma + s.size, kClearedRamEnd) << s.name << " outside the cleared 32 KB";
             ramEnd = std::max(ramEnd, s.vma + s.size);
         }
-        if (s.load) {
+        if (s.load)
+        {
             EXPECT_GE(s.lma, kImageBase) << s.name;
             EXPECT_LE(s.lma + s.size, kFlashEnd) << s.name;
-        } else {
+        }
+        else
+        {
             EXPECT_TRUE(inRam) << s.name << " is neither in flash nor in RAM";
         }
     }
@@ -207,8 +235,10 @@ TEST_F(Image, PutsCodeRightAfterTheVectorTable)
 {
     const auto sections = allocatedSections();
     bool found = false;
-    for (const auto &s : sections) {
-        if (s.name == ".text") {
+    for (const auto& s : sections)
+    {
+        if (s.name == ".text")
+        {
             found = true;
             EXPECT_EQ(s.vma, 0x080501F0u);
         }

@@ -6,7 +6,7 @@
 #include "semihosting.h"
 #include "task.h"
 
-static void finished(const char *report)
+static void finished(const char* report)
 {
     semihosting_write(report);
     semihosting_exit(1);

@@ -8,25 +8,27 @@
 
 #define BUSY_WAIT_TICKS 50
 
-static void (*s_finished)(const char *report);
+static void (*s_finished)(const char* report);
 static volatile uint32_t s_lowTurns;
 
-static void low_task(void *param)
+static void low_task(void* param)
 {
     (void)param;
-    for (;;) {
+    for (;;)
+    {
         s_lowTurns = s_lowTurns + 1;
         vTaskDelay(1);
     }
 }
 
-static void busy_task(void *param)
+static void busy_task(void* param)
 {
     (void)param;
     vTaskDelay(5); /* the lower task runs meanwhile */
     const uint32_t before = s_lowTurns;
     const TickType_t start = xTaskGetTickCount();
-    while (xTaskGetTickCount() - start < BUSY_WAIT_TICKS) {
+    while (xTaskGetTickCount() - start < BUSY_WAIT_TICKS)
+    {
         portBUSY_WAIT();
     }
     const TickType_t waited = xTaskGetTickCount() - start;
@@ -40,12 +42,13 @@ static void busy_task(void *param)
              (unsigned long)waited, (unsigned long)before, (unsigned long)during,
              (unsigned long)after);
     s_finished(report);
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
 
-void busy_wait_program_create(void (*finished)(const char *report))
+void busy_wait_program_create(void (*finished)(const char* report))
 {
     s_finished = finished;
     s_lowTurns = 0;

@@ -12,7 +12,7 @@ extern "C" {
 
 /* Creates the program's tasks; before the scheduler starts. When the program has finished
  * (by tick 65) `finished` gets its report, lines that end in a line feed, on a task's stack. */
-void busy_wait_program_create(void (*finished)(const char *report));
+void busy_wait_program_create(void (*finished)(const char* report));
 
 #ifdef __cplusplus
 }

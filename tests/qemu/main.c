@@ -15,17 +15,19 @@ static SemaphoreHandle_t mutex;
 static volatile uint32_t spinCount[2];
 static int failures;
 
-static void say(const char *who, int round, const char *what)
+static void say(const char* who, int round, const char* what)
 {
     char line[40];
     int n = 0;
-    for (const char *p = who; *p != '\0'; p++) {
+    for (const char* p = who; *p != '\0'; p++)
+    {
         line[n++] = *p;
     }
     line[n++] = ' ';
     line[n++] = (char)('0' + round);
     line[n++] = ' ';
-    for (const char *p = what; *p != '\0'; p++) {
+    for (const char* p = what; *p != '\0'; p++)
+    {
         line[n++] = *p;
     }
     line[n++] = '\n';
@@ -33,9 +35,10 @@ static void say(const char *who, int round, const char *what)
     semihosting_write(line);
 }
 
-static void check(int ok, const char *what)
+static void check(int ok, const char* what)
 {
-    if (!ok) {
+    if (!ok)
+    {
         failures++;
         semihosting_write("FAILED: ");
         semihosting_write(what);
@@ -44,10 +47,11 @@ static void check(int ok, const char *what)
 }
 
 /* Holds the mutex for 20 ticks out of every 40. */
-static void ping(void *param)
+static void ping(void* param)
 {
     (void)param;
-    for (int round = 1; round <= ROUNDS; round++) {
+    for (int round = 1; round <= ROUNDS; round++)
+    {
         check(xSemaphoreTake(mutex, portMAX_DELAY) == pdTRUE, "ping take");
         say("ping", round, "takes");
         vTaskDelay(20);
@@ -55,17 +59,19 @@ static void ping(void *param)
         check(xSemaphoreGive(mutex) == pdPASS, "ping give");
         vTaskDelay(20);
     }
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
 
 /* Asks for the mutex while ping holds it, then finishes the test. */
-static void pong(void *param)
+static void pong(void* param)
 {
     (void)param;
     vTaskDelay(10);
-    for (int round = 1; round <= ROUNDS; round++) {
+    for (int round = 1; round <= ROUNDS; round++)
+    {
         say("pong", round, "waits");
         check(xSemaphoreTake(mutex, portMAX_DELAY) == pdTRUE, "pong take");
         check(xSemaphoreGetMutexHolder(mutex) == xTaskGetCurrentTaskHandle(), "hand-over");
@@ -83,10 +89,11 @@ static void pong(void *param)
 }
 
 /* Never blocks or yields: only the tick can take the processor away. */
-static void spinner(void *param)
+static void spinner(void* param)
 {
-    volatile uint32_t *count = param;
-    for (;;) {
+    volatile uint32_t* count = param;
+    for (;;)
+    {
         (*count)++;
     }
 }
@@ -97,9 +104,9 @@ int main(void)
     check(mutex != NULL, "mutex");
     check(xTaskCreate(ping, "ping", STACK_WORDS, NULL, 3, NULL) == pdPASS, "create ping");
     check(xTaskCreate(pong, "pong", STACK_WORDS, NULL, 2, NULL) == pdPASS, "create pong");
-    check(xTaskCreate(spinner, "spin0", STACK_WORDS, (void *)&spinCount[0], 1, NULL) == pdPASS,
+    check(xTaskCreate(spinner, "spin0", STACK_WORDS, (void*)&spinCount[0], 1, NULL) == pdPASS,
           "create spin0");
-    check(xTaskCreate(spinner, "spin1", STACK_WORDS, (void *)&spinCount[1], 1, NULL) == pdPASS,
+    check(xTaskCreate(spinner, "spin1", STACK_WORDS, (void*)&spinCount[1], 1, NULL) == pdPASS,
           "create spin1");
     image_start_tick();
     vTaskStartScheduler();

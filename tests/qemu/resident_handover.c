@@ -13,7 +13,7 @@
 #define RESIDENT_STACK_TOP 0x2000F000u /* not the image's own, so the load shows */
 #define CLEARED_RAM_START 0x20000000u
 #define CLEARED_RAM_END 0x20008000u
-#define VTOR (*(volatile uint32_t *)0xE000ED08u)
+#define VTOR (*(volatile uint32_t*)0xE000ED08u)
 
 void resident_entry(void);
 
@@ -25,7 +25,8 @@ __attribute__((section(".resident"), used)) static void (*const residentVectors[
 static void write_hex(uint32_t value)
 {
     char text[11] = "0x";
-    for (int i = 0; i < 8; i++) {
+    for (int i = 0; i < 8; i++)
+    {
         const uint32_t digit = (value >> (28 - 4 * i)) & 0xFu;
         text[2 + i] = (char)(digit < 10 ? '0' + digit : 'a' + digit - 10);
     }
@@ -34,9 +35,10 @@ static void write_hex(uint32_t value)
 }
 
 /* Everything here lives on the stack it was handed: the runtime's data is gone. */
-static int expect(int ok, const char *passed, const char *what, uint32_t seen)
+static int expect(int ok, const char* passed, const char* what, uint32_t seen)
 {
-    if (ok) {
+    if (ok)
+    {
         semihosting_write(passed);
         semihosting_write("\n");
         return 0;
@@ -53,14 +55,14 @@ __attribute__((noreturn, used)) void resident_check(uint32_t control, uint32_t s
 {
     int failures = 0;
     failures += expect(control == 0, "resident entered with CONTROL=0", "CONTROL", control);
-    const uint32_t stackWord = *(const volatile uint32_t *)kResidentBase;
-    failures += expect(sp == stackWord, "resident runs on the stack its vector table names",
-                       "SP", sp);
-    failures += expect(VTOR == kResidentBase, "vector table at the resident program", "VTOR",
-                       VTOR);
+    const uint32_t stackWord = *(const volatile uint32_t*)kResidentBase;
+    failures +=
+        expect(sp == stackWord, "resident runs on the stack its vector table names", "SP", sp);
+    failures += expect(VTOR == kResidentBase, "vector table at the resident program", "VTOR", VTOR);
     uint32_t dirty = 0;
-    for (uint32_t a = CLEARED_RAM_START; a < CLEARED_RAM_END; a += 4) {
-        dirty |= *(const volatile uint32_t *)a;
+    for (uint32_t a = CLEARED_RAM_START; a < CLEARED_RAM_END; a += 4)
+    {
+        dirty |= *(const volatile uint32_t*)a;
     }
     failures += expect(dirty == 0, "runtime RAM cleared", "RAM holds", dirty);
     semihosting_exit(failures == 0);
@@ -69,13 +71,12 @@ __attribute__((noreturn, used)) void resident_check(uint32_t control, uint32_t s
 /* The state as the entry finds it, before any code of its own touches the stack. */
 __attribute__((naked)) void resident_entry(void)
 {
-    __asm volatile(
-        "   mrs r0, control     \n"
-        "   mov r1, sp          \n"
-        "   b resident_check    \n");
+    __asm volatile("   mrs r0, control     \n"
+                   "   mov r1, sp          \n"
+                   "   b resident_check    \n");
 }
 
-static void leaving_task(void *param)
+static void leaving_task(void* param)
 {
     (void)param;
     uint32_t control;
@@ -90,7 +91,8 @@ static void leaving_task(void *param)
 
 int main(void)
 {
-    if (xTaskCreate(leaving_task, "display_task", 256, NULL, 2, NULL) != pdPASS) {
+    if (xTaskCreate(leaving_task, "display_task", 256, NULL, 2, NULL) != pdPASS)
+    {
         semihosting_write("FAILED: create\n");
         semihosting_exit(0);
     }

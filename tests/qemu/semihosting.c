@@ -16,7 +16,7 @@ static uintptr_t call(uintptr_t op, uintptr_t arg)
     return r0;
 }
 
-void semihosting_write(const char *text)
+void semihosting_write(const char* text)
 {
     call(SYS_WRITE0, (uintptr_t)text);
 }
@@ -29,6 +29,7 @@ void semihosting_putc(char c)
 void semihosting_exit(int success)
 {
     call(SYS_EXIT, success ? ADP_STOPPED_APPLICATION_EXIT : ADP_STOPPED_RUN_TIME_ERROR);
-    for (;;) {
+    for (;;)
+    {
     }
 }

@@ -2,10 +2,11 @@
  * that link the firmware project's own system calls leave this out. */
 #include "semihosting.h"
 
-int _write(int fd, const char *buf, int len)
+int _write(int fd, const char* buf, int len)
 {
     (void)fd;
-    for (int i = 0; i < len; i++) {
+    for (int i = 0; i < len; i++)
+    {
         semihosting_putc(buf[i]);
     }
     return len;

@@ -14,11 +14,13 @@ int main(void);
 
 void Reset_Handler(void)
 {
-    const uint32_t *src = &_sidata;
-    for (uint32_t *dst = &_sdata; dst < &_edata;) {
+    const uint32_t* src = &_sidata;
+    for (uint32_t* dst = &_sdata; dst < &_edata;)
+    {
         *dst++ = *src++;
     }
-    for (uint32_t *dst = &_sbss; dst < &_ebss;) {
+    for (uint32_t* dst = &_sbss; dst < &_ebss;)
+    {
         *dst++ = 0;
     }
     main();
@@ -27,10 +29,10 @@ void Reset_Handler(void)
 
 void image_start_tick(void)
 {
-    volatile uint32_t *const csr = (volatile uint32_t *)0xE000E010UL;
-    volatile uint32_t *const rvr = (volatile uint32_t *)0xE000E014UL;
-    volatile uint32_t *const cvr = (volatile uint32_t *)0xE000E018UL;
-    volatile uint32_t *const shpr3 = (volatile uint32_t *)0xE000ED20UL;
+    volatile uint32_t* const csr = (volatile uint32_t*)0xE000E010UL;
+    volatile uint32_t* const rvr = (volatile uint32_t*)0xE000E014UL;
+    volatile uint32_t* const cvr = (volatile uint32_t*)0xE000E018UL;
+    volatile uint32_t* const shpr3 = (volatile uint32_t*)0xE000ED20UL;
     *shpr3 |= (uint32_t)configKERNEL_INTERRUPT_PRIORITY << 24;
     *csr = 0;
     *rvr = (configCPU_CLOCK_HZ / configTICK_RATE_HZ) - 1UL;
@@ -46,7 +48,8 @@ static void Default_Handler(void)
 
 static void SysTick_Handler(void)
 {
-    if (xTaskGetSchedulerState() != taskSCHEDULER_NOT_STARTED) {
+    if (xTaskGetSchedulerState() != taskSCHEDULER_NOT_STARTED)
+    {
         xPortSysTickHandler();
     }
 }
@@ -59,7 +62,10 @@ __attribute__((section(".isr_vector"), used)) static void (*const vectors[])(voi
     Default_Handler, /* MemManage */
     Default_Handler, /* BusFault */
     Default_Handler, /* UsageFault */
-    0, 0, 0, 0,
+    0,
+    0,
+    0,
+    0,
     vPortSVCHandler,
     Default_Handler, /* DebugMon */
     0,

@@ -20,15 +20,18 @@
 extern "C" int vantrel_firmware_main(void);
 extern "C" volatile uint32_t SystemTimeCnt;
 
-namespace {
+namespace
+{
 
-struct ExpectedTask {
+struct ExpectedTask
+{
     std::string name;
     UBaseType_t priority;
     uint16_t stackWords;
 };
 
-class Controller : public ::testing::Test {
+class Controller : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -37,7 +40,8 @@ protected:
         SystemTimeCnt = 0;
         g_probeUserMainReturned = 0;
         g_probeUserMainStartTick = 0;
-        for (auto &ran : g_probeUserTaskRan) {
+        for (auto& ran : g_probeUserTaskRan)
+        {
             ran = 0;
         }
     }
@@ -56,7 +60,8 @@ protected:
     {
         std::vector<HostTaskInfo> list;
         HostTaskInfo info;
-        for (UBaseType_t i = 0; host_kernel_task_info(i, &info) == pdTRUE; ++i) {
+        for (UBaseType_t i = 0; host_kernel_task_info(i, &info) == pdTRUE; ++i)
+        {
             list.push_back(info);
         }
         return list;
@@ -71,24 +76,30 @@ TEST_F(Controller, CreatesItsTasksInOrderThenTheKernelsOwn)
         {"Screen_task", 2, 256},
         {"display_task", 2, 256},
     };
-    for (int n = 1; n <= PROBE_USER_TASKS; ++n) {
+    for (int n = 1; n <= PROBE_USER_TASKS; ++n)
+    {
         expected.push_back({"user_task" + std::to_string(n), 2, 256});
     }
     const auto list = tasks();
     ASSERT_EQ(list.size(), expected.size() + 2) << "runtime tasks plus idle and timer";
-    for (size_t i = 0; i < expected.size(); ++i) {
+    for (size_t i = 0; i < expected.size(); ++i)
+    {
         EXPECT_EQ(list[i].name, expected[i].name) << "task " << i;
         EXPECT_EQ(list[i].priority, expected[i].priority) << expected[i].name;
         EXPECT_EQ(list[i].stackWords, expected[i].stackWords) << expected[i].name;
     }
     bool idle = false, timer = false;
-    for (size_t i = expected.size(); i < list.size(); ++i) {
+    for (size_t i = expected.size(); i < list.size(); ++i)
+    {
         const std::string name = list[i].name;
-        if (name == "IDLE") {
+        if (name == "IDLE")
+        {
             idle = true;
             EXPECT_EQ(list[i].priority, 0u);
             EXPECT_EQ(list[i].stackWords, 130u);
-        } else if (name == "Tmr Svc") {
+        }
+        else if (name == "Tmr Svc")
+        {
             timer = true;
             EXPECT_EQ(list[i].priority, 31u);
             EXPECT_EQ(list[i].stackWords, 260u);
@@ -96,7 +107,8 @@ TEST_F(Controller, CreatesItsTasksInOrderThenTheKernelsOwn)
     }
     EXPECT_TRUE(idle);
     EXPECT_TRUE(timer);
-    for (int n = 0; n < kProbeMaxUserTasks; ++n) {
+    for (int n = 0; n < kProbeMaxUserTasks; ++n)
+    {
         EXPECT_EQ(g_probeUserTaskRan[n], n < PROBE_USER_TASKS ? 1 : 0) << "user_task" << n + 1;
     }
 }
@@ -128,7 +140,8 @@ TEST_F(Controller, WaitBlocksWholeMillisecondsAndNeverANegativeTime)
 {
     runFor(5000);
     ASSERT_TRUE(g_probeUserMainReturned);
-    for (int i = 0; i < kProbeWaitCount; ++i) {
+    for (int i = 0; i < kProbeWaitCount; ++i)
+    {
         EXPECT_EQ(g_probeWaitTicks[i], kProbeWaitCases[i].expectedTicks)
             << "wait(" << kProbeWaitCases[i].seconds << ")";
     }
@@ -198,9 +211,11 @@ TEST_F(Controller, StartsTheWatchdogBeforeAnyOtherHardwareStep)
 TEST_F(Controller, MotorTimersRunWithEveryMotorStanding)
 {
     runFor(1);
-    for (int timer : {2, 8}) {
+    for (int timer : {2, 8})
+    {
         EXPECT_TRUE(periph_sim_timer_running(timer)) << "TIM" << timer << " was never set up";
-        for (int channel = 1; channel <= 4; ++channel) {
+        for (int channel = 1; channel <= 4; ++channel)
+        {
             EXPECT_EQ(periph_sim_timer_compare(timer, channel), 0u)
                 << "TIM" << timer << " channel " << channel << ": a motor would run";
         }

@@ -8,30 +8,41 @@
 
 #include "maths.h"
 
-namespace {
+namespace
+{
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-struct ModCase {
+struct ModCase
+{
     int32_t a, b, expected;
 };
 
 TEST(Maths, ModTruncatesTowardZeroAndSurvivesTheEdges)
 {
     const ModCase cases[] = {
-        {7, 3, 1},          {-7, 3, -1},       {7, -3, 1},
-        {-7, -3, -1},       {7, 0, 7},         {7, -1, 0},
-        {0, 5, 0},          {INT32_MIN, 0, INT32_MIN},
+        {7, 3, 1},
+        {-7, 3, -1},
+        {7, -3, 1},
+        {-7, -3, -1},
+        {7, 0, 7},
+        {7, -1, 0},
+        {0, 5, 0},
+        {INT32_MIN, 0, INT32_MIN},
         {INT32_MIN, -1, 0}, // a / b overflows in plain C
-        {INT32_MAX, -1, 0}, {INT32_MIN, 2, 0}, {INT32_MIN, INT32_MAX, -1},
+        {INT32_MAX, -1, 0},
+        {INT32_MIN, 2, 0},
+        {INT32_MIN, INT32_MAX, -1},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(math_mod(c.a, c.b), c.expected) << c.a << " mod " << c.b;
     }
 }
 
-struct RoundCase {
+struct RoundCase
+{
     double x;
     int32_t expected;
 };
@@ -52,7 +63,8 @@ TEST(Maths, RoundHalvesAwayFromZeroAndSaturates)
         {-kInf, INT32_MIN},
         {kNaN, 0},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(math_round(c.x), c.expected) << c.x;
     }
 }

@@ -3,9 +3,11 @@
 #include <QFontDatabase>
 #include <QtMath>
 
-namespace art {
+namespace art
+{
 
-namespace {
+namespace
+{
 // Geometry of the LED symbol pictures: a 6-pixel margin and 6-pixel cells.
 constexpr int kLedMargin = 6;
 constexpr int kLedCell = 6;
@@ -13,21 +15,27 @@ constexpr int kLedCell = 6;
 
 QColor groupColour(int group)
 {
-    switch (group) {
-    case 0: return QColor(0xf9, 0x41, 0x41);
-    case 2: return QColor(0xf8, 0xb8, 0x24);
-    case 7: return QColor(0x67, 0x43, 0xfa);
-    case 8: return QColor(0x05, 0x94, 0xff);
-    default: return kTeal;
+    switch (group)
+    {
+    case 0:
+        return QColor(0xf9, 0x41, 0x41);
+    case 2:
+        return QColor(0xf8, 0xb8, 0x24);
+    case 7:
+        return QColor(0x67, 0x43, 0xfa);
+    case 8:
+        return QColor(0x05, 0x94, 0xff);
+    default:
+        return kTeal;
     }
 }
 
-QColor shade(const QColor &c, int percentDarker)
+QColor shade(const QColor& c, int percentDarker)
 {
     return percentDarker >= 0 ? c.darker(100 + percentDarker) : c.lighter(100 - percentDarker);
 }
 
-void fillRound(QPainter &p, const QRectF &r, qreal radius, const QColor &fill)
+void fillRound(QPainter& p, const QRectF& r, qreal radius, const QColor& fill)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -36,7 +44,7 @@ void fillRound(QPainter &p, const QRectF &r, qreal radius, const QColor &fill)
     p.restore();
 }
 
-void strokeRound(QPainter &p, const QRectF &r, qreal radius, const QColor &pen, qreal width)
+void strokeRound(QPainter& p, const QRectF& r, qreal radius, const QColor& pen, qreal width)
 {
     p.save();
     p.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -45,7 +53,7 @@ void strokeRound(QPainter &p, const QRectF &r, qreal radius, const QColor &pen, 
     p.restore();
 }
 
-void disc(QPainter &p, const QPointF &centre, qreal radius, const QColor &fill)
+void disc(QPainter& p, const QPointF& centre, qreal radius, const QColor& fill)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -54,7 +62,7 @@ void disc(QPainter &p, const QPointF &centre, qreal radius, const QColor &fill)
     p.restore();
 }
 
-void line(QPainter &p, const QPointF &a, const QPointF &b, const QColor &c, qreal width)
+void line(QPainter& p, const QPointF& a, const QPointF& b, const QColor& c, qreal width)
 {
     p.save();
     p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -62,7 +70,7 @@ void line(QPainter &p, const QPointF &a, const QPointF &b, const QColor &c, qrea
     p.restore();
 }
 
-void triangle(QPainter &p, const QPointF &a, const QPointF &b, const QPointF &c, const QColor &fill)
+void triangle(QPainter& p, const QPointF& a, const QPointF& b, const QPointF& c, const QColor& fill)
 {
     QPainterPath path;
     path.moveTo(a);
@@ -76,7 +84,7 @@ void triangle(QPainter &p, const QPointF &a, const QPointF &b, const QPointF &c,
     p.restore();
 }
 
-void fatArrow(QPainter &p, const QPointF &from, const QPointF &to, qreal width, const QColor &c)
+void fatArrow(QPainter& p, const QPointF& from, const QPointF& to, qreal width, const QColor& c)
 {
     const QLineF shaft(from, to);
     const qreal head = width * 1.6;
@@ -87,8 +95,8 @@ void fatArrow(QPainter &p, const QPointF &from, const QPointF &to, qreal width, 
     triangle(p, to, base + normal * head, base - normal * head, c);
 }
 
-void arcArrow(QPainter &p, const QPointF &centre, qreal radius, qreal startDeg, qreal spanDeg,
-              qreal width, const QColor &c)
+void arcArrow(QPainter& p, const QPointF& centre, qreal radius, qreal startDeg, qreal spanDeg,
+              qreal width, const QColor& c)
 {
     const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     p.save();
@@ -111,8 +119,9 @@ QFont pictureFont(int pixelSize, bool bold)
 {
     static const QString family = [] {
         const QStringList families = QFontDatabase().families();
-        for (const QString &candidate : {QStringLiteral("WenQuanYi Micro Hei"),
-                                         QStringLiteral("DejaVu Sans")}) {
+        for (const QString& candidate :
+             {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("DejaVu Sans")})
+        {
             if (families.contains(candidate))
                 return candidate;
         }
@@ -125,7 +134,7 @@ QFont pictureFont(int pixelSize, bool bold)
     return font;
 }
 
-void centredText(QPainter &p, const QRectF &r, const QString &text, int pixelSize, const QColor &c,
+void centredText(QPainter& p, const QRectF& r, const QString& text, int pixelSize, const QColor& c,
                  bool bold)
 {
     p.save();
@@ -141,19 +150,24 @@ QPointF ledCentre(int row, int column)
                    kLedMargin + row * kLedCell + kLedCell / 2.0);
 }
 
-void ledMatrix(QPainter &p, const QRectF &r, const std::uint8_t rows[8], const QColor &lit)
+void ledMatrix(QPainter& p, const QRectF& r, const std::uint8_t rows[8], const QColor& lit)
 {
     p.save();
     p.translate(r.topLeft());
     p.scale(r.width() / 60.0, r.height() / 60.0);
     fillRound(p, QRectF(1, 1, 58, 58), 8, QColor(28, 40, 58));
-    for (int row = 0; row < 8; ++row) {
-        for (int column = 0; column < 8; ++column) {
+    for (int row = 0; row < 8; ++row)
+    {
+        for (int column = 0; column < 8; ++column)
+        {
             const bool on = rows[row] & (0x80 >> column);
             const QPointF centre = ledCentre(row, column);
-            if (on) {
+            if (on)
+            {
                 disc(p, centre, kLedCell / 2.0 + 0.4, lit);
-            } else {
+            }
+            else
+            {
                 disc(p, centre, kLedCell / 2.0 - 1.0, QColor(58, 74, 96));
             }
         }
@@ -161,7 +175,7 @@ void ledMatrix(QPainter &p, const QRectF &r, const std::uint8_t rows[8], const Q
     p.restore();
 }
 
-void clock(QPainter &p, const QRectF &r)
+void clock(QPainter& p, const QRectF& r)
 {
     const QPointF c = r.center();
     const qreal radius = r.width() / 2 - 1.5;
@@ -170,28 +184,32 @@ void clock(QPainter &p, const QRectF &r)
     p.setBrush(kWhite);
     p.drawEllipse(c, radius, radius);
     p.restore();
-    for (int i = 0; i < 12; i += 3) {
+    for (int i = 0; i < 12; i += 3)
+    {
         const qreal a = qDegreesToRadians(i * 30.0);
-        line(p, c + QPointF(qSin(a), -qCos(a)) * (radius - 2), c + QPointF(qSin(a), -qCos(a)) * (radius - 4.5),
-             kInk, 1.5);
+        line(p, c + QPointF(qSin(a), -qCos(a)) * (radius - 2),
+             c + QPointF(qSin(a), -qCos(a)) * (radius - 4.5), kInk, 1.5);
     }
     line(p, c, c + QPointF(0, -radius * 0.62), kInk, 2.2);
     line(p, c, c + QPointF(radius * 0.48, 0), kRed, 2.2);
     disc(p, c, 2, kInk);
 }
 
-void motor(QPainter &p, const QPointF &centre, qreal size, const QColor &body)
+void motor(QPainter& p, const QPointF& centre, qreal size, const QColor& body)
 {
     const QRectF can(centre.x() - size / 2, centre.y() - size * 0.35, size * 0.8, size * 0.7);
     fillRound(p, can, size * 0.12, body);
-    fillRound(p, QRectF(can.left() + size * 0.12, can.top() + size * 0.08, size * 0.1, can.height() - size * 0.16),
+    fillRound(p,
+              QRectF(can.left() + size * 0.12, can.top() + size * 0.08, size * 0.1,
+                     can.height() - size * 0.16),
               size * 0.04, shade(body, -40));
-    fillRound(p, QRectF(can.right() - 1, centre.y() - size * 0.2, size * 0.12, size * 0.4), 2, shade(body, 30));
-    line(p, QPointF(can.right() + size * 0.1, centre.y()), QPointF(can.right() + size * 0.26, centre.y()),
-         QColor(150, 160, 170), size * 0.09);
+    fillRound(p, QRectF(can.right() - 1, centre.y() - size * 0.2, size * 0.12, size * 0.4), 2,
+              shade(body, 30));
+    line(p, QPointF(can.right() + size * 0.1, centre.y()),
+         QPointF(can.right() + size * 0.26, centre.y()), QColor(150, 160, 170), size * 0.09);
 }
 
-void infraredSensor(QPainter &p, const QRectF &r)
+void infraredSensor(QPainter& p, const QRectF& r)
 {
     fillRound(p, r, 8, QColor(50, 62, 84));
     const qreal eye = r.height() * 0.26;
@@ -203,16 +221,18 @@ void infraredSensor(QPainter &p, const QRectF &r)
     disc(p, right, eye * 0.55, QColor(200, 40, 60));
 }
 
-void touchSensor(QPainter &p, const QRectF &r, bool pressed)
+void touchSensor(QPainter& p, const QRectF& r, bool pressed)
 {
-    fillRound(p, QRectF(r.left(), r.center().y(), r.width(), r.height() / 2), 6, QColor(50, 62, 84));
+    fillRound(p, QRectF(r.left(), r.center().y(), r.width(), r.height() / 2), 6,
+              QColor(50, 62, 84));
     const qreal travel = pressed ? r.height() * 0.12 : 0.0;
-    fillRound(p, QRectF(r.left() + r.width() * 0.25, r.top() + r.height() * 0.22 + travel, r.width() * 0.5,
-                        r.height() * 0.34),
+    fillRound(p,
+              QRectF(r.left() + r.width() * 0.25, r.top() + r.height() * 0.22 + travel,
+                     r.width() * 0.5, r.height() * 0.34),
               5, kRed);
 }
 
-void hourglass(QPainter &p, const QRectF &r)
+void hourglass(QPainter& p, const QRectF& r)
 {
     const qreal w = r.width();
     const qreal h = r.height();
@@ -231,9 +251,11 @@ void hourglass(QPainter &p, const QRectF &r)
     p.setBrush(QColor(225, 245, 255));
     p.drawPath(glass);
     p.restore();
-    triangle(p, QPointF(r.left() + w * 0.3, r.top() + h * 0.28), QPointF(r.right() - w * 0.3, r.top() + h * 0.28),
+    triangle(p, QPointF(r.left() + w * 0.3, r.top() + h * 0.28),
+             QPointF(r.right() - w * 0.3, r.top() + h * 0.28),
              QPointF(r.center().x(), r.center().y() - 1), kSun);
-    triangle(p, QPointF(r.left() + w * 0.2, r.bottom() - h * 0.12), QPointF(r.right() - w * 0.2, r.bottom() - h * 0.12),
+    triangle(p, QPointF(r.left() + w * 0.2, r.bottom() - h * 0.12),
+             QPointF(r.right() - w * 0.2, r.bottom() - h * 0.12),
              QPointF(r.center().x(), r.bottom() - h * 0.34), kSun);
 }
 

@@ -13,9 +13,11 @@
 using namespace art;
 using namespace pictures;
 
-namespace recipes {
+namespace recipes
+{
 
-namespace {
+namespace
+{
 
 constexpr int kBodyWidth = 120;
 constexpr int kFaceHeight = 120;
@@ -25,7 +27,7 @@ const QColor kBackOrange(255, 140, 30);
 const QColor kTurnBlue(40, 140, 240);
 const QColor kMotorBlue(70, 110, 200);
 
-void groupBackground(QPainter &p, int group)
+void groupBackground(QPainter& p, int group)
 {
     const QColor body = groupColour(group);
     const QRectF bodyRect(0, 0, kBodyWidth, kFaceHeight);
@@ -37,14 +39,15 @@ void groupBackground(QPainter &p, int group)
     p.restore();
     fillRound(p, QRectF(6, kHeaderHeight + 3, kBodyWidth - 12, 76), 10, QColor(255, 255, 255, 235));
     // Flow nub on the right edge, pointing at the next block.
-    triangle(p, QPointF(kBodyWidth - 1, 48), QPointF(kBodyWidth + 9, 60), QPointF(kBodyWidth - 1, 72),
-             shade(body, 25));
+    triangle(p, QPointF(kBodyWidth - 1, 48), QPointF(kBodyWidth + 9, 60),
+             QPointF(kBodyWidth - 1, 72), shade(body, 25));
 }
 
-void octagonSign(QPainter &p, const QPointF &c, qreal r)
+void octagonSign(QPainter& p, const QPointF& c, qreal r)
 {
     QPainterPath oct;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8; ++i)
+    {
         const qreal a = qDegreesToRadians(22.5 + 45.0 * i);
         const QPointF pt(c.x() + r * qCos(a), c.y() + r * qSin(a));
         if (i == 0)
@@ -61,12 +64,12 @@ void octagonSign(QPainter &p, const QPointF &c, qreal r)
     fillRound(p, QRectF(c.x() - r * 0.6, c.y() - r * 0.16, r * 1.2, r * 0.32), 2, kWhite);
 }
 
-void loopArrow(QPainter &p, const QPointF &c, qreal r, qreal width, const QColor &colour)
+void loopArrow(QPainter& p, const QPointF& c, qreal r, qreal width, const QColor& colour)
 {
     arcArrow(p, c, r, 100, 290, width, colour);
 }
 
-void servo(QPainter &p)
+void servo(QPainter& p)
 {
     fillRound(p, QRectF(22, 50, 62, 34), 6, QColor(40, 60, 110));
     fillRound(p, QRectF(14, 60, 78, 12), 4, QColor(70, 95, 150));
@@ -81,21 +84,26 @@ void servo(QPainter &p)
     disc(p, QPointF(40, 50), 4, kInk);
 }
 
-void piano(QPainter &p)
+void piano(QPainter& p)
 {
     const QRectF keys(16, 38, 88, 52);
     fillRound(p, keys.adjusted(-3, -3, 3, 3), 6, QColor(60, 40, 120));
     const qreal keyWidth = keys.width() / 7;
-    for (int i = 0; i < 7; ++i) {
-        fillRound(p, QRectF(keys.left() + i * keyWidth + 1, keys.top(), keyWidth - 2, keys.height()), 2, kWhite);
+    for (int i = 0; i < 7; ++i)
+    {
+        fillRound(p,
+                  QRectF(keys.left() + i * keyWidth + 1, keys.top(), keyWidth - 2, keys.height()),
+                  2, kWhite);
     }
-    for (int i : {0, 1, 3, 4, 5}) {
-        fillRound(p, QRectF(keys.left() + (i + 1) * keyWidth - 4, keys.top(), 8, keys.height() * 0.58), 1.5,
-                  QColor(30, 30, 40));
+    for (int i : {0, 1, 3, 4, 5})
+    {
+        fillRound(p,
+                  QRectF(keys.left() + (i + 1) * keyWidth - 4, keys.top(), 8, keys.height() * 0.58),
+                  1.5, QColor(30, 30, 40));
     }
 }
 
-void crossedMatrix(QPainter &p, const QRectF &r)
+void crossedMatrix(QPainter& p, const QRectF& r)
 {
     static const std::uint8_t heart[8] = {0x0, 0x6C, 0x92, 0x82, 0x44, 0x28, 0x10, 0x0};
     p.save();
@@ -106,15 +114,28 @@ void crossedMatrix(QPainter &p, const QRectF &r)
     line(p, r.topRight() + QPointF(-4, 4), r.bottomLeft() + QPointF(4, -4), kRed, 6);
 }
 
-void face(QPainter &p, int which)
+void face(QPainter& p, int which)
 {
-    switch (which) {
-    case FaceForward: fatArrow(p, QPointF(50, 92), QPointF(50, 28), 18, kForwardGreen); break;
-    case FaceBackward: fatArrow(p, QPointF(50, 28), QPointF(50, 92), 18, kBackOrange); break;
-    case FaceWait: hourglass(p, QRectF(42, 28, 36, 64)); break;
-    case FaceStop: octagonSign(p, QPointF(60, 60), 30); break;
-    case FaceTurnLeft: arcArrow(p, QPointF(62, 74), 28, 0, 150, 12, kTurnBlue); break;
-    case FaceTurnRight: arcArrow(p, QPointF(42, 74), 28, 180, -150, 12, kTurnBlue); break;
+    switch (which)
+    {
+    case FaceForward:
+        fatArrow(p, QPointF(50, 92), QPointF(50, 28), 18, kForwardGreen);
+        break;
+    case FaceBackward:
+        fatArrow(p, QPointF(50, 28), QPointF(50, 92), 18, kBackOrange);
+        break;
+    case FaceWait:
+        hourglass(p, QRectF(42, 28, 36, 64));
+        break;
+    case FaceStop:
+        octagonSign(p, QPointF(60, 60), 30);
+        break;
+    case FaceTurnLeft:
+        arcArrow(p, QPointF(62, 74), 28, 0, 150, 12, kTurnBlue);
+        break;
+    case FaceTurnRight:
+        arcArrow(p, QPointF(42, 74), 28, 180, -150, 12, kTurnBlue);
+        break;
     case FaceMotorCcw:
         motor(p, QPointF(44, 66), 44, kMotorBlue);
         arcArrow(p, QPointF(48, 64), 34, 10, 150, 7, kForwardGreen);
@@ -127,8 +148,12 @@ void face(QPainter &p, int which)
         motor(p, QPointF(44, 68), 44, kMotorBlue);
         octagonSign(p, QPointF(88, 42), 14);
         break;
-    case FaceServo: servo(p); break;
-    case FaceRepeat: loopArrow(p, QPointF(60, 58), 26, 10, shade(groupColour(Control), 35)); break;
+    case FaceServo:
+        servo(p);
+        break;
+    case FaceRepeat:
+        loopArrow(p, QPointF(60, 58), 26, 10, shade(groupColour(Control), 35));
+        break;
     case FaceLoopInfrared:
         infraredSensor(p, QRectF(8, 16, 62, 36));
         loopArrow(p, QPointF(38, 72), 13, 6, shade(groupColour(Control), 45));
@@ -145,17 +170,22 @@ void face(QPainter &p, int which)
         touchSensor(p, QRectF(14, 40, 60, 52), false);
         hourglass(p, QRectF(88, 52, 20, 36));
         break;
-    case FacePiano: piano(p); break;
-    case FaceCloseOne: crossedMatrix(p, QRectF(32, 26, 56, 56)); break;
+    case FacePiano:
+        piano(p);
+        break;
+    case FaceCloseOne:
+        crossedMatrix(p, QRectF(32, 26, 56, 56));
+        break;
     case FaceCloseTwo:
         crossedMatrix(p, QRectF(10, 36, 46, 46));
         crossedMatrix(p, QRectF(64, 36, 46, 46));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
-void startBlock(QPainter &p)
+void startBlock(QPainter& p)
 {
     // Body 140 wide like the start block's rectangle; the last 20 columns stay clear.
     const QColor green(60, 180, 90);
@@ -181,10 +211,10 @@ void startBlock(QPainter &p)
     triangle(p, QPointF(90, 58), QPointF(90, 86), QPointF(114, 72), green);
 }
 
-void selectFrame(QPainter &p, int frame)
+void selectFrame(QPainter& p, int frame)
 {
-    static const QColor colours[] = {QColor(255, 200, 0), QColor(120, 220, 60), QColor(255, 120, 40),
-                                     QColor(0, 200, 255)};
+    static const QColor colours[] = {QColor(255, 200, 0), QColor(120, 220, 60),
+                                     QColor(255, 120, 40), QColor(0, 200, 255)};
     const QColor c = colours[qBound(1, frame, 4) - 1];
     QPainterPath outline;
     outline.moveTo(2.5, 40);
@@ -204,14 +234,17 @@ void selectFrame(QPainter &p, int frame)
 
 // The C-shaped loop body: a left column, a top bar and a right column. Rows
 // y 30..40 are stretched vertically and the bar horizontally, so both stay plain.
-void loopShape(QPainter &p, int kind, int width)
+void loopShape(QPainter& p, int kind, int width)
 {
     int leftWidth = 120;
     int rightLeft = 230;
     int rightRight = 280;
-    if (kind == LoopForever) {
+    if (kind == LoopForever)
+    {
         rightLeft = 210;
-    } else if (kind == LoopSensor) {
+    }
+    else if (kind == LoopSensor)
+    {
         leftWidth = 40;
         rightLeft = 160;
     }
@@ -247,14 +280,15 @@ void loopShape(QPainter &p, int kind, int width)
     // The clear gap below the bar (x between the columns, rows 30..40 and lower) stays transparent.
 }
 
-void speedGauge(QPainter &p, int speed)
+void speedGauge(QPainter& p, int speed)
 {
     const QPointF c(32, 42);
     const qreal r = 27;
     const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
     fillRound(p, QRectF(1, 1, 62, 46), 10, kWhite);
     const QColor bands[] = {kGreen, kSun, kRed};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         p.save();
         p.setPen(QPen(bands[i], 7, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(box.adjusted(4, 4, -4, -4), int((180 - 60 * i) * 16), -60 * 16);
@@ -265,17 +299,20 @@ void speedGauge(QPainter &p, int speed)
     disc(p, c, 4, kInk);
 }
 
-void condition(QPainter &p, int which)
+void condition(QPainter& p, int which)
 {
     fillRound(p, QRectF(1, 1, 30, 30), 7, kWhite);
     strokeRound(p, QRectF(1, 1, 30, 30), 7, QColor(200, 210, 220), 1);
-    if (which == SomeoneThere || which == NobodyThere) {
+    if (which == SomeoneThere || which == NobodyThere)
+    {
         const QColor person = which == SomeoneThere ? kGreen : QColor(170, 180, 190);
         disc(p, QPointF(16, 10), 5, person);
         fillRound(p, QRectF(8, 16, 16, 13), 6, person);
         if (which == NobodyThere)
             line(p, QPointF(6, 26), QPointF(26, 6), kRed, 3);
-    } else {
+    }
+    else
+    {
         const bool pressed = which == TouchPressed;
         touchSensor(p, QRectF(5, 10, 22, 18), pressed);
         if (pressed)
@@ -285,12 +322,12 @@ void condition(QPainter &p, int which)
     }
 }
 
-void downArrow(QPainter &p)
+void downArrow(QPainter& p)
 {
     triangle(p, QPointF(2, 3), QPointF(17, 3), QPointF(9.5, 12), kWhite);
 }
 
-void faceButton(QPainter &p, int group, int style, int width, int height)
+void faceButton(QPainter& p, int group, int style, int width, int height)
 {
     const bool pressed = style & PressedFlag;
     const int shape = style & ~PressedFlag;
@@ -314,20 +351,22 @@ void faceButton(QPainter &p, int group, int style, int width, int height)
     p.restore();
 }
 
-void popupBackground(QPainter &p, int width, int height)
+void popupBackground(QPainter& p, int width, int height)
 {
     const QRectF panel(1, 9, width - 2, height - 10);
     fillRound(p, panel, 12, kWhite);
     strokeRound(p, panel, 12, QColor(190, 215, 230), 1.5);
-    triangle(p, QPointF(width / 2.0 - 10, 10), QPointF(width / 2.0, 0), QPointF(width / 2.0 + 10, 10), kWhite);
+    triangle(p, QPointF(width / 2.0 - 10, 10), QPointF(width / 2.0, 0),
+             QPointF(width / 2.0 + 10, 10), kWhite);
     line(p, QPointF(width / 2.0 - 10, 9.5), QPointF(width / 2.0, 0.8), QColor(190, 215, 230), 1.5);
     line(p, QPointF(width / 2.0, 0.8), QPointF(width / 2.0 + 10, 9.5), QColor(190, 215, 230), 1.5);
 }
 
-void popupTile(QPainter &p, int group, bool pressed)
+void popupTile(QPainter& p, int group, bool pressed)
 {
     const QRectF r(2, 2, 56, 56);
-    if (group < 0) {
+    if (group < 0)
+    {
         fillRound(p, r, 12, pressed ? QColor(205, 236, 246) : QColor(246, 249, 251));
         strokeRound(p, r, 12, pressed ? kTeal : QColor(200, 214, 224), 2);
         return;
@@ -337,7 +376,7 @@ void popupTile(QPainter &p, int group, bool pressed)
     fillRound(p, QRectF(8, 6, 44, 8), 4, QColor(255, 255, 255, pressed ? 30 : 60));
 }
 
-void speaker(QPainter &p)
+void speaker(QPainter& p)
 {
     QPainterPath cone;
     cone.moveTo(3, 9);
@@ -358,46 +397,112 @@ void speaker(QPainter &p)
 }
 
 // What a catalogue picture shows: the block as it looks on the canvas.
-void catalogueBlock(QPainter &p, int type)
+void catalogueBlock(QPainter& p, int type)
 {
-    const auto background = [&](int group) { paintAt(p, Recipe::GroupBackground, group, 0, 0, 0, 140, 120); };
+    const auto background = [&](int group) {
+        paintAt(p, Recipe::GroupBackground, group, 0, 0, 0, 140, 120);
+    };
     const auto faceAt = [&](int which) { paintAt(p, Recipe::Face, which, 0, 0, 0, 140, 120); };
     const auto clockAt = [&] { paintAt(p, Recipe::Clock, 0, 0, 78, 56, 32, 32); };
-    const auto oneButton = [&](int group, int style) { paintAt(p, Recipe::FaceButton, group, style, 20, 100, 80, 40); };
+    const auto oneButton = [&](int group, int style) {
+        paintAt(p, Recipe::FaceButton, group, style, 20, 100, 80, 40);
+    };
     const auto twoButtons = [&](int group, int left, int right) {
         paintAt(p, Recipe::FaceButton, group, left, 0, 100, 60, 40);
         paintAt(p, Recipe::FaceButton, group, right, 60, 100, 60, 40);
     };
     const auto arrowOn = [&](int x, int y) { paintAt(p, Recipe::DownArrow, 0, 0, x, y, 19, 14); };
 
-    switch (type) {
+    switch (type)
+    {
     case 100:
         background(Action);
         paintAt(p, Recipe::Speed, 1, 0, 28, 36, 64, 48);
         oneButton(Action, DarkWide);
         arrowOn(50, 113);
         break;
-    case 101: background(Action); faceAt(FaceWait); oneButton(Action, LightWide); break;
-    case 102: background(Action); faceAt(FaceBackward); break;
-    case 103: background(Action); faceAt(FaceForward); break;
-    case 104: background(Action); faceAt(FaceForward); clockAt(); oneButton(Action, LightWide); break;
-    case 105: background(Action); faceAt(FaceStop); break;
-    case 106: background(Action); faceAt(FaceTurnLeft); break;
+    case 101:
+        background(Action);
+        faceAt(FaceWait);
+        oneButton(Action, LightWide);
+        break;
+    case 102:
+        background(Action);
+        faceAt(FaceBackward);
+        break;
+    case 103:
+        background(Action);
+        faceAt(FaceForward);
+        break;
+    case 104:
+        background(Action);
+        faceAt(FaceForward);
+        clockAt();
+        oneButton(Action, LightWide);
+        break;
+    case 105:
+        background(Action);
+        faceAt(FaceStop);
+        break;
+    case 106:
+        background(Action);
+        faceAt(FaceTurnLeft);
+        break;
     case 107:
         background(Action);
         faceAt(FaceServo);
         twoButtons(Action, LightLeft, DarkRight);
         arrowOn(80, 113);
         break;
-    case 109: background(Action); faceAt(FaceTurnRight); break;
-    case 110: background(Action); faceAt(FaceMotorCcw); oneButton(Action, DarkWide); break;
-    case 111: background(Action); faceAt(FaceMotorCw); oneButton(Action, DarkWide); break;
-    case 112: background(Action); faceAt(FaceMotorCcw); clockAt(); twoButtons(Action, LightLeft, DarkRight); break;
-    case 113: background(Action); faceAt(FaceMotorCw); clockAt(); twoButtons(Action, LightLeft, DarkRight); break;
-    case 117: background(Action); faceAt(FaceMotorStop); oneButton(Action, DarkWide); break;
-    case 118: background(Action); faceAt(FaceBackward); clockAt(); oneButton(Action, LightWide); break;
-    case 119: background(Action); faceAt(FaceTurnLeft); clockAt(); oneButton(Action, LightWide); break;
-    case 120: background(Action); faceAt(FaceTurnRight); clockAt(); oneButton(Action, LightWide); break;
+    case 109:
+        background(Action);
+        faceAt(FaceTurnRight);
+        break;
+    case 110:
+        background(Action);
+        faceAt(FaceMotorCcw);
+        oneButton(Action, DarkWide);
+        break;
+    case 111:
+        background(Action);
+        faceAt(FaceMotorCw);
+        oneButton(Action, DarkWide);
+        break;
+    case 112:
+        background(Action);
+        faceAt(FaceMotorCcw);
+        clockAt();
+        twoButtons(Action, LightLeft, DarkRight);
+        break;
+    case 113:
+        background(Action);
+        faceAt(FaceMotorCw);
+        clockAt();
+        twoButtons(Action, LightLeft, DarkRight);
+        break;
+    case 117:
+        background(Action);
+        faceAt(FaceMotorStop);
+        oneButton(Action, DarkWide);
+        break;
+    case 118:
+        background(Action);
+        faceAt(FaceBackward);
+        clockAt();
+        oneButton(Action, LightWide);
+        break;
+    case 119:
+        background(Action);
+        faceAt(FaceTurnLeft);
+        clockAt();
+        oneButton(Action, LightWide);
+        break;
+    case 120:
+        background(Action);
+        faceAt(FaceTurnRight);
+        clockAt();
+        oneButton(Action, LightWide);
+        break;
     case 301:
         paintAt(p, Recipe::LoopShape, LoopCounted, 0, 0, 20, 300, 140);
         paintAt(p, Recipe::Face, FaceRepeat, 0, 0, 20, 140, 120);
@@ -410,8 +515,10 @@ void catalogueBlock(QPainter &p, int type)
     case 306:
     case 307:
         paintAt(p, Recipe::LoopShape, LoopSensor, 0, 0, 20, 300, 140);
-        paintAt(p, Recipe::Face, type == 306 ? FaceLoopInfrared : FaceLoopTouch, 0, 160, 30, 140, 120);
-        paintAt(p, Recipe::Condition, type == 306 ? SomeoneThere : TouchPressed, 0, 236, type == 306 ? 86 : 40, 32, 32);
+        paintAt(p, Recipe::Face, type == 306 ? FaceLoopInfrared : FaceLoopTouch, 0, 160, 30, 140,
+                120);
+        paintAt(p, Recipe::Condition, type == 306 ? SomeoneThere : TouchPressed, 0, 236,
+                type == 306 ? 86 : 40, 32, 32);
         paintAt(p, Recipe::FaceButton, Control, DarkLeft, 160, 120, 60, 40);
         paintAt(p, Recipe::FaceButton, Control, DarkRight, 220, 120, 60, 40);
         paintAt(p, Recipe::DownArrow, 0, 0, 180, 133, 19, 14);
@@ -437,7 +544,8 @@ void catalogueBlock(QPainter &p, int type)
     case 801:
     case 802:
     case 803:
-    case 804: {
+    case 804:
+    {
         // Each sound block shows the first picture of its voice set.
         const int set = type == 801 ? 2 : type == 802 ? 4 : type == 803 ? 1 : 3;
         background(Sound);
@@ -450,7 +558,8 @@ void catalogueBlock(QPainter &p, int type)
     case 900:
     case 902:
     case 905:
-    case 906: {
+    case 906:
+    {
         const int code = type == 900 ? 45 : type == 902 ? 9 : type == 905 ? 5 : 19;
         background(Expression);
         paintAt(p, Recipe::LedSymbol, code, 0, 30, 30, 60, 60);
@@ -458,7 +567,11 @@ void catalogueBlock(QPainter &p, int type)
         arrowOn(20, 113);
         break;
     }
-    case 901: background(Expression); faceAt(FaceCloseOne); oneButton(Expression, DarkWide); break;
+    case 901:
+        background(Expression);
+        faceAt(FaceCloseOne);
+        oneButton(Expression, DarkWide);
+        break;
     case 903:
         background(Expression);
         paintAt(p, Recipe::Eyes, 0, 0, 25, 40, 35, 35);
@@ -466,32 +579,68 @@ void catalogueBlock(QPainter &p, int type)
         oneButton(Expression, DarkWide);
         arrowOn(50, 113);
         break;
-    case 904: background(Expression); faceAt(FaceCloseTwo); break;
-    default: break;
+    case 904:
+        background(Expression);
+        faceAt(FaceCloseTwo);
+        break;
+    default:
+        break;
     }
 }
 
 } // namespace
 
-bool paintBlockPicture(QPainter &p, const PictureSpec &spec)
+bool paintBlockPicture(QPainter& p, const PictureSpec& spec)
 {
-    switch (spec.recipe) {
-    case Recipe::GroupBackground: groupBackground(p, spec.a); return true;
-    case Recipe::Face: face(p, spec.a); return true;
-    case Recipe::CatalogueBlock: catalogueBlock(p, spec.a); return true;
-    case Recipe::StartBlock: startBlock(p); return true;
-    case Recipe::Feedback: p.fillRect(0, 0, spec.width, spec.height, QColor(170, 222, 245)); return true;
-    case Recipe::SelectFrame: selectFrame(p, spec.a); return true;
-    case Recipe::LoopShape: loopShape(p, spec.a, spec.width); return true;
-    case Recipe::Speed: speedGauge(p, spec.a); return true;
-    case Recipe::Clock: clock(p, QRectF(0, 0, spec.width, spec.height)); return true;
-    case Recipe::Condition: condition(p, spec.a); return true;
-    case Recipe::DownArrow: downArrow(p); return true;
-    case Recipe::FaceButton: faceButton(p, spec.a, spec.b, spec.width, spec.height); return true;
-    case Recipe::PopupBackground: popupBackground(p, spec.width, spec.height); return true;
-    case Recipe::PopupTile: popupTile(p, spec.a, spec.b == Pressed); return true;
-    case Recipe::Speaker: speaker(p); return true;
-    default: return false;
+    switch (spec.recipe)
+    {
+    case Recipe::GroupBackground:
+        groupBackground(p, spec.a);
+        return true;
+    case Recipe::Face:
+        face(p, spec.a);
+        return true;
+    case Recipe::CatalogueBlock:
+        catalogueBlock(p, spec.a);
+        return true;
+    case Recipe::StartBlock:
+        startBlock(p);
+        return true;
+    case Recipe::Feedback:
+        p.fillRect(0, 0, spec.width, spec.height, QColor(170, 222, 245));
+        return true;
+    case Recipe::SelectFrame:
+        selectFrame(p, spec.a);
+        return true;
+    case Recipe::LoopShape:
+        loopShape(p, spec.a, spec.width);
+        return true;
+    case Recipe::Speed:
+        speedGauge(p, spec.a);
+        return true;
+    case Recipe::Clock:
+        clock(p, QRectF(0, 0, spec.width, spec.height));
+        return true;
+    case Recipe::Condition:
+        condition(p, spec.a);
+        return true;
+    case Recipe::DownArrow:
+        downArrow(p);
+        return true;
+    case Recipe::FaceButton:
+        faceButton(p, spec.a, spec.b, spec.width, spec.height);
+        return true;
+    case Recipe::PopupBackground:
+        popupBackground(p, spec.width, spec.height);
+        return true;
+    case Recipe::PopupTile:
+        popupTile(p, spec.a, spec.b == Pressed);
+        return true;
+    case Recipe::Speaker:
+        speaker(p);
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -11,11 +11,14 @@
 using namespace art;
 using namespace pictures;
 
-namespace recipes {
+namespace recipes
+{
 
-namespace {
+namespace
+{
 
-struct LedRows {
+struct LedRows
+{
     std::uint8_t rows[8];
 };
 
@@ -40,7 +43,8 @@ const LedRows kEyePictures[] = {
 };
 
 // Per animation (id 1..12 at index id - 1): the left picture of its first frame.
-struct EyeStep {
+struct EyeStep
+{
     bool starts;
     int left;
 };
@@ -54,10 +58,11 @@ const EyeStep kEyeSteps[] = {
 #undef EYE_PICTURE
 };
 
-const LedRows &eyeStill(int animationIndex)
+const LedRows& eyeStill(int animationIndex)
 {
     int seen = -1;
-    for (const EyeStep &step : kEyeSteps) {
+    for (const EyeStep& step : kEyeSteps)
+    {
         if (step.starts)
             ++seen;
         else if (seen == animationIndex)
@@ -69,14 +74,14 @@ const LedRows &eyeStill(int animationIndex)
 const QColor kLedRed(255, 64, 64);
 const QColor kEyeBlue(60, 200, 255);
 
-void panelTile(QPainter &p, int width, int height, bool pressed)
+void panelTile(QPainter& p, int width, int height, bool pressed)
 {
     const QRectF r(2, 2, width - 4, height - 4);
     fillRound(p, r, 12, pressed ? QColor(200, 235, 246) : kWhite);
     strokeRound(p, r, 12, pressed ? kTeal : QColor(185, 212, 228), 2);
 }
 
-void deleteKey(QPainter &p)
+void deleteKey(QPainter& p)
 {
     QPainterPath key;
     key.moveTo(38, 30);
@@ -94,14 +99,14 @@ void deleteKey(QPainter &p)
     line(p, QPointF(74, 23), QPointF(60, 37), kRed, 3.5);
 }
 
-void bubble(QPainter &p, const QColor &c, const QString &text)
+void bubble(QPainter& p, const QColor& c, const QString& text)
 {
     fillRound(p, QRectF(3, 6, 54, 40), 14, c);
     triangle(p, QPointF(14, 42), QPointF(26, 42), QPointF(12, 55), c);
     centredText(p, QRectF(3, 6, 54, 40), text, text.contains('\n') ? 11 : 16, kWhite);
 }
 
-void roundFace(QPainter &p, const QColor &skin)
+void roundFace(QPainter& p, const QColor& skin)
 {
     p.save();
     p.setPen(QPen(shade(skin, 35), 2));
@@ -110,15 +115,16 @@ void roundFace(QPainter &p, const QColor &skin)
     p.restore();
 }
 
-void eyesAt(QPainter &p, qreal y, qreal spread = 9)
+void eyesAt(QPainter& p, qreal y, qreal spread = 9)
 {
     disc(p, QPointF(30 - spread, y), 3.2, kInk);
     disc(p, QPointF(30 + spread, y), 3.2, kInk);
 }
 
-void animal(QPainter &p, int which)
+void animal(QPainter& p, int which)
 {
-    switch (which) {
+    switch (which)
+    {
     case 1: // duck
         roundFace(p, QColor(255, 214, 60));
         eyesAt(p, 26);
@@ -136,7 +142,8 @@ void animal(QPainter &p, int which)
         roundFace(p, QColor(170, 170, 180));
         eyesAt(p, 27);
         triangle(p, QPointF(27, 34), QPointF(33, 34), QPointF(30, 38), QColor(240, 120, 140));
-        for (int side : {-1, 1}) {
+        for (int side : {-1, 1})
+        {
             line(p, QPointF(30 + side * 8, 38), QPointF(30 + side * 22, 35), kInk, 1);
             line(p, QPointF(30 + side * 8, 40), QPointF(30 + side * 22, 42), kInk, 1);
         }
@@ -172,7 +179,7 @@ void animal(QPainter &p, int which)
     }
 }
 
-void aeroplane(QPainter &p)
+void aeroplane(QPainter& p)
 {
     fillRound(p, QRectF(6, 25, 48, 11), 5.5, kSky);
     triangle(p, QPointF(24, 28), QPointF(38, 28), QPointF(20, 8), QColor(60, 140, 220));
@@ -182,7 +189,7 @@ void aeroplane(QPainter &p)
         disc(p, QPointF(x, 29), 1.8, kWhite);
 }
 
-void car(QPainter &p)
+void car(QPainter& p)
 {
     fillRound(p, QRectF(16, 16, 28, 16), 6, QColor(250, 90, 90));
     fillRound(p, QRectF(5, 26, 50, 16), 6, kRed);
@@ -194,9 +201,10 @@ void car(QPainter &p)
     disc(p, QPointF(43, 43), 2.5, QColor(200, 200, 200));
 }
 
-void mood(QPainter &p, int which)
+void mood(QPainter& p, int which)
 {
-    if (which == 1) { // heart
+    if (which == 1)
+    { // heart
         QPainterPath heart;
         heart.moveTo(30, 52);
         heart.cubicTo(2, 32, 6, 6, 30, 18);
@@ -209,19 +217,24 @@ void mood(QPainter &p, int which)
         return;
     }
     roundFace(p, kSun);
-    if (which == 2) { // playful, tongue out, one eye winking
+    if (which == 2)
+    { // playful, tongue out, one eye winking
         disc(p, QPointF(21, 25), 3.2, kInk);
         line(p, QPointF(35, 25), QPointF(43, 25), kInk, 2.5);
         line(p, QPointF(19, 37), QPointF(41, 37), kInk, 2.5);
         fillRound(p, QRectF(27, 37, 10, 11), 5, QColor(240, 90, 110));
-    } else if (which == 3) { // surprised
+    }
+    else if (which == 3)
+    { // surprised
         eyesAt(p, 24);
         p.save();
         p.setPen(QPen(kInk, 2.5));
         p.setBrush(QColor(120, 40, 40));
         p.drawEllipse(QPointF(30, 40), 5, 7);
         p.restore();
-    } else { // laughing
+    }
+    else
+    { // laughing
         line(p, QPointF(17, 25), QPointF(24, 22), kInk, 2.5);
         line(p, QPointF(17, 25), QPointF(24, 28), kInk, 2.5);
         line(p, QPointF(43, 25), QPointF(36, 22), kInk, 2.5);
@@ -238,30 +251,41 @@ void mood(QPainter &p, int which)
     }
 }
 
-void voicePicture(QPainter &p, int set, int number)
+void voicePicture(QPainter& p, int set, int number)
 {
-    switch (set) {
-    case 1: {
-        static const char *const greetings[] = {"很高兴\n认识你", "你好", "欢迎", "谢谢", "再见"};
-        static const QColor colours[] = {QColor(255, 140, 60), QColor(80, 190, 90), QColor(60, 150, 240),
-                                         QColor(240, 90, 140), QColor(140, 100, 230)};
+    switch (set)
+    {
+    case 1:
+    {
+        static const char* const greetings[] = {"很高兴\n认识你", "你好", "欢迎", "谢谢", "再见"};
+        static const QColor colours[] = {QColor(255, 140, 60), QColor(80, 190, 90),
+                                         QColor(60, 150, 240), QColor(240, 90, 140),
+                                         QColor(140, 100, 230)};
         const int i = qBound(1, number, 5) - 1;
         bubble(p, colours[i], QString::fromUtf8(greetings[i]));
         break;
     }
-    case 2: animal(p, number); break;
-    case 3: number == 1 ? aeroplane(p) : car(p); break;
-    default: mood(p, number); break;
+    case 2:
+        animal(p, number);
+        break;
+    case 3:
+        number == 1 ? aeroplane(p) : car(p);
+        break;
+    default:
+        mood(p, number);
+        break;
     }
 }
 
-void categoryGlyph(QPainter &p, int group, const QPointF &c)
+void categoryGlyph(QPainter& p, int group, const QPointF& c)
 {
-    switch (group) {
+    switch (group)
+    {
     case Action:
         fatArrow(p, c + QPointF(-16, 0), c + QPointF(18, 0), 9, kWhite);
         break;
-    case Sound: {
+    case Sound:
+    {
         disc(p, c + QPointF(-8, 10), 6, kWhite);
         disc(p, c + QPointF(10, 6), 6, kWhite);
         line(p, c + QPointF(-3, 10), c + QPointF(-3, -12), kWhite, 3);
@@ -284,7 +308,7 @@ void categoryGlyph(QPainter &p, int group, const QPointF &c)
     }
 }
 
-void categoryTab(QPainter &p, int group, bool pressed)
+void categoryTab(QPainter& p, int group, bool pressed)
 {
     const QColor base = groupColour(group);
     const QRectF tab = pressed ? QRectF(0, 0, 180, 64) : QRectF(0, 6, 180, 58);
@@ -300,7 +324,7 @@ void categoryTab(QPainter &p, int group, bool pressed)
     categoryGlyph(p, group, QPointF(90, tab.center().y()));
 }
 
-void trash(QPainter &p, bool open)
+void trash(QPainter& p, bool open)
 {
     const QColor bin(90, 110, 140);
     QPainterPath body;
@@ -317,7 +341,8 @@ void trash(QPainter &p, bool open)
     for (int x : {50, 64, 78})
         line(p, QPointF(x, 58), QPointF(x, 104), shade(bin, -45), 4);
     p.save();
-    if (open) {
+    if (open)
+    {
         p.translate(30, 40);
         p.rotate(-35);
         p.translate(-30, -40);
@@ -328,16 +353,17 @@ void trash(QPainter &p, bool open)
 }
 
 // Short tags for the 26 variable kinds, in table order.
-const char *const kVariableTags[26] = {"int", "0.5", "AI", "DI", "EE", "IMG", "VO", "RC", "ANG",
-                                       "BTN", "LUX", "°C", "MAG", "SW", "GRY", "FIR", "MIC", "TIM",
-                                       "IR", "5G", "POT", "US", "HUM", "LOG", "RND", "PRM"};
+const char* const kVariableTags[26] = {
+    "int", "0.5", "AI",  "DI",  "EE",  "IMG", "VO", "RC",  "ANG", "BTN", "LUX", "°C",  "MAG",
+    "SW",  "GRY", "FIR", "MIC", "TIM", "IR",  "5G", "POT", "US",  "HUM", "LOG", "RND", "PRM"};
 
-void variableIcon(QPainter &p, int row, bool pressed)
+void variableIcon(QPainter& p, int row, bool pressed)
 {
     const QColor hue = QColor::fromHsv((row * 360 / 26) % 360, 170, 225);
     const QColor fill = pressed ? shade(hue, 35) : hue;
     disc(p, QPointF(20, 20), 18, fill);
-    if (pressed) {
+    if (pressed)
+    {
         p.save();
         p.setPen(QPen(kWhite, 2));
         p.setBrush(Qt::NoBrush);
@@ -348,7 +374,7 @@ void variableIcon(QPainter &p, int row, bool pressed)
     centredText(p, QRectF(2, 2, 36, 36), tag, tag.size() > 2 ? 11 : 13, kWhite);
 }
 
-void variableUnused(QPainter &p)
+void variableUnused(QPainter& p)
 {
     fillRound(p, QRectF(0, 0, 40, 40), 20, QColor(255, 255, 255, 150));
     line(p, QPointF(9, 31), QPointF(31, 9), QColor(120, 130, 140), 4);
@@ -356,24 +382,41 @@ void variableUnused(QPainter &p)
 
 } // namespace
 
-bool paintIconPicture(QPainter &p, const PictureSpec &spec)
+bool paintIconPicture(QPainter& p, const PictureSpec& spec)
 {
-    switch (spec.recipe) {
-    case Recipe::PanelTile: panelTile(p, spec.width, spec.height, spec.b == Pressed); return true;
-    case Recipe::DeleteKey: deleteKey(p); return true;
-    case Recipe::VoiceSet: voicePicture(p, spec.a, spec.b); return true;
+    switch (spec.recipe)
+    {
+    case Recipe::PanelTile:
+        panelTile(p, spec.width, spec.height, spec.b == Pressed);
+        return true;
+    case Recipe::DeleteKey:
+        deleteKey(p);
+        return true;
+    case Recipe::VoiceSet:
+        voicePicture(p, spec.a, spec.b);
+        return true;
     case Recipe::LedSymbol:
         if (spec.a >= 0 && spec.a < kLedSymbolCount)
             ledMatrix(p, QRectF(0, 0, spec.width, spec.height), kLedSymbols[spec.a].rows, kLedRed);
         return true;
     case Recipe::Eyes:
-        ledMatrix(p, QRectF(0, 0, spec.width, spec.height), eyeStill(qBound(0, spec.a, 11)).rows, kEyeBlue);
+        ledMatrix(p, QRectF(0, 0, spec.width, spec.height), eyeStill(qBound(0, spec.a, 11)).rows,
+                  kEyeBlue);
         return true;
-    case Recipe::CategoryTab: categoryTab(p, spec.a, spec.b == Pressed); return true;
-    case Recipe::Trash: trash(p, spec.a == 1); return true;
-    case Recipe::VariableKind: variableIcon(p, spec.a, spec.b == Pressed); return true;
-    case Recipe::VariableUnused: variableUnused(p); return true;
-    default: return false;
+    case Recipe::CategoryTab:
+        categoryTab(p, spec.a, spec.b == Pressed);
+        return true;
+    case Recipe::Trash:
+        trash(p, spec.a == 1);
+        return true;
+    case Recipe::VariableKind:
+        variableIcon(p, spec.a, spec.b == Pressed);
+        return true;
+    case Recipe::VariableUnused:
+        variableUnused(p);
+        return true;
+    default:
+        return false;
     }
 }
 

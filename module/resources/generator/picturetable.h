@@ -2,86 +2,161 @@
 // The generator paints the rows; the resource test walks the same rows.
 #pragma once
 
-namespace pictures {
+namespace pictures
+{
 
 // How a picture is painted; `a` and `b` of a row are the recipe's arguments.
-enum class Recipe {
+enum class Recipe
+{
     GroupBackground, // a: palette group
     Face,            // a: Face
     CatalogueBlock,  // a: block type id (palette and drag picture)
     StartBlock,
     Feedback,
-    SelectFrame,     // a: frame 1..4
-    LoopShape,       // a: Loop
-    Speed,           // a: 0 slow, 1 mid, 2 fast
+    SelectFrame, // a: frame 1..4
+    LoopShape,   // a: Loop
+    Speed,       // a: 0 slow, 1 mid, 2 fast
     Clock,
-    Condition,       // a: Condition
+    Condition, // a: Condition
     DownArrow,
-    FaceButton,      // a: group, b: ButtonStyle (+ PressedFlag)
+    FaceButton, // a: group, b: ButtonStyle (+ PressedFlag)
     PopupBackground,
-    PopupTile,       // a: group or -1 for light, b: Pressed
-    PanelTile,       // b: Pressed
+    PopupTile, // a: group or -1 for light, b: Pressed
+    PanelTile, // b: Pressed
     DeleteKey,
-    VoiceSet,        // a: set, b: picture number
+    VoiceSet, // a: set, b: picture number
     Speaker,
-    LedSymbol,       // a: LED symbol code
-    Eyes,            // a: eye animation picture 0..11
-    CategoryTab,     // a: palette group, b: Pressed
-    Trash,           // a: 0 closed, 1 open
+    LedSymbol,   // a: LED symbol code
+    Eyes,        // a: eye animation picture 0..11
+    CategoryTab, // a: palette group, b: Pressed
+    Trash,       // a: 0 closed, 1 open
     LinkArrow,
-    Field,           // b: Pressed (hover / focus)
-    VariableKind,    // a: row 0..25, b: Pressed
+    Field,        // b: Pressed (hover / focus)
+    VariableKind, // a: row 0..25, b: Pressed
     VariableUnused,
-    ToolIcon,        // a: Glyph, b: State
+    ToolIcon, // a: Glyph, b: State
     Separator,
     DialogBackground,
     TitleBar,
-    CloseButton,     // b: Pressed
-    TextButton,      // a: ButtonLook, b: Pressed
-    StatusIcon,      // a: 0 busy, 1 error, 2 done
-    Logo,            // a: 0 full colour, 1 faint canvas watermark
+    CloseButton, // b: Pressed
+    TextButton,  // a: ButtonLook, b: Pressed
+    StatusIcon,  // a: 0 busy, 1 error, 2 done
+    Logo,        // a: 0 full colour, 1 faint canvas watermark
     CanvasBackground,
     UpgradeBackground,
-    CheckBox,        // a: 0 unchecked, 1 unchecked pressed, 2 checked
-    SpinArrow,       // a: 0 up, 1 down, b: Pressed
+    CheckBox,  // a: 0 unchecked, 1 unchecked pressed, 2 checked
+    SpinArrow, // a: 0 up, 1 down, b: Pressed
     DialFace,
-    Needle,          // a: 0 large, 1 small
+    Needle, // a: 0 large, 1 small
     ServoPicture,
-    StepButton,      // a: 0 add, 1 reduce, b: Pressed
-    Torque,          // a: 0 on, 1 off, b: State
+    StepButton, // a: 0 add, 1 reduce, b: Pressed
+    Torque,     // a: 0 on, 1 off, b: State
 };
 
 // Palette groups, as the catalogue numbers them.
-enum Group { Action = 0, Control = 2, Sound = 7, Expression = 8 };
-
-enum Face {
-    FaceForward, FaceBackward, FaceWait, FaceStop, FaceTurnLeft, FaceTurnRight,
-    FaceMotorCcw, FaceMotorCw, FaceMotorStop, FaceServo, FaceRepeat,
-    FaceLoopInfrared, FaceLoopTouch, FaceWaitInfrared, FaceWaitTouch,
-    FacePiano, FaceCloseOne, FaceCloseTwo,
+enum Group
+{
+    Action = 0,
+    Control = 2,
+    Sound = 7,
+    Expression = 8
 };
 
-enum Loop { LoopCounted, LoopForever, LoopSensor };
+enum Face
+{
+    FaceForward,
+    FaceBackward,
+    FaceWait,
+    FaceStop,
+    FaceTurnLeft,
+    FaceTurnRight,
+    FaceMotorCcw,
+    FaceMotorCw,
+    FaceMotorStop,
+    FaceServo,
+    FaceRepeat,
+    FaceLoopInfrared,
+    FaceLoopTouch,
+    FaceWaitInfrared,
+    FaceWaitTouch,
+    FacePiano,
+    FaceCloseOne,
+    FaceCloseTwo,
+};
 
-enum Condition { SomeoneThere, NobodyThere, TouchPressed, TouchReleased };
+enum Loop
+{
+    LoopCounted,
+    LoopForever,
+    LoopSensor
+};
+
+enum Condition
+{
+    SomeoneThere,
+    NobodyThere,
+    TouchPressed,
+    TouchReleased
+};
 
 // Face buttons: dark ones carry white text or the arrow icon, light ones a number.
-enum ButtonStyle { DarkWide, LightWide, DarkLeft, DarkRight, LightLeft };
-enum { PressedFlag = 16 }; // added to a ButtonStyle for the pressed picture
+enum ButtonStyle
+{
+    DarkWide,
+    LightWide,
+    DarkLeft,
+    DarkRight,
+    LightLeft
+};
+enum
+{
+    PressedFlag = 16
+}; // added to a ButtonStyle for the pressed picture
 
 // Outline turns teal when pressed (white pressed text), OutlineSoft only pales.
-enum TextButtonLook { Outline, OutlineSoft, Filled, Plain };
-
-enum Glyph {
-    GlyphFile, GlyphZoomIn, GlyphZoomReset, GlyphZoomOut, GlyphDownload, GlyphMore,
-    GlyphNew, GlyphImport, GlyphSave, GlyphPlay, GlyphStop, GlyphConnect, GlyphDisconnect,
-    GlyphToFlow, GlyphView, GlyphFind, GlyphReplace, GlyphGoto, GlyphUndo, GlyphRedo,
+enum TextButtonLook
+{
+    Outline,
+    OutlineSoft,
+    Filled,
+    Plain
 };
 
-enum State { Normal = 0, Pressed = 1, Hover = 2, Disabled = 3 };
+enum Glyph
+{
+    GlyphFile,
+    GlyphZoomIn,
+    GlyphZoomReset,
+    GlyphZoomOut,
+    GlyphDownload,
+    GlyphMore,
+    GlyphNew,
+    GlyphImport,
+    GlyphSave,
+    GlyphPlay,
+    GlyphStop,
+    GlyphConnect,
+    GlyphDisconnect,
+    GlyphToFlow,
+    GlyphView,
+    GlyphFind,
+    GlyphReplace,
+    GlyphGoto,
+    GlyphUndo,
+    GlyphRedo,
+};
 
-struct PictureSpec {
-    const char *path; // resource path, exactly as the program asks for it
+enum State
+{
+    Normal = 0,
+    Pressed = 1,
+    Hover = 2,
+    Disabled = 3
+};
+
+struct PictureSpec
+{
+    const char* path; // resource path, exactly as the program asks for it
     int width;
     int height;
     Recipe recipe;

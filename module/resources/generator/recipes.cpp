@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace recipes {
+namespace recipes
+{
 
-void paint(QPainter &p, const pictures::PictureSpec &spec)
+void paint(QPainter& p, const pictures::PictureSpec& spec)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -19,7 +20,8 @@ void paint(QPainter &p, const pictures::PictureSpec &spec)
     std::exit(2);
 }
 
-void paintAt(QPainter &p, pictures::Recipe recipe, int a, int b, int x, int y, int width, int height)
+void paintAt(QPainter& p, pictures::Recipe recipe, int a, int b, int x, int y, int width,
+             int height)
 {
     const pictures::PictureSpec inner{"", width, height, recipe, a, b};
     p.save();

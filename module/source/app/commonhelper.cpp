@@ -47,9 +47,8 @@ QString CommonHelper::usableFolder(const QString& preferred, const QString& fall
 QString CommonHelper::logFolder()
 {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/log");
-    const QString perUser =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-        QStringLiteral("/stavlo/log");
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/stavlo/log");
     return usableFolder(program, perUser);
 }
 
@@ -106,7 +105,8 @@ QJsonObject CommonHelper::readJsonFile(const QString& path, bool* unusable)
     const QByteArray text = file.readAll();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    *unusable = !text.isEmpty() && (error.error != QJsonParseError::NoError || !document.isObject());
+    *unusable =
+        !text.isEmpty() && (error.error != QJsonParseError::NoError || !document.isObject());
     return document.object();
 }
 
@@ -195,7 +195,8 @@ int CommonHelper::mapRange(int x, int inLow, int inHigh, int outLow, int outHigh
     if (inLow == inHigh)
         return outLow;
     const Wide clamped = clampTo(x, inLow, inHigh);
-    const Wide mapped = outLow + (Wide(outHigh) - outLow) * (clamped - inLow) / (Wide(inHigh) - inLow);
+    const Wide mapped =
+        outLow + (Wide(outHigh) - outLow) * (clamped - inLow) / (Wide(inHigh) - inLow);
     return clampTo(mapped, outLow, outHigh);
 }
 

@@ -12,17 +12,15 @@ void connectProgramDownload(KTProgramView* view, const MotionData* motion,
 {
     QObject::connect(view, &KTProgramView::downloadRequested, view,
                      [motion, settings](const QString& name, const QString& code, int taskCount) {
-                         runProgramDownload(name, code, taskCount, settings(),
-                                            [motion](const QString& imagePath) {
-                                                return appendMotionDataAndTrailer(imagePath,
-                                                                                  *motion);
-                                            });
+                         runProgramDownload(
+                             name, code, taskCount, settings(), [motion](const QString& imagePath) {
+                                 return appendMotionDataAndTrailer(imagePath, *motion);
+                             });
                      });
 }
 
 void downloadCanvasProgram(const QString& name, const KTProgramView& view,
-                           const BuildSettings& settings,
-                           buildDialog::ImageFinisher finisher)
+                           const BuildSettings& settings, buildDialog::ImageFinisher finisher)
 {
     runProgramDownload(name, view.fullProgramCode(CodeModeC), view.taskCount(), settings,
                        std::move(finisher));

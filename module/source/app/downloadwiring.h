@@ -17,5 +17,4 @@ void connectProgramDownload(KTProgramView* view, const MotionData* motion,
 // the text of every program from the canvas; returns when the dialog has
 // closed.
 void downloadCanvasProgram(const QString& name, const KTProgramView& view,
-                           const BuildSettings& settings,
-                           buildDialog::ImageFinisher finisher);
+                           const BuildSettings& settings, buildDialog::ImageFinisher finisher);

@@ -24,7 +24,8 @@ InterfaceLanguage::~InterfaceLanguage()
 
 QString InterfaceLanguage::ownCatalogue(int code)
 {
-    return code == English ? QStringLiteral(":/vantrel_en.qm") : QStringLiteral(":/vantrel_zh_cn.qm");
+    return code == English ? QStringLiteral(":/vantrel_en.qm")
+                           : QStringLiteral(":/vantrel_zh_cn.qm");
 }
 
 QString InterfaceLanguage::qtCatalogue(int code)

@@ -29,7 +29,8 @@ const QColor StripColor(0, 175, 204);
 
 const char* const NameEditStyle =
     "QLineEdit {border: none; font-size: 12px; background-image: url(:/run-nol-140x24.png);}"
-    "QLineEdit:enabled:hover, QLineEdit:enabled:focus {background-image: url(:/run-pre-140x24.png);}";
+    "QLineEdit:enabled:hover, QLineEdit:enabled:focus {background-image: "
+    "url(:/run-pre-140x24.png);}";
 const char* const MoreMenuStyle =
     "QMenu {background-color: white; border: none;}"
     "QMenu::item {font-size: 10pt; color: #333333; background-color: white;"
@@ -49,11 +50,12 @@ const char* const InfoButtonStyle =
 // Background pictures of a strip button in its three states.
 QString toolButtonStyle(const QString& stem, const QString& normalSuffix = QStringLiteral("-nol"))
 {
-    return QStringLiteral("QPushButton {border-image: url(:/%1%2.png); background-color: transparent;"
-                          " border: none;}"
-                          "QPushButton:hover {border-image: url(:/%1-hover.png);}"
-                          "QPushButton:pressed {border-image: url(:/%1-pre.png);}"
-                          "QPushButton::menu-indicator {image: none;}")
+    return QStringLiteral(
+               "QPushButton {border-image: url(:/%1%2.png); background-color: transparent;"
+               " border: none;}"
+               "QPushButton:hover {border-image: url(:/%1-hover.png);}"
+               "QPushButton:pressed {border-image: url(:/%1-pre.png);}"
+               "QPushButton::menu-indicator {image: none;}")
         .arg(stem, normalSuffix);
 }
 } // namespace
@@ -108,7 +110,8 @@ void KTToolBar::initUi()
     m_zoomOutButton = createStripButton(tr("缩小"), QStringLiteral("suoxiao"), SLOT(OnZoomOut()));
     m_zoomOutButton->setShortcut(QKeySequence::ZoomOut);
     m_downloadButton = createStripButton(tr("下载"), QStringLiteral("xiazai"), SLOT(OnDownload()));
-    for (QPushButton* button : {m_zoomInButton, m_resetZoomButton, m_zoomOutButton, m_downloadButton})
+    for (QPushButton* button :
+         {m_zoomInButton, m_resetZoomButton, m_zoomOutButton, m_downloadButton})
         layout->addWidget(button);
 
     buildNameField();
@@ -254,10 +257,22 @@ void KTToolBar::checkFirmwareReminder(const QDateTime& now)
 
 // --- slots --------------------------------------------------------------------
 
-void KTToolBar::OnNew() { emit newFileSignal(); }
-void KTToolBar::OnOpen() { emit openFileSignal(); }
-void KTToolBar::OnSave() { emit saveSignal(); }
-void KTToolBar::OnSaveAs() { emit saveAsSignal(); }
+void KTToolBar::OnNew()
+{
+    emit newFileSignal();
+}
+void KTToolBar::OnOpen()
+{
+    emit openFileSignal();
+}
+void KTToolBar::OnSave()
+{
+    emit saveSignal();
+}
+void KTToolBar::OnSaveAs()
+{
+    emit saveAsSignal();
+}
 
 void KTToolBar::OnExample()
 {
@@ -272,17 +287,50 @@ void KTToolBar::OnQuit()
     window()->close();
 }
 
-void KTToolBar::OnMain() { emit switchSubProgram(modulesId(MainProgramId)); }
-void KTToolBar::OnNewSub() { emit newSubSignal(); }
-void KTToolBar::OnDeleteSub() { emit delSubSignal(); }
-void KTToolBar::OnShowCode() { emit showCodeSignal(1); }
-void KTToolBar::OnEditCode() { emit chgToCodeSignal(); }
-void KTToolBar::OnShowPythonCode() { emit showCodeSignal(2); }
-void KTToolBar::OnEditPython() { emit chgToPyhtonSignal(); }
-void KTToolBar::OnZoomIn() { emit zoomSceneSignal(1); }
-void KTToolBar::OnZoomOut() { emit zoomSceneSignal(-1); }
-void KTToolBar::OnZoomNormal() { emit zoomSceneSignal(0); }
-void KTToolBar::OnDownload() { emit downloadSignal(m_nameEdit.text()); }
+void KTToolBar::OnMain()
+{
+    emit switchSubProgram(modulesId(MainProgramId));
+}
+void KTToolBar::OnNewSub()
+{
+    emit newSubSignal();
+}
+void KTToolBar::OnDeleteSub()
+{
+    emit delSubSignal();
+}
+void KTToolBar::OnShowCode()
+{
+    emit showCodeSignal(1);
+}
+void KTToolBar::OnEditCode()
+{
+    emit chgToCodeSignal();
+}
+void KTToolBar::OnShowPythonCode()
+{
+    emit showCodeSignal(2);
+}
+void KTToolBar::OnEditPython()
+{
+    emit chgToPyhtonSignal();
+}
+void KTToolBar::OnZoomIn()
+{
+    emit zoomSceneSignal(1);
+}
+void KTToolBar::OnZoomOut()
+{
+    emit zoomSceneSignal(-1);
+}
+void KTToolBar::OnZoomNormal()
+{
+    emit zoomSceneSignal(0);
+}
+void KTToolBar::OnDownload()
+{
+    emit downloadSignal(m_nameEdit.text());
+}
 
 void KTToolBar::OnToKrafelo()
 {

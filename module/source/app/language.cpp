@@ -8,10 +8,7 @@
 #include <QTranslator>
 #include <QtDebug>
 
-Language::Language(QObject* parent)
-    : QObject(parent)
-{
-}
+Language::Language(QObject* parent) : QObject(parent) {}
 
 int Language::systemLanguage()
 {
@@ -80,7 +77,8 @@ void Language::createMenu(QMenu* parent)
                      menu->addAction(QStringLiteral("简体中文"), this, &Language::onChineseS));
     m_actions.insert(TraditionalChinese,
                      menu->addAction(QStringLiteral("繁体中文"), this, &Language::onChineseT));
-    m_actions.insert(English, menu->addAction(QStringLiteral("English"), this, &Language::onEnglish));
+    m_actions.insert(English,
+                     menu->addAction(QStringLiteral("English"), this, &Language::onEnglish));
     updateChecks(m_current);
 }
 
@@ -98,14 +96,8 @@ void Language::changeLanguage(int p_code)
     Q_UNUSED(p_code)
 }
 
-void Language::onChineseS()
-{
-}
+void Language::onChineseS() {}
 
-void Language::onChineseT()
-{
-}
+void Language::onChineseT() {}
 
-void Language::onEnglish()
-{
-}
+void Language::onEnglish() {}

@@ -11,11 +11,16 @@ const char* levelText(QtMsgType type)
 {
     switch (type)
     {
-    case QtDebugMsg: return "Debug";
-    case QtInfoMsg: return "Info";
-    case QtWarningMsg: return "Warning";
-    case QtCriticalMsg: return "Error";
-    case QtFatalMsg: return "Fatal";
+    case QtDebugMsg:
+        return "Debug";
+    case QtInfoMsg:
+        return "Info";
+    case QtWarningMsg:
+        return "Warning";
+    case QtCriticalMsg:
+        return "Error";
+    case QtFatalMsg:
+        return "Fatal";
     }
     return "Debug";
 }
@@ -59,11 +64,16 @@ LogLevel logLevelOf(QtMsgType type)
 {
     switch (type)
     {
-    case QtDebugMsg: return LogLevel::Debug;
-    case QtInfoMsg: return LogLevel::Info;
-    case QtWarningMsg: return LogLevel::Warning;
-    case QtCriticalMsg: return LogLevel::Error;
-    case QtFatalMsg: return LogLevel::Fatal;
+    case QtDebugMsg:
+        return LogLevel::Debug;
+    case QtInfoMsg:
+        return LogLevel::Info;
+    case QtWarningMsg:
+        return LogLevel::Warning;
+    case QtCriticalMsg:
+        return LogLevel::Error;
+    case QtFatalMsg:
+        return LogLevel::Fatal;
     }
     return LogLevel::Debug;
 }

@@ -60,7 +60,8 @@ BuildSettings configuredBuildSettings()
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), m_ui(new Ui::MainWindow), m_prompts(std::make_unique<MainWindowPrompts>())
+    : QMainWindow(parent), m_ui(new Ui::MainWindow),
+      m_prompts(std::make_unique<MainWindowPrompts>())
 {
     initUi();
 }
@@ -126,8 +127,9 @@ void MainWindow::initUi()
     setAcceptDrops(true);
     m_toolBar->OnUpdateRecentMenuSignal();
     projectfile::programNameAccess.read = [this] { return m_toolBar->programName(); };
-    projectfile::programNameAccess.write = [this](const QString& name)
-    { m_toolBar->setProgramName(name); };
+    projectfile::programNameAccess.write = [this](const QString& name) {
+        m_toolBar->setProgramName(name);
+    };
 
     fillNamedIds();
     connect(&m_autoSaveTimer, SIGNAL(timeout()), this, SLOT(OnAutoSaveFile()));
@@ -156,7 +158,8 @@ void MainWindow::connectParts()
     connect(bar, SIGNAL(chgToEditActionsSignal()), this, SLOT(OnEditActions()));
     connect(bar, SIGNAL(appUpgradeSignal()), this, SLOT(onAppUpgrade()));
     connect(bar, SIGNAL(firmwareUpdateSignal()), this, SLOT(onFirmwareUpdate()));
-    connect(bar, SIGNAL(openRecentFileSignal(QString)), this, SLOT(OnOpenRecentFileSignal(QString)));
+    connect(bar, SIGNAL(openRecentFileSignal(QString)), this,
+            SLOT(OnOpenRecentFileSignal(QString)));
 
     connect(palette, SIGNAL(NewProgramSignal()), view, SLOT(OnNewSub()));
     connect(palette, SIGNAL(NewTaskSignal()), view, SLOT(OnNewTask()));
@@ -179,12 +182,10 @@ void MainWindow::connectParts()
     connect(view, &KTProgramView::moduleUpdateSignal, this, &MainWindow::refreshModifiedMark);
     connect(view->undoStack(), &QUndoStack::indexChanged, this, &MainWindow::refreshModifiedMark);
     // The program name is saved in the project: typing one is an edit.
-    connect(bar->nameEdit(), &QLineEdit::textEdited, this,
-            [this]
-            {
-                projectModified = true;
-                refreshModifiedMark();
-            });
+    connect(bar->nameEdit(), &QLineEdit::textEdited, this, [this] {
+        projectModified = true;
+        refreshModifiedMark();
+    });
 }
 
 void MainWindow::setPrompts(std::unique_ptr<MainWindowPrompts> prompts)
@@ -219,9 +220,12 @@ bool MainWindow::settleUnsavedChanges(bool closing)
         return true;
     switch (m_prompts->askSaveChanges(this, closing))
     {
-    case MainWindowPrompts::SaveChanges::Yes: return OnSaveFile() == 0;
-    case MainWindowPrompts::SaveChanges::No: return true;
-    case MainWindowPrompts::SaveChanges::Cancel: break;
+    case MainWindowPrompts::SaveChanges::Yes:
+        return OnSaveFile() == 0;
+    case MainWindowPrompts::SaveChanges::No:
+        return true;
+    case MainWindowPrompts::SaveChanges::Cancel:
+        break;
     }
     return false;
 }
@@ -281,9 +285,14 @@ void MainWindow::openProject(const QString& path)
             motionData().load(path);
         updateWindowTitle(path);
         break;
-    case 1: m_prompts->inform(this, tr("打开文件"), tr("文件打开失败")); break;
-    case 2: m_prompts->inform(this, tr("打开文件"), tr("文件校验错误")); break;
-    default: break; // the canvas asked about the missing file itself
+    case 1:
+        m_prompts->inform(this, tr("打开文件"), tr("文件打开失败"));
+        break;
+    case 2:
+        m_prompts->inform(this, tr("打开文件"), tr("文件校验错误"));
+        break;
+    default:
+        break; // the canvas asked about the missing file itself
     }
 }
 
@@ -357,8 +366,8 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::OnAutoSaveFile()
 {
-    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                         recentfiles::AutosaveFileName;
+    const QString path =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + recentfiles::AutosaveFileName;
     m_programView->saveAutosave(path, motionData().bytes());
 }
 
@@ -449,8 +458,8 @@ void MainWindow::startUpgradeCheck()
 {
     if (m_upgradeDialog)
         return;
-    m_upgradeDialog = new UpgradeDialog(configuredUpdateSettings(configuredBuildSettings()),
-                                        &updateHost(), this);
+    m_upgradeDialog =
+        new UpgradeDialog(configuredUpdateSettings(configuredBuildSettings()), &updateHost(), this);
     new WidgetMover(m_upgradeDialog);
     m_upgradeDialog->startCheck();
     m_upgradeDialog->cleanupInstaller();

@@ -103,11 +103,11 @@ private:
     UpdateHost& updateHost();
 
     Ui::MainWindow* m_ui;
-    KTToolBar* m_toolBar = nullptr;          // child
-    KTBlockWidget* m_blockWidget = nullptr;  // child
-    KTProgramView* m_programView = nullptr;  // child (in the splitter)
-    QTextBrowser* m_codeBrowser = nullptr;   // child (in the splitter)
-    QSplitter* m_splitter = nullptr;         // child
+    KTToolBar* m_toolBar = nullptr;           // child
+    KTBlockWidget* m_blockWidget = nullptr;   // child
+    KTProgramView* m_programView = nullptr;   // child (in the splitter)
+    QTextBrowser* m_codeBrowser = nullptr;    // child (in the splitter)
+    QSplitter* m_splitter = nullptr;          // child
     UpgradeDialog* m_upgradeDialog = nullptr; // child, made by the delayed update check
     std::unique_ptr<UpdateHost> m_updateHost;
     std::unique_ptr<MotionData> m_motionData;

@@ -15,9 +15,9 @@ QString tr(const char* text)
 
 std::unique_ptr<QMessageBox> MainWindowPrompts::saveChangesQuestion(QWidget* parent, bool closing)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, tr("保存"),
-                                             tr("文件已修改，是否保存"), QMessageBox::NoButton,
-                                             parent);
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::Question, tr("保存"), tr("文件已修改，是否保存"),
+                                      QMessageBox::NoButton, parent);
     // One role for all three keeps their order and leaves Escape and the
     // close button idle unless an escape button is named.
     QPushButton* yes = box->addButton(tr("是"), QMessageBox::ActionRole);
@@ -35,9 +35,12 @@ MainWindowPrompts::SaveChanges MainWindowPrompts::askSaveChanges(QWidget* parent
     box->exec();
     switch (box->buttons().indexOf(box->clickedButton()))
     {
-    case 0: return SaveChanges::Yes;
-    case 1: return SaveChanges::No;
-    default: return SaveChanges::Cancel;
+    case 0:
+        return SaveChanges::Yes;
+    case 1:
+        return SaveChanges::No;
+    default:
+        return SaveChanges::Cancel;
     }
 }
 

@@ -34,9 +34,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption logLevel(QStringLiteral("loglevel"),
-                                      QStringLiteral("log level [trace,debug,info,warning,error,fatal]"),
-                                      QStringLiteral("loglevel"));
+    const QCommandLineOption logLevel(
+        QStringLiteral("loglevel"),
+        QStringLiteral("log level [trace,debug,info,warning,error,fatal]"),
+        QStringLiteral("loglevel"));
     parser.addOption(logLevel);
 
     if (!parser.parse(arguments))

@@ -38,13 +38,14 @@ UpdateSettings configuredUpdateSettings(const BuildSettings& build)
                                                 QString::fromUtf8(STAVLO_UPDATE_BASE_URL));
     settings.appId = ApplicationId;
     settings.ownVersion = softwareVersion;
-    settings.publisherKey =
-        QByteArray::fromBase64(configuredOr(PublisherKeyKey, STAVLO_UPDATE_PUBLISHER_KEY).toLatin1());
+    settings.publisherKey = QByteArray::fromBase64(
+        configuredOr(PublisherKeyKey, STAVLO_UPDATE_PUBLISHER_KEY).toLatin1());
     settings.workFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
                           QStringLiteral("/stavlo/update");
     settings.shippedFirmwarePath = FirmwareProject(build.programFolder).stockFirmwarePath();
-    settings.userFirmwarePath = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                                QStringLiteral("/stavlo/firmwares/UPDATE.bin");
+    settings.userFirmwarePath =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/stavlo/firmwares/UPDATE.bin");
     settings.language = Language::systemLanguage();
     settings.compareVersions = &CommonHelper::compareVersions;
     settings.buildSettings = build;

@@ -173,17 +173,50 @@ void codeedittoolbar::resizeEvent(QResizeEvent* event)
     m_moreButton->move(width() - MoreButtonRightGap, 0);
 }
 
-void codeedittoolbar::OnNew() { emit newFileSignal(); }
-void codeedittoolbar::OnOpen() { emit openFileSignal(); }
-void codeedittoolbar::OnSave() { emit saveSignal(); }
-void codeedittoolbar::OnSaveAs() { emit saveAsSignal(); }
-void codeedittoolbar::OnSearch() { emit searchSignal(); }
-void codeedittoolbar::OnReplace() { emit replaceSignal(); }
-void codeedittoolbar::OnGoto() { emit gotoSignal(); }
-void codeedittoolbar::OnUndo() { emit undoOrredoSignal(false); }
-void codeedittoolbar::OnRedo() { emit undoOrredoSignal(true); }
-void codeedittoolbar::OnDownload() { emit downloadSignal(m_nameEdit.text()); }
-void codeedittoolbar::OnToFlow() { emit toFlowSignal(); }
+void codeedittoolbar::OnNew()
+{
+    emit newFileSignal();
+}
+void codeedittoolbar::OnOpen()
+{
+    emit openFileSignal();
+}
+void codeedittoolbar::OnSave()
+{
+    emit saveSignal();
+}
+void codeedittoolbar::OnSaveAs()
+{
+    emit saveAsSignal();
+}
+void codeedittoolbar::OnSearch()
+{
+    emit searchSignal();
+}
+void codeedittoolbar::OnReplace()
+{
+    emit replaceSignal();
+}
+void codeedittoolbar::OnGoto()
+{
+    emit gotoSignal();
+}
+void codeedittoolbar::OnUndo()
+{
+    emit undoOrredoSignal(false);
+}
+void codeedittoolbar::OnRedo()
+{
+    emit undoOrredoSignal(true);
+}
+void codeedittoolbar::OnDownload()
+{
+    emit downloadSignal(m_nameEdit.text());
+}
+void codeedittoolbar::OnToFlow()
+{
+    emit toFlowSignal();
+}
 
 void codeedittoolbar::OnCompileView()
 {

@@ -101,7 +101,7 @@ private:
     void buildMenus();
     void buildNameField();
 
-    int m_nextX = 10; // left edge of the next widget in the row
+    int m_nextX = 10;                    // left edge of the next widget in the row
     QPushButton* m_fileButton = nullptr; // child
     QMenu m_fileMenu;
     QMenu m_recentMenu;

@@ -44,7 +44,12 @@ public:
     QString convertAssignments(const QString& text);
     static int indentWidth(const QString& line);
 
-    enum VariableKind { IntVariable = 0, FloatVariable = 1, TextVariable = 2 };
+    enum VariableKind
+    {
+        IntVariable = 0,
+        FloatVariable = 1,
+        TextVariable = 2
+    };
 
 signals:
     void endSignal(int exitcode);

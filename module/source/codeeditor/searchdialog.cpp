@@ -20,8 +20,8 @@ searchDialog::searchDialog(QWidget* parent)
     connect(m_ui->btn_findnext, SIGNAL(clicked()), this, SLOT(OnSearch()));
     const auto restart = [] { searchContinues = false; };
     connect(m_ui->lineEdit, &QLineEdit::textChanged, this, restart);
-    for (QCheckBox* box : {m_ui->checkBox_wholeword, m_ui->checkBox_caseSen, m_ui->checkBox_up,
-                           m_ui->checkBox_down})
+    for (QCheckBox* box :
+         {m_ui->checkBox_wholeword, m_ui->checkBox_caseSen, m_ui->checkBox_up, m_ui->checkBox_down})
         connect(box, &QCheckBox::clicked, this, restart);
 }
 

@@ -104,8 +104,8 @@ private:
     struct Form
     {
         QLabel* title = nullptr;
-        QLabel* info = nullptr;         // the status line
-        DetailLabel* detail = nullptr;  // why a build or copy failed
+        QLabel* info = nullptr;        // the status line
+        DetailLabel* detail = nullptr; // why a build or copy failed
         QLabel* icon = nullptr;
         QPushButton* button = nullptr;
         QProgressBar* busyBar = nullptr;

@@ -37,9 +37,9 @@ QString firstBuildError(const QString& buildOutput)
 
 QString missingBuildTool(const QString& buildOutput)
 {
-    static const QRegularExpression notRun(QStringLiteral(
-        "^(?:make(?:\\[\\d+\\])?|(?:/bin/)?sh(?:: \\d+)?): (\\S+): "
-        "(?:No such file or directory|not found|command not found)$"),
+    static const QRegularExpression notRun(
+        QStringLiteral("^(?:make(?:\\[\\d+\\])?|(?:/bin/)?sh(?:: \\d+)?): (\\S+): "
+                       "(?:No such file or directory|not found|command not found)$"),
         QRegularExpression::MultilineOption);
     return notRun.match(buildOutput).captured(1);
 }

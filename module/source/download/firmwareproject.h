@@ -11,11 +11,11 @@ class FirmwareProject
 public:
     explicit FirmwareProject(const QString& rootFolder);
 
-    QString projectFolder() const; // gcc/example
-    QString userMainPath() const;  // gcc/example/user_main.c
-    QString makeFolder() const;    // gcc/example/build/gcc, where make runs
+    QString projectFolder() const;                      // gcc/example
+    QString userMainPath() const;                       // gcc/example/user_main.c
+    QString makeFolder() const;                         // gcc/example/build/gcc, where make runs
     QString imagePath(const QString& targetName) const; // objects/<name>.bin below makeFolder
-    QString stockFirmwarePath() const; // firmwares/UPDATE.bin
+    QString stockFirmwarePath() const;                  // firmwares/UPDATE.bin
 
     // Exactly two arguments, in this order.
     static QStringList makeArguments(const QString& targetName, int taskCount);

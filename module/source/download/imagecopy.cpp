@@ -76,9 +76,10 @@ ImageCopyResult copyImageToDisk(const QByteArray& image, const QString& diskRoot
                                 const QString& targetName, const DiskWriter& writer)
 {
     const QDir disk(diskRoot);
-    const QByteArray destination = QFile::encodeName(disk.filePath(targetName + QStringLiteral(".bin")));
-    QByteArray temporary =
-        QFile::encodeName(disk.filePath(QLatin1Char('.') + targetName + QStringLiteral(".bin.XXXXXX")));
+    const QByteArray destination =
+        QFile::encodeName(disk.filePath(targetName + QStringLiteral(".bin")));
+    QByteArray temporary = QFile::encodeName(
+        disk.filePath(QLatin1Char('.') + targetName + QStringLiteral(".bin.XXXXXX")));
     // A new name of our own (O_EXCL): nothing already on the disk is followed.
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)

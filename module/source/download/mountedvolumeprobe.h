@@ -7,9 +7,9 @@
 // One mounted file system as the system lists it.
 struct MountedVolume
 {
-    QString device;         // such as /dev/sdb1
-    QString root;           // the mount point
-    QByteArray fileSystem;  // such as vfat
+    QString device;        // such as /dev/sdb1
+    QString root;          // the mount point
+    QByteArray fileSystem; // such as vfat
     bool readOnly = false;
     bool sizeKnown = false;
     qint64 bytesFree = 0;
@@ -32,7 +32,9 @@ public:
 
     // Whether a device such as /dev/sdb1 is removable, from sysfs and the
     // by-path links below sysRoot.
-    static bool isRemovableDevice(const QString& device, const QString& sysRoot = QStringLiteral("/"));
+    static bool isRemovableDevice(const QString& device,
+                                  const QString& sysRoot = QStringLiteral("/"));
     // Whether a device is an optical drive (sr0, or a link such as /dev/cdrom to one).
-    static bool isOpticalDevice(const QString& device, const QString& sysRoot = QStringLiteral("/"));
+    static bool isOpticalDevice(const QString& device,
+                                const QString& sysRoot = QStringLiteral("/"));
 };

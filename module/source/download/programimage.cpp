@@ -11,7 +11,8 @@ QByteArray motionFileTrailer()
 {
     static const unsigned char marker[MOTION_TRAILER_MARKER_SIZE] = {MOTION_TRAILER_MARKER_BYTES};
     static const char edition[] = MOTION_TRAILER_EDITION;
-    static_assert(sizeof(edition) == MOTION_TRAILER_EDITION_SIZE, "the edition text fills its field");
+    static_assert(sizeof(edition) == MOTION_TRAILER_EDITION_SIZE,
+                  "the edition text fills its field");
 
     QByteArray trailer(reinterpret_cast<const char*>(marker), int(sizeof(marker)));
     trailer.append(edition, int(sizeof(edition)));

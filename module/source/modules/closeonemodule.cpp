@@ -5,7 +5,6 @@
 #include "expressionface.h"
 #include "modulexml.h"
 
-
 using namespace blockpattern;
 
 namespace
@@ -30,8 +29,9 @@ closeOneModule::closeOneModule(const closeOneModule& other)
 
 void closeOneModule::initUi()
 {
-    m_button = newValueButton(this, OneButtonRect, expressionface::wideButtonStyle(StyleText::White),
-                              QString::number(m_port));
+    m_button =
+        newValueButton(this, OneButtonRect, expressionface::wideButtonStyle(StyleText::White),
+                       QString::number(m_port));
     connectClick(m_button,
                  [this] { OnSetParamByPos(displayport::PortPopupKind, buttonCentreX(m_button)); });
 }

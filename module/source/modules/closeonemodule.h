@@ -14,8 +14,7 @@ public:
                    const QString& caption);
     closeOneModule(const closeOneModule& other);
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     QString getCode() const override;
     QString getPythonCode() const override;
     void loadXml(const QDomElement& element) override;

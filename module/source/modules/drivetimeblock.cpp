@@ -4,7 +4,6 @@
 #include "drivetime.h"
 #include "modulexml.h"
 
-
 #include <tuple>
 
 using namespace blockpattern;

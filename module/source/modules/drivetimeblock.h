@@ -2,7 +2,6 @@
 
 #include "supermodule.h"
 
-
 // What the five timed drive blocks (wait, forward, backward, left and right
 // for a time) are: a time in seconds typed on one number button and a C
 // template with the time for %1. The class of each gives only its face.
@@ -28,7 +27,7 @@ public:
     void OnSelectNumber(int key) override;
 
     FaceButton* m_button = nullptr; // child item
-    float m_n = 1.0f; // seconds
+    float m_n = 1.0f;               // seconds
 
 protected:
     driveTimeBlock(int type, const QString& iconPath, const QString& imagePath,

@@ -15,8 +15,7 @@ inline const QString Background = QStringLiteral(":/expression/expression_icon_n
 // built once and shared by the buttons of every block.
 inline const QString& wideButtonStyle(blockpattern::StyleText text)
 {
-    const auto build = [](blockpattern::StyleText shown)
-    {
+    const auto build = [](blockpattern::StyleText shown) {
         return blockpattern::buttonStyle(
             QStringLiteral(":/expression/expression_down_nol_80x40.png"),
             QStringLiteral(":/expression/expression_down_pre_80x40.png"),

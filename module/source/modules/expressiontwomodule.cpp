@@ -43,8 +43,8 @@ expressionTwoModule::expressionTwoModule(const expressionTwoModule& other)
 
 void expressionTwoModule::initUi()
 {
-    m_button =
-        newPopupButton(this, OneButtonRect, expressionface::wideButtonStyle(StyleText::Plain), false);
+    m_button = newPopupButton(this, OneButtonRect,
+                              expressionface::wideButtonStyle(StyleText::Plain), false);
     connectClick(m_button, [this] { OnSetExpression(AnimationIconSet); });
 }
 

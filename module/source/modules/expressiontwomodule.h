@@ -15,8 +15,7 @@ public:
                         const QString& caption);
     expressionTwoModule(const expressionTwoModule& other);
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     QString getCode() const override;
     QString getPythonCode() const override;
     void loadXml(const QDomElement& element) override;
@@ -31,7 +30,7 @@ public:
     static int emittedAnimation(int n);
 
     FaceButton* m_button = nullptr; // child item
-    int m_n = 1; // eye animation, 1 to 12
+    int m_n = 1;                    // eye animation, 1 to 12
 
 private:
     void initUi();

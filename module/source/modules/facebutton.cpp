@@ -50,8 +50,7 @@ const FaceLook* lookOf(const QString& styleSheet)
         const QRegularExpressionMatch normal = it.next();
         look->stretched = normal.captured(1) == QLatin1String("border-image");
         look->normalPicture = normal.captured(2);
-        look->pressedPicture =
-            it.hasNext() ? it.next().captured(2) : look->normalPicture;
+        look->pressedPicture = it.hasNext() ? it.next().captured(2) : look->normalPicture;
     }
     look->whiteText = styleSheet.contains(QLatin1String("color:white"));
     return looks.insert(styleSheet, look)->get();

@@ -3,7 +3,6 @@
 #include "blockpattern.h"
 #include "modulexml.h"
 
-
 using namespace blockpattern;
 
 namespace

@@ -2,7 +2,6 @@
 
 #include "loopblock.h"
 
-
 // Repeats its inner chain a counted number of times: a head container whose
 // count is typed on its number button.
 class FaceButton;
@@ -10,8 +9,7 @@ class forModule : public loopBlock
 {
     // No Q_OBJECT: no signals or slots of its own, the meta-object is the base's.
 public:
-    forModule(int type, const QString& iconPath, const QString& imagePath,
-              const QString& caption);
+    forModule(int type, const QString& iconPath, const QString& imagePath, const QString& caption);
     forModule(const forModule& other);
 
     void loadXml(const QDomElement& element) override;
@@ -21,7 +19,7 @@ public:
     void OnSelectNumber(int key) override;
 
     FaceButton* m_button = nullptr; // child item
-    int m_n = 10; // repetitions
+    int m_n = 10;                   // repetitions
 
 protected:
     QString codeHead() const override;

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 const QPoint kNoCell(-1, -1);
 constexpr unsigned kByteMask = 0xFF;
 } // namespace
@@ -16,17 +17,15 @@ constexpr unsigned kByteMask = 0xFF;
 unsigned mirrorByte(unsigned value)
 {
     unsigned mirrored = 0;
-    for (int bit = 0; bit < 8; ++bit) {
+    for (int bit = 0; bit < 8; ++bit)
+    {
         if (value & (1u << bit))
             mirrored |= 1u << (7 - bit);
     }
     return mirrored;
 }
 
-LedMatrixDrawer::LedMatrixDrawer(QObject *parent)
-    : QObject(parent)
-{
-}
+LedMatrixDrawer::LedMatrixDrawer(QObject* parent) : QObject(parent) {}
 
 LedMatrixDrawer::~LedMatrixDrawer() = default;
 
@@ -42,7 +41,7 @@ void LedMatrixDrawer::setSize(double width, double height)
     m_height = height;
 }
 
-void LedMatrixDrawer::paint(QPainter *painter) const
+void LedMatrixDrawer::paint(QPainter* painter) const
 {
     painter->save();
 
@@ -54,8 +53,10 @@ void LedMatrixDrawer::paint(QPainter *painter) const
     painter->setBrush(QBrush(m_unlitColor));
     const int pitch = this->pitch();
     const double half = pitch * 0.5;
-    for (int r = 0; r < kRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
+    for (int r = 0; r < kRows; ++r)
+    {
+        for (int c = 0; c < kColumns; ++c)
+        {
             const int x = static_cast<int>(c * pitch + half);
             const int y = static_cast<int>(r * pitch + half);
             pen.setColor(isLit(c, r) ? m_litColor : m_unlitColor);
@@ -67,7 +68,7 @@ void LedMatrixDrawer::paint(QPainter *painter) const
     painter->restore();
 }
 
-QPoint LedMatrixDrawer::cellAt(const QPointF &point) const
+QPoint LedMatrixDrawer::cellAt(const QPointF& point) const
 {
     const int pitch = this->pitch();
     if (pitch <= 0)
@@ -86,8 +87,8 @@ QPoint LedMatrixDrawer::cellAt(const QPointF &point) const
         return kNoCell;
 
     // Points in the gap between two dots hit nothing.
-    if (static_cast<int>(x - column * pitch) >= m_dotSize
-        || static_cast<int>(y - row * pitch) >= m_dotSize)
+    if (static_cast<int>(x - column * pitch) >= m_dotSize ||
+        static_cast<int>(y - row * pitch) >= m_dotSize)
         return kNoCell;
 
     return QPoint(column, row);
@@ -101,18 +102,19 @@ QString LedMatrixDrawer::toPatternString() const
     return items.join(QLatin1Char(','));
 }
 
-void LedMatrixDrawer::fromPatternString(const QString &text)
+void LedMatrixDrawer::fromPatternString(const QString& text)
 {
     const QStringList items = text.split(QLatin1Char(','), Qt::KeepEmptyParts, Qt::CaseSensitive);
     const int count = std::min(static_cast<int>(items.size()), kRows);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         // toUShort accepts the "0x" prefix and gives 0 for anything that does not read.
         const unsigned byte = items.at(i).toUShort(nullptr, 16) & kByteMask;
         m_rows[i] = mirrorByte(byte);
     }
 }
 
-void LedMatrixDrawer::setRowBytes(const QByteArray &bytes)
+void LedMatrixDrawer::setRowBytes(const QByteArray& bytes)
 {
     const int count = std::min(static_cast<int>(bytes.size()), kRows);
     for (int i = 0; i < count; ++i)

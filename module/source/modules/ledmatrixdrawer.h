@@ -26,22 +26,22 @@ public:
     static constexpr int kRows = 8;
     static constexpr int kColumns = 8;
 
-    explicit LedMatrixDrawer(QObject *parent = nullptr);
+    explicit LedMatrixDrawer(QObject* parent = nullptr);
     ~LedMatrixDrawer() override;
 
     void setDotMetrics(int spacing, int dotSize);
     void setSize(double width, double height);
 
-    void paint(QPainter *painter) const;
+    void paint(QPainter* painter) const;
 
     // The LED under point as (column, row), or (-1, -1) outside the grid or in a gap.
-    QPoint cellAt(const QPointF &point) const;
+    QPoint cellAt(const QPointF& point) const;
 
     QString toPatternString() const;
-    void fromPatternString(const QString &text);
+    void fromPatternString(const QString& text);
     // Row i = byte i as it stands (byte bit c is column c); a shorter array sets
     // only the rows it has.
-    void setRowBytes(const QByteArray &bytes);
+    void setRowBytes(const QByteArray& bytes);
 
     bool isLit(int column, int row) const;
     void setLit(int column, int row, bool lit);

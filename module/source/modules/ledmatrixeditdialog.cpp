@@ -3,22 +3,22 @@
 #include "ledmatrixdrawer.h"
 #include "ledmatrixeditor.h"
 
-namespace {
+namespace
+{
 constexpr int kSecondEditorX = 250;
 }
 
-LedMatrixEditDialog::LedMatrixEditDialog(QWidget *parent)
-    : QDialog(parent)
-    , m_editor(new LedMatrixEditor(this))
+LedMatrixEditDialog::LedMatrixEditDialog(QWidget* parent)
+    : QDialog(parent), m_editor(new LedMatrixEditor(this))
 {
     m_editor->setGeometry(0, 0, LedMatrixEditor::kSide, LedMatrixEditor::kSide);
-    auto *second = new LedMatrixEditor(this);
+    auto* second = new LedMatrixEditor(this);
     second->setGeometry(kSecondEditorX, 0, LedMatrixEditor::kSide, LedMatrixEditor::kSide);
 }
 
 LedMatrixEditDialog::~LedMatrixEditDialog() = default;
 
-void LedMatrixEditDialog::setPatternString(const QString &text)
+void LedMatrixEditDialog::setPatternString(const QString& text)
 {
     m_editor->setPatternString(text);
 }

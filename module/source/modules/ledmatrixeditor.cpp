@@ -9,20 +9,19 @@
 
 #include <cmath>
 
-LedMatrixEditor::LedMatrixEditor(QWidget *parent)
-    : QWidget(parent)
-    , m_drawer(new LedMatrixDrawer(this))
+LedMatrixEditor::LedMatrixEditor(QWidget* parent)
+    : QWidget(parent), m_drawer(new LedMatrixDrawer(this))
 {
     m_drawer->setDotMetrics(kSpacing, kDotSize);
     m_drawer->setSize(kSide, kSide);
 }
 
-void LedMatrixEditor::setPatternString(const QString &text)
+void LedMatrixEditor::setPatternString(const QString& text)
 {
     m_drawer->fromPatternString(text);
 }
 
-QPoint LedMatrixEditor::cellUnder(const QMouseEvent *event) const
+QPoint LedMatrixEditor::cellUnder(const QMouseEvent* event) const
 {
     // Whole pixels, halves rounded upward.
     const QPointF pos = event->localPos();
@@ -32,13 +31,13 @@ QPoint LedMatrixEditor::cellUnder(const QMouseEvent *event) const
     return cell;
 }
 
-void LedMatrixEditor::mousePressEvent(QMouseEvent *event)
+void LedMatrixEditor::mousePressEvent(QMouseEvent* event)
 {
     m_moved = false;
     QWidget::mousePressEvent(event);
 }
 
-void LedMatrixEditor::mouseMoveEvent(QMouseEvent *event)
+void LedMatrixEditor::mouseMoveEvent(QMouseEvent* event)
 {
     // Without mouse tracking, moves only arrive while a button is held.
     m_moved = true;
@@ -50,7 +49,7 @@ void LedMatrixEditor::mouseMoveEvent(QMouseEvent *event)
     update();
 }
 
-void LedMatrixEditor::mouseReleaseEvent(QMouseEvent *event)
+void LedMatrixEditor::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
     if (m_moved)
@@ -62,7 +61,7 @@ void LedMatrixEditor::mouseReleaseEvent(QMouseEvent *event)
     update();
 }
 
-void LedMatrixEditor::paintEvent(QPaintEvent *event)
+void LedMatrixEditor::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
     if (!m_drawer)
@@ -71,7 +70,7 @@ void LedMatrixEditor::paintEvent(QPaintEvent *event)
     m_drawer->paint(&painter);
 }
 
-void LedMatrixEditor::resizeEvent(QResizeEvent *event)
+void LedMatrixEditor::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_drawer->setSize(event->size().width(), event->size().height());

@@ -16,23 +16,23 @@ public:
     static constexpr int kDotSize = 25;
     static constexpr int kSide = 240;
 
-    explicit LedMatrixEditor(QWidget *parent = nullptr);
+    explicit LedMatrixEditor(QWidget* parent = nullptr);
 
-    LedMatrixDrawer *drawer() const { return m_drawer; }
+    LedMatrixDrawer* drawer() const { return m_drawer; }
     // Does not repaint; the caller asks for one when it wants it.
-    void setPatternString(const QString &text);
+    void setPatternString(const QString& text);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QPoint cellUnder(const QMouseEvent *event) const;
+    QPoint cellUnder(const QMouseEvent* event) const;
 
-    LedMatrixDrawer *m_drawer; // owned through the QObject tree
+    LedMatrixDrawer* m_drawer; // owned through the QObject tree
     bool m_moved = false;      // a move came since the last press: the release is no click
 };
 

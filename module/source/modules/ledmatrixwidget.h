@@ -12,17 +12,17 @@ class LedMatrixWidget : public QWidget
     Q_OBJECT
 
 public:
-    explicit LedMatrixWidget(QWidget *parent = nullptr);
+    explicit LedMatrixWidget(QWidget* parent = nullptr);
 
-    LedMatrixDrawer *drawer() const { return m_drawer; }
+    LedMatrixDrawer* drawer() const { return m_drawer; }
     // Does not repaint; the caller asks for one when it wants it.
-    void setPatternString(const QString &text);
+    void setPatternString(const QString& text);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    LedMatrixDrawer *m_drawer; // owned through the QObject tree
+    LedMatrixDrawer* m_drawer; // owned through the QObject tree
 };
 
 #endif // LEDMATRIXWIDGET_H

@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 constexpr double kSelectedLightness = 0.85;
 constexpr double kHoverLightness = 1.05;
 constexpr double kSelectedLeftLightness = 0.9;
@@ -22,7 +23,7 @@ constexpr int kLabelTop = 69;
 constexpr int kLabelHeight = 15;
 } // namespace
 
-QColor scaleLightness(const QColor &colour, double factor)
+QColor scaleLightness(const QColor& colour, double factor)
 {
     qreal hue = 0;
     qreal saturation = 0;
@@ -32,12 +33,9 @@ QColor scaleLightness(const QColor &colour, double factor)
     return QColor::fromHslF(hue, saturation, lightness, 1.0).toRgb();
 }
 
-LedSymbolItem::LedSymbolItem(const QColor &baseColor, QWidget *parent)
-    : QWidget(parent)
-    , m_preview(new LedMatrixWidget(this))
-    , m_label(new QLabel(this))
-    , m_baseColor(baseColor)
-    , m_currentColor(baseColor)
+LedSymbolItem::LedSymbolItem(const QColor& baseColor, QWidget* parent)
+    : QWidget(parent), m_preview(new LedMatrixWidget(this)), m_label(new QLabel(this)),
+      m_baseColor(baseColor), m_currentColor(baseColor)
 {
     m_preview->setGeometry(kPreviewOffset, kPreviewOffset, kPreviewSide, kPreviewSide);
     m_preview->drawer()->setDotMetrics(kPreviewSpacing, kPreviewDotSize);
@@ -49,7 +47,7 @@ LedSymbolItem::LedSymbolItem(const QColor &baseColor, QWidget *parent)
 
 LedSymbolItem::~LedSymbolItem() = default;
 
-void LedSymbolItem::setSymbol(const LedSymbol &symbol)
+void LedSymbolItem::setSymbol(const LedSymbol& symbol)
 {
     m_id = symbol.id;
     m_labelText = symbol.label;
@@ -66,24 +64,24 @@ void LedSymbolItem::setSelected(bool selected)
     update();
 }
 
-void LedSymbolItem::mouseReleaseEvent(QMouseEvent *)
+void LedSymbolItem::mouseReleaseEvent(QMouseEvent*)
 {
     emit itemClicked(this);
 }
 
-void LedSymbolItem::enterEvent(QEvent *)
+void LedSymbolItem::enterEvent(QEvent*)
 {
     m_currentColor = scaleLightness(m_baseColor, m_selected ? kSelectedLightness : kHoverLightness);
     update();
 }
 
-void LedSymbolItem::leaveEvent(QEvent *)
+void LedSymbolItem::leaveEvent(QEvent*)
 {
     m_currentColor = m_selected ? scaleLightness(m_baseColor, kSelectedLeftLightness) : m_baseColor;
     update();
 }
 
-void LedSymbolItem::paintEvent(QPaintEvent *event)
+void LedSymbolItem::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);

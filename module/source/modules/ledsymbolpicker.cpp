@@ -5,7 +5,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-namespace {
+namespace
+{
 const QColor kTileColor(200, 200, 200);
 
 const char kPickerStyle[] = "QScrollArea{border:none;}";
@@ -14,8 +15,7 @@ const char kScrollBarStyle[] =
     "QScrollBar::handle:horizontal  {background: rgb(0,152,179); min-width: 80px;border:none;}";
 } // namespace
 
-LedSymbolPicker::LedSymbolPicker(QWidget *parent)
-    : QScrollArea(parent)
+LedSymbolPicker::LedSymbolPicker(QWidget* parent) : QScrollArea(parent)
 {
     resize(kWidth, kHeight);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -30,7 +30,7 @@ void LedSymbolPicker::buildTiles()
     buildTiles(ledSymbolTable);
 }
 
-void LedSymbolPicker::buildTiles(const QVector<LedSymbol> &table)
+void LedSymbolPicker::buildTiles(const QVector<LedSymbol>& table)
 {
     // setWidget deletes the previous container and with it the old tiles.
     m_current = nullptr;
@@ -38,12 +38,13 @@ void LedSymbolPicker::buildTiles(const QVector<LedSymbol> &table)
 
     const int count = table.size();
     const int columns = (count + m_tilesPerColumn - 1) / m_tilesPerColumn;
-    auto *container = new QWidget;
+    auto* container = new QWidget;
     container->resize(columns * kColumnPitch + kContainerPadding,
                       m_heightRows * kRowPitch + kContainerPadding);
 
-    for (int i = 0; i < count; ++i) {
-        auto *tile = new LedSymbolItem(kTileColor, container);
+    for (int i = 0; i < count; ++i)
+    {
+        auto* tile = new LedSymbolItem(kTileColor, container);
         tile->resize(LedSymbolItem::kWidth, LedSymbolItem::kHeight);
         tile->setSymbol(table.at(i));
         tile->move((i / m_tilesPerColumn) * kColumnPitch + kMargin,
@@ -57,7 +58,8 @@ void LedSymbolPicker::buildTiles(const QVector<LedSymbol> &table)
 
 void LedSymbolPicker::setSelectedId(int code)
 {
-    if (m_current) {
+    if (m_current)
+    {
         if (m_current->id().toInt() == code)
             return;
         m_current->setSelected(false);
@@ -65,8 +67,10 @@ void LedSymbolPicker::setSelectedId(int code)
         m_current = nullptr;
     }
 
-    for (LedSymbolItem *tile : qAsConst(m_tiles)) {
-        if (tile->id().toInt() == code) {
+    for (LedSymbolItem* tile : qAsConst(m_tiles))
+    {
+        if (tile->id().toInt() == code)
+        {
             m_current = tile;
             tile->setSelected(true);
             return;
@@ -79,7 +83,7 @@ int LedSymbolPicker::selectedId() const
     return m_current ? m_current->id().toInt() : 0;
 }
 
-void LedSymbolPicker::onItemClicked(LedSymbolItem *p_item)
+void LedSymbolPicker::onItemClicked(LedSymbolItem* p_item)
 {
     if (!p_item)
         return;
@@ -87,9 +91,9 @@ void LedSymbolPicker::onItemClicked(LedSymbolItem *p_item)
     emit itemClicked(this, p_item);
 }
 
-void LedSymbolPicker::wheelEvent(QWheelEvent *event)
+void LedSymbolPicker::wheelEvent(QWheelEvent* event)
 {
-    QScrollBar *bar = horizontalScrollBar();
+    QScrollBar* bar = horizontalScrollBar();
     const int step = event->angleDelta().y() > 0 ? -kScrollStep : kScrollStep;
     bar->setValue(bar->value() + step);
     event->accept();

@@ -4,7 +4,8 @@
 
 #include <initializer_list>
 
-namespace {
+namespace
+{
 
 // "0x" and the byte in capital hexadecimal without leading zeros, items joined by ",".
 QString patternText(std::initializer_list<unsigned> rows)
@@ -18,8 +19,9 @@ QString patternText(std::initializer_list<unsigned> rows)
 QVector<LedSymbol> buildLedSymbolTable()
 {
     return {
-#define LED_SYMBOL(code, label, r0, r1, r2, r3, r4, r5, r6, r7) \
-    {QString::number(code), QString::fromUtf8(label), patternText({r0, r1, r2, r3, r4, r5, r6, r7})},
+#define LED_SYMBOL(code, label, r0, r1, r2, r3, r4, r5, r6, r7)                                    \
+    {QString::number(code), QString::fromUtf8(label),                                              \
+     patternText({r0, r1, r2, r3, r4, r5, r6, r7})},
 #include "led_symbols.def"
 #undef LED_SYMBOL
     };
@@ -31,7 +33,8 @@ const QVector<LedSymbol> ledSymbolTable = buildLedSymbolTable();
 
 LedSymbol ledSymbolById(int code)
 {
-    for (const LedSymbol &symbol : ledSymbolTable) {
+    for (const LedSymbol& symbol : ledSymbolTable)
+    {
         bool ok = false;
         const int id = symbol.id.toInt(&ok, 10);
         if (ok && id == code)

@@ -10,8 +10,7 @@ class loopBlock : public supermodule
     // No Q_OBJECT: no signals or slots of its own, the meta-object is the base's.
 public:
     QRectF boundingRect() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     QString getCode() const override;
     QString getPythonCode() const override;
     QRect unionBounds(int& left, int& top, int& right, int& bottom) const override;

@@ -12,8 +12,8 @@ namespace
 constexpr int CornerHeight = 30;
 constexpr int TopBarHeight = 20;
 constexpr int PostPictureHeight = 10;
-constexpr int FootTop = 40;  // in the picture
-constexpr int FootY = 20;    // on the block, whatever the nesting
+constexpr int FootTop = 40; // in the picture
+constexpr int FootY = 20;   // on the block, whatever the nesting
 // A post spans from the corner's foot (dy + 30) down to the foot (20).
 constexpr int PostBottom = FootY - CornerHeight;
 } // namespace

@@ -17,14 +17,14 @@ struct Shape
 {
     const char* picture; // 140 pixels high
     int pictureWidth;
-    int topLeftWidth;    // a
-    int topRightWidth;   // b
-    int leftPostWidth;   // c
-    int rightPostWidth;  // d
-    int leftFootWidth;   // e
-    int rightFootWidth;  // f
-    int rightShift;      // g: right post and foot stand this far right of the top-right corner
-    int topBarInset;     // the top bar is drawn W - topBarInset wide
+    int topLeftWidth;   // a
+    int topRightWidth;  // b
+    int leftPostWidth;  // c
+    int rightPostWidth; // d
+    int leftFootWidth;  // e
+    int rightFootWidth; // f
+    int rightShift;     // g: right post and foot stand this far right of the top-right corner
+    int topBarInset;    // the top bar is drawn W - topBarInset wide
 };
 
 inline constexpr Shape CountedLoop{":/formodule.png", 300, 130, 70, 120, 70, 140, 70, 0, 180};

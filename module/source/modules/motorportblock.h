@@ -19,7 +19,7 @@ public:
     QDomElement paramElement() const override;
     void setParamIndex(int index) override;
 
-    FaceButton* m_button = nullptr; // child item
+    FaceButton* m_button = nullptr;   // child item
     int m_n = motorport::DefaultPort; // port index, 0 to 3 for A to D
 
 protected:

@@ -3,7 +3,6 @@
 #include "blockpattern.h"
 #include "modulexml.h"
 
-
 using namespace blockpattern;
 
 motorTimeBlock::motorTimeBlock(int type, const QString& iconPath, const QString& imagePath,
@@ -22,8 +21,8 @@ motorTimeBlock::motorTimeBlock(const motorTimeBlock& other)
 void motorTimeBlock::initUi()
 {
     // The time button comes first, left of the port button.
-    m_timeButton = newNumberButton(this, FirstOfTwoButtonRect, motorport::TimeButtonStyle,
-                                   TimeKeys, QString());
+    m_timeButton = newNumberButton(this, FirstOfTwoButtonRect, motorport::TimeButtonStyle, TimeKeys,
+                                   QString());
     connectClick(m_timeButton, [this] { OnSetNumber(TimeKeys); });
     relayTypedKeys(m_timeButton, this, RefusedKeys::PassOn);
 

@@ -22,8 +22,8 @@ public:
 
     FaceButton* m_portButton = nullptr; // child item
     FaceButton* m_timeButton = nullptr; // child item
-    int m_n = motorport::DefaultPort; // port index, 0 to 3 for A to D
-    float m_time = 1.0f;              // seconds
+    int m_n = motorport::DefaultPort;   // port index, 0 to 3 for A to D
+    float m_time = 1.0f;                // seconds
 
 protected:
     motorTimeBlock(int type, const QString& iconPath, const QString& imagePath,

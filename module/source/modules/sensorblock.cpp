@@ -2,7 +2,6 @@
 
 #include "blockpattern.h"
 
-
 using namespace blockpattern;
 
 sensorBlock::sensorBlock(int type, const QString& iconPath, const QString& imagePath,

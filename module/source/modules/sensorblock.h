@@ -31,7 +31,7 @@ public:
     QDomElement paramElement() const override;
     void setParamIndex(int index) override;
 
-    FaceButton* m_portButton = nullptr; // child item
+    FaceButton* m_portButton = nullptr;      // child item
     FaceButton* m_conditionButton = nullptr; // child item
     int m_port = 0;
     bool m_conditionFlag = true; // true: while the sensor sees (or is touched)

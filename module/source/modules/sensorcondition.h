@@ -34,7 +34,7 @@ struct Sensor
 // KT_AI(port) against 500.
 inline constexpr Sensor Infrared{4, 2, ":/infread_body.png", ":/infread_nobody.png", ">", "<"};
 // switch_state(port) against 0.
-inline constexpr Sensor Touch{5, 4, ":/until_touch_down_icon.png", ":/until_touch_up_icon.png",
+inline constexpr Sensor Touch{5,    4,   ":/until_touch_down_icon.png", ":/until_touch_up_icon.png",
                               "==", "!="};
 
 // The two face buttons, condition button first, each embedded in its own

@@ -4,7 +4,6 @@
 #include "innerchaincode.h"
 #include "loopshape.h"
 
-
 using namespace blockpattern;
 
 namespace

@@ -52,7 +52,7 @@ public:
     void OnSelectNumber(int index) override;
 
     FaceButton* m_button = nullptr; // child item
-    int m_n = 1; // the choice, from 1
+    int m_n = 1;                    // the choice, from 1
 
 protected:
     soundBlock(int type, const QString& iconPath, const QString& imagePath, const QString& caption,

@@ -2,7 +2,6 @@
 
 #include "blockpattern.h"
 
-
 using namespace blockpattern;
 
 namespace soundface

@@ -32,7 +32,7 @@ public slots:
 
 public:
     FaceButton* m_button = nullptr; // child item
-    int m_n = 1; // speed step: 0 slow, 1 middle, 2 fast
+    int m_n = 1;                    // speed step: 0 slow, 1 middle, 2 fast
 
 private:
     void initUi();

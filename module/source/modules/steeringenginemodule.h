@@ -37,7 +37,7 @@ public:
     // The goal position for an angle, the quotient truncated toward zero.
     static qint64 positionOfAngle(int angle);
 
-    FaceButton* m_idButton = nullptr; // child item
+    FaceButton* m_idButton = nullptr;    // child item
     FaceButton* m_angleButton = nullptr; // child item
     QPixmap m_servoPicture;
     QPixmap m_bodyPicture;

@@ -500,8 +500,7 @@ QList<QGraphicsItem*> overlappingItems(const supermodule* block)
     QList<QGraphicsItem*> result;
     if (!block->scene())
         return result;
-    const auto integerRect = [](const QGraphicsItem* item)
-    {
+    const auto integerRect = [](const QGraphicsItem* item) {
         const QRectF r = item->boundingRect();
         const QPointF p = item->scenePos();
         return QRect(QPoint(int(p.x()), int(p.y())),
@@ -784,8 +783,7 @@ bool supermodule::CollisionDetection(supermodule** target, int* kind)
             continue;
 
         const QString place = item->data(ItemRoleKey).toString();
-        const auto linkTo = [&](supermodule** link, int linkKind)
-        {
+        const auto linkTo = [&](supermodule** link, int linkKind) {
             detachFromParent();
             if (target)
                 *target = owner;

@@ -3,7 +3,6 @@
 #include "displayport.h"
 #include "symbolface.h"
 
-
 symbolBlock::symbolBlock(int type, const QString& iconPath, const QString& imagePath,
                          const QString& caption, const SymbolKind& kind)
     : supermodule(type, iconPath, imagePath, caption), m_port(displayport::DefaultPort),

@@ -29,7 +29,7 @@ public:
     void setParamIndex(int index) override;
     void OnSelectNumber(int index) override;
 
-    FaceButton* m_portButton = nullptr; // child item
+    FaceButton* m_portButton = nullptr;   // child item
     FaceButton* m_symbolButton = nullptr; // child item
     int m_port = 2;
     int m_n = 0; // position of the chosen picture in the icon set

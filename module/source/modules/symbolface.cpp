@@ -34,8 +34,8 @@ const QString& portButtonStyle()
 }
 } // namespace
 
-void buildFace(supermodule* block, int expressionSet, int port,
-               FaceButton*& symbolButton, FaceButton*& portButton)
+void buildFace(supermodule* block, int expressionSet, int port, FaceButton*& symbolButton,
+               FaceButton*& portButton)
 {
     symbolButton = newPopupButton(block, FirstOfTwoButtonRect, symbolButtonStyle(), false);
     connectClick(symbolButton, [block, expressionSet] { block->OnSetExpression(expressionSet); });

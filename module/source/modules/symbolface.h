@@ -19,8 +19,8 @@ constexpr int SymbolCount = 53;
 constexpr int QuestionMarkCode = 0;
 
 // The symbol button (first) and the port button, each in its own proxy.
-void buildFace(supermodule* block, int expressionSet, int port,
-               FaceButton*& symbolButton, FaceButton*& portButton);
+void buildFace(supermodule* block, int expressionSet, int port, FaceButton*& symbolButton,
+               FaceButton*& portButton);
 
 // The port pop-up's index 0 is port 2; the button shows the new port.
 void applyPortIndex(int index, int& port, FaceButton* portButton);

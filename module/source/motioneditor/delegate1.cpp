@@ -21,7 +21,8 @@ QWidget* delegate1::createEditor(QWidget* parent, const QStyleOptionViewItem& op
     edit->setAlignment(Qt::AlignCenter);
     if (index.column() == NameColumn)
         edit->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("^[\\x{4e00}-\\x{9fa5}]{1,10}$|^[\\dA-Za-z_]{1,20}$")),
+            QRegularExpression(
+                QStringLiteral("^[\\x{4e00}-\\x{9fa5}]{1,10}$|^[\\dA-Za-z_]{1,20}$")),
             edit));
     else if (index.column() == NextColumn || index.column() == ExitColumn)
         edit->setValidator(new QIntValidator(0, LastPage, edit));

@@ -47,19 +47,18 @@ const QString StopPicture = QStringLiteral(":/tingzhidongzuo-icon-nol-48x34.png"
 editactionstoolbar::editactionstoolbar(QWidget* parent) : QWidget(parent), m_menu(this)
 {
     setFixedHeight(Height);
-    m_btnNew = createButton(New, tr("新建"), QStringLiteral(":/new icon-nol-48x34.png"),
-                            SLOT(OnNew()));
-    m_btnImport = createButton(Import, tr("导入"), QStringLiteral(":/import-nol-48x34.png"),
-                               SLOT(OnOpen()));
-    m_btnSave = createButton(Save, tr("保存"), QStringLiteral(":/save-nol-48x34.png"),
-                             SLOT(OnSave()));
+    m_btnNew =
+        createButton(New, tr("新建"), QStringLiteral(":/new icon-nol-48x34.png"), SLOT(OnNew()));
+    m_btnImport =
+        createButton(Import, tr("导入"), QStringLiteral(":/import-nol-48x34.png"), SLOT(OnOpen()));
+    m_btnSave =
+        createButton(Save, tr("保存"), QStringLiteral(":/save-nol-48x34.png"), SLOT(OnSave()));
     m_btnDownload =
         createButton(Download, tr("下载"), QStringLiteral(":/download-icon-nol-48x34.png"),
                      SLOT(OnDownload()), QStringLiteral(":/down_dis_48x34.png"));
     m_btnPlay = createButton(Play, tr("播放"), PlayPicture, SLOT(OnOline()));
-    m_btnConnect = createButton(Connect, tr("连接"),
-                                QStringLiteral(":/connection-icon-nol-48x34.png"),
-                                SLOT(OnConncet()));
+    m_btnConnect = createButton(
+        Connect, tr("连接"), QStringLiteral(":/connection-icon-nol-48x34.png"), SLOT(OnConncet()));
     m_btnDisconnect =
         createButton(Disconnect, tr("断开"), QStringLiteral(":/disconnect-icon-nol-48x34.png"),
                      SLOT(OnDisConnect()), QStringLiteral(":/disconnect_dis_48x34.png"));
@@ -70,7 +69,8 @@ editactionstoolbar::editactionstoolbar(QWidget* parent) : QWidget(parent), m_men
     addSeparator(firstSeparator, QStringLiteral(":/工具栏-分割线-1x18.png"));
     for (int i = Download; i < ButtonCount; ++i)
         m_buttons[i]->move(firstSeparator + SeparatorWidth + ButtonWidth * (i - Download), 0);
-    const int secondSeparator = firstSeparator + SeparatorWidth + ButtonWidth * (ButtonCount - Download);
+    const int secondSeparator =
+        firstSeparator + SeparatorWidth + ButtonWidth * (ButtonCount - Download);
     addSeparator(secondSeparator, QStringLiteral(":/gongjulan-fengexian-1x18.png"));
 
     m_btnToFlow = new QPushButton(this);
@@ -158,15 +158,39 @@ void editactionstoolbar::resizeEvent(QResizeEvent* event)
     m_btnMore->move(width() - MoreRightGap, 0);
 }
 
-void editactionstoolbar::OnNew() { emit newFileSignal(); }
-void editactionstoolbar::OnOpen() { emit openFileSignal(); }
-void editactionstoolbar::OnSave() { emit saveSignal(); }
-void editactionstoolbar::OnDownload() { emit downloadSignal(); }
-void editactionstoolbar::OnAbout() { emit aboutSignal(); }
-void editactionstoolbar::OnToFlow() { emit toFlowSignal(); }
+void editactionstoolbar::OnNew()
+{
+    emit newFileSignal();
+}
+void editactionstoolbar::OnOpen()
+{
+    emit openFileSignal();
+}
+void editactionstoolbar::OnSave()
+{
+    emit saveSignal();
+}
+void editactionstoolbar::OnDownload()
+{
+    emit downloadSignal();
+}
+void editactionstoolbar::OnAbout()
+{
+    emit aboutSignal();
+}
+void editactionstoolbar::OnToFlow()
+{
+    emit toFlowSignal();
+}
 void editactionstoolbar::OnConncet() {}
-void editactionstoolbar::OnGetMotorsInfo() { emit getmotorSignal(); }
-void editactionstoolbar::OnSetMotorsInfo() { emit setmotorsSignal(); }
+void editactionstoolbar::OnGetMotorsInfo()
+{
+    emit getmotorSignal();
+}
+void editactionstoolbar::OnSetMotorsInfo()
+{
+    emit setmotorsSignal();
+}
 
 void editactionstoolbar::OnOline()
 {

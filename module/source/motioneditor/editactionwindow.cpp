@@ -423,14 +423,16 @@ bool editActionWindow::settleUnsavedMotion()
 {
     switch (m_prompts->askSaveMotion(this))
     {
-    case MotionEditorPrompts::SaveMotion::Cancel: return false;
+    case MotionEditorPrompts::SaveMotion::Cancel:
+        return false;
     case MotionEditorPrompts::SaveMotion::Yes:
         // The motion data goes only once it is safely in the project file.
         if (!m_host || !m_host->saveProject())
             return false;
         m_data.setModified(false);
         return true;
-    case MotionEditorPrompts::SaveMotion::No: return true;
+    case MotionEditorPrompts::SaveMotion::No:
+        return true;
     }
     return false;
 }

@@ -185,10 +185,10 @@ private:
     QList<int> lockedServoIds() const;
     void sendPayloads(const QList<QByteArray>& payloads);
 
-    Ui::editActionWindow* ui;                 // owned
-    editactionstoolbar* m_toolBar = nullptr;  // child
-    KTDial* m_dial = nullptr;                 // child
-    QList<duojiWidget*> m_servoWidgets;       // children
+    Ui::editActionWindow* ui;                // owned
+    editactionstoolbar* m_toolBar = nullptr; // child
+    KTDial* m_dial = nullptr;                // child
+    QList<duojiWidget*> m_servoWidgets;      // children
     int m_currentServo = 0;
     MotionData& m_data;
     bool m_syncEnabled = true;

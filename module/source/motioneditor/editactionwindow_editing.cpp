@@ -369,9 +369,18 @@ void editActionWindow::OnReduceAngle()
         setCurrentAngle(value);
 }
 
-void editActionWindow::OnBtnMin() { setCurrentAngle(MinAngle); }
-void editActionWindow::OnBtnZero() { setCurrentAngle(0); }
-void editActionWindow::OnBtnMax() { setCurrentAngle(MaxAngle); }
+void editActionWindow::OnBtnMin()
+{
+    setCurrentAngle(MinAngle);
+}
+void editActionWindow::OnBtnZero()
+{
+    setCurrentAngle(0);
+}
+void editActionWindow::OnBtnMax()
+{
+    setCurrentAngle(MaxAngle);
+}
 
 void editActionWindow::OnMotorWidgetSelChged(int, int, int, int)
 {
@@ -418,10 +427,17 @@ void editActionWindow::OnPageItemDataChged(int row, int column)
     const ActionPage before = edited;
     switch (column)
     {
-    case PageNameColumn: setPageName(edited, text); break;
-    case NextPageColumn: edited.nextPage = quint8(text.toInt()); break;
-    case ExitPageColumn: edited.exitPage = quint8(text.toInt()); break;
-    default: return;
+    case PageNameColumn:
+        setPageName(edited, text);
+        break;
+    case NextPageColumn:
+        edited.nextPage = quint8(text.toInt());
+        break;
+    case ExitPageColumn:
+        edited.exitPage = quint8(text.toInt());
+        break;
+    default:
+        return;
     }
     markModified(std::memcmp(&before, &edited, sizeof before) != 0);
 }

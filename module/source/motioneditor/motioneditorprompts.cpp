@@ -32,5 +32,6 @@ MotionEditorPrompts::SaveMotion MotionEditorPrompts::askSaveMotion(QWidget* pare
 
 QString MotionEditorPrompts::askOpenPath(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("file (*.stvx)"));
+    return QFileDialog::getOpenFileName(parent, QString(), QString(),
+                                        QStringLiteral("file (*.stvx)"));
 }

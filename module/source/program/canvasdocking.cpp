@@ -41,8 +41,8 @@ int containersAround(const supermodule* block)
 
 int levelAt(const DropCandidate& target)
 {
-    const bool inside = target.m_type == DropCandidate::KindLeft ||
-                        target.m_type == DropCandidate::KindRight;
+    const bool inside =
+        target.m_type == DropCandidate::KindLeft || target.m_type == DropCandidate::KindRight;
     return containersAround(target.m_target) + (inside ? 1 : 0);
 }
 

@@ -34,8 +34,7 @@ supermodule** linkTo(supermodule* parent, const supermodule* child)
 Orphan placeOfRun(supermodule* block, const QSet<supermodule*>& removed)
 {
     supermodule* first = block;
-    while (first->m_parent && removed.contains(first->m_parent) &&
-           first->m_parent->m_next == first)
+    while (first->m_parent && removed.contains(first->m_parent) && first->m_parent->m_next == first)
         first = first->m_parent;
     Orphan place;
     supermodule* parent = first->m_parent;

@@ -363,8 +363,7 @@ QList<supermodule*> KTProgramView::chainHeads() const
 
 QList<supermodule*> KTProgramView::topmostFirst(const QList<supermodule*>& blocks) const
 {
-    const auto inOrderOf = [&blocks](const QList<QGraphicsItem*>& ordered)
-    {
+    const auto inOrderOf = [&blocks](const QList<QGraphicsItem*>& ordered) {
         const QSet<const QGraphicsItem*> wanted(blocks.cbegin(), blocks.cend());
         QList<supermodule*> result;
         for (QGraphicsItem* item : ordered)
@@ -441,8 +440,9 @@ void KTProgramView::forgetModule(supermodule* module)
     if (m_dropPreview.m_target == module)
         m_dropPreview = DropCandidate();
     m_dropCandidates.erase(std::remove_if(m_dropCandidates.begin(), m_dropCandidates.end(),
-                                          [module](const DropCandidate& candidate)
-                                          { return candidate.m_target == module; }),
+                                          [module](const DropCandidate& candidate) {
+                                              return candidate.m_target == module;
+                                          }),
                            m_dropCandidates.end());
     programHeadList.removeAll(module);
     taskHeadList.removeAll(module);

@@ -244,7 +244,7 @@ private:
     QAction* m_pasteAction = nullptr;     // owned by the view (Qt parent)
     QAction* m_copyPasteAction = nullptr; // owned by the view (Qt parent)
     QAction* m_undoCopyAction = nullptr;  // owned by the view (Qt parent)
-    QAction* m_deleteAction = nullptr; // owned by the view (Qt parent)
+    QAction* m_deleteAction = nullptr;    // owned by the view (Qt parent)
     // Where the context menu last opened: "paste" puts the blocks there.
     QPoint m_menuGlobalPos;
     QAction* m_undoAction = nullptr; // owned by the view (Qt parent)

@@ -52,7 +52,8 @@ void KTProgramView::OnCopyAndPaste()
     OnCopy();
     if (m_copyModule)
     {
-        const QPointF at = m_copyModule->scenePos() + QPointF(CopyAndPasteOffset, CopyAndPasteOffset);
+        const QPointF at =
+            m_copyModule->scenePos() + QPointF(CopyAndPasteOffset, CopyAndPasteOffset);
         pasteAt(int(at.x()), int(at.y()));
     }
     else
@@ -78,8 +79,8 @@ void KTProgramView::OnClipboardChanged(QClipboard::Mode mode)
 
 void KTProgramView::pasteAt(int x, int y)
 {
-    m_undoStack.push(
-        new moduleUndoCommand::pasteCommand(this, QPointF(x, y), ClipBoard::getData(modulesMimeType())));
+    m_undoStack.push(new moduleUndoCommand::pasteCommand(this, QPointF(x, y),
+                                                         ClipBoard::getData(modulesMimeType())));
     projectModified = true;
 }
 

@@ -24,8 +24,8 @@ int KTProgramView::loadFile(const QString& path)
             qWarning() << "cannot read" << path << "as a project file";
             return 1;
         }
-        QMessageBox question(QMessageBox::Question, tr("提示"), tr("文件不存在，是否在列表中删除？"),
-                             QMessageBox::NoButton, this);
+        QMessageBox question(QMessageBox::Question, tr("提示"),
+                             tr("文件不存在，是否在列表中删除？"), QMessageBox::NoButton, this);
         QPushButton* yes = question.addButton(tr("是"), QMessageBox::YesRole);
         question.addButton(tr("否"), QMessageBox::NoRole);
         question.setDefaultButton(yes);
@@ -65,8 +65,8 @@ void KTProgramView::loadDocument(QDomDocument& doc)
 
 void KTProgramView::loadPlainText(const QByteArray& text)
 {
-    replaceProgram([&]()
-                   { projectfile::readPlainProgram(text, programScene(), mainStartModule()); });
+    replaceProgram(
+        [&]() { projectfile::readPlainProgram(text, programScene(), mainStartModule()); });
 }
 
 void KTProgramView::replaceProgram(const std::function<void()>& read)

@@ -31,7 +31,7 @@ public:
     void redo() override;
 
 private:
-    QGraphicsScene* m_scene; // not owned: the view's scene
+    QGraphicsScene* m_scene;         // not owned: the view's scene
     supermodule* m_module = nullptr; // not owned; valid only inside a step
     QPointF m_pos;
     int m_typeId;
@@ -50,7 +50,7 @@ public:
     void redo() override;
 
 private:
-    KTProgramView* m_view; // not owned
+    KTProgramView* m_view;           // not owned
     supermodule* m_module = nullptr; // not owned; valid only inside a step
     TreeSnapshot m_snapshot;
     int m_key;

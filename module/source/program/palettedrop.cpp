@@ -47,8 +47,7 @@ supermodule* addPaletteBlock(QGraphicsScene* scene, QPointF dropPoint, int type,
     {
         // A task chain starts right of the last one.
         const supermodule* last = taskHeadList.last();
-        block->setPos(last->chainBounds().right() + 30 + last->boundingRect().width(),
-                      last->y());
+        block->setPos(last->chainBounds().right() + 30 + last->boundingRect().width(), last->y());
         taskHeadList.append(block);
     }
     else

@@ -30,13 +30,10 @@ bool isAscii(const QString& text)
 // A value that the XML module writes as it stands, one byte per character.
 bool isPlainValue(const QString& value)
 {
-    return std::all_of(value.cbegin(), value.cend(),
-                       [](QChar c)
-                       {
-                           const ushort u = c.unicode();
-                           return u >= 0x20 && u < 0x7f && u != '<' && u != '>' && u != '&' &&
-                                  u != '"';
-                       });
+    return std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+        const ushort u = c.unicode();
+        return u >= 0x20 && u < 0x7f && u != '<' && u != '>' && u != '&' && u != '"';
+    });
 }
 
 // Any other value (markup characters, line breaks, text beyond ASCII) goes
@@ -109,9 +106,9 @@ bool addStartTag(Out& out, const QDomElement& element, bool ordered,
     }
     if (ordered)
     {
-        std::sort(scratch.begin(), scratch.end(),
-                  [](const Attribute& a, const Attribute& b)
-                  { return a.rank != b.rank ? a.rank < b.rank : a.name < b.name; });
+        std::sort(scratch.begin(), scratch.end(), [](const Attribute& a, const Attribute& b) {
+            return a.rank != b.rank ? a.rank < b.rank : a.name < b.name;
+        });
     }
     for (const Attribute& attribute : scratch)
         out.addAttribute(attribute.name, attribute.value);
@@ -176,8 +173,7 @@ template <typename Out> bool addDocument(Out& out, const QDomDocument& doc, bool
 
 int attributeRank(const QString& name)
 {
-    static const QHash<QString, int> ranks = []
-    {
+    static const QHash<QString, int> ranks = [] {
         const QStringList order = {QStringLiteral("version"),
                                    QStringLiteral("company"),
                                    QStringLiteral("app"),

@@ -62,8 +62,8 @@ bool isCanonical(const QDomDocument& doc)
 {
     const QDomDocumentType type = doc.doctype();
     return doc.childNodes().count() == 1 && doc.firstChild().isElement() &&
-           type.name() == DocTypeName && type.publicId().isEmpty() &&
-           type.systemId().isEmpty() && type.internalSubset().isEmpty();
+           type.name() == DocTypeName && type.publicId().isEmpty() && type.systemId().isEmpty() &&
+           type.internalSubset().isEmpty();
 }
 } // namespace
 
@@ -92,8 +92,9 @@ int nestingDepth(const supermodule* head)
 
 bool nestsTooDeep(const QList<supermodule*>& heads)
 {
-    return std::any_of(heads.begin(), heads.end(), [](const supermodule* head)
-                       { return nestingDepth(head) > MaxBlockNesting; });
+    return std::any_of(heads.begin(), heads.end(), [](const supermodule* head) {
+        return nestingDepth(head) > MaxBlockNesting;
+    });
 }
 
 quint32 checkValueOfSum(quint32 sum)
@@ -530,8 +531,7 @@ supermodule* ChainReader::readModule(const QDomElement& module, int nesting)
     return block;
 }
 
-supermodule* ChainReader::readInnerChain(const QDomElement& module, const QString& tag,
-                                         int nesting)
+supermodule* ChainReader::readInnerChain(const QDomElement& module, const QString& tag, int nesting)
 {
     const QDomElement first = firstInnerModule(module, tag);
     return first.isNull() ? nullptr : readChain(first, nesting);
@@ -549,8 +549,7 @@ void readProgram(QDomDocument& doc, QGraphicsScene* scene, supermodule* start)
     {
         // Elements that yield no block do not decide what the chain is.
         QDomElement first = base.firstChildElement(ModuleTag);
-        while (!first.isNull() && typeOf(first) != MainProgramId &&
-               !hasCatalogueRow(typeOf(first)))
+        while (!first.isNull() && typeOf(first) != MainProgramId && !hasCatalogueRow(typeOf(first)))
             first = first.nextSiblingElement(ModuleTag);
         if (first.isNull())
             continue;

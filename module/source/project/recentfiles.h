@@ -41,8 +41,7 @@ void forget(QStringList& list, const QString& path);
 
 // Appends, in order, each item the list does not hold yet: one hash look-up
 // per item, so a record of many thousand entries reads in linear time.
-template <typename T>
-void appendMissing(QList<T>& list, const QList<T>& items)
+template <typename T> void appendMissing(QList<T>& list, const QList<T>& items)
 {
     QSet<T> held(list.cbegin(), list.cend());
     held.reserve(list.size() + items.size());

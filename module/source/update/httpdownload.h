@@ -70,7 +70,7 @@ private:
     void giveUp(int error);
 
     QNetworkAccessManager* m_manager; // child
-    QNetworkReply* m_reply = nullptr;  // owned by m_manager; freed when it ends
+    QNetworkReply* m_reply = nullptr; // owned by m_manager; freed when it ends
     QString m_address;
     QString m_fileName;
     std::unique_ptr<QFile> m_file;

@@ -25,8 +25,7 @@ bool announcesMoreThan(const QNetworkReply* reply, qint64 maxBytes)
 
 void limitBufferedReply(QNetworkReply* reply, qint64 maxBytes)
 {
-    auto check = [reply, maxBytes]
-    {
+    auto check = [reply, maxBytes] {
         if (reply->isRunning() &&
             (announcesMoreThan(reply, maxBytes) || reply->bytesAvailable() > maxBytes))
             reply->abort();

@@ -20,8 +20,7 @@ bool StockFirmware::userCopyInUse() const
 
 QString StockFirmware::currentPath() const
 {
-    return userCopyInUse() && QFileInfo::exists(m_userCopyPath) ? m_userCopyPath
-                                                                : m_shippedPath;
+    return userCopyInUse() && QFileInfo::exists(m_userCopyPath) ? m_userCopyPath : m_shippedPath;
 }
 
 QString StockFirmware::writablePath() const

@@ -10,8 +10,8 @@ public:
     explicit UpdateFolder(const QString& path);
 
     QString path() const { return m_path; }
-    QString upgradeConfigPath() const; // upgrade_config.json
-    QString installerPath() const;     // app_installer.run (.exe on Windows)
+    QString upgradeConfigPath() const;    // upgrade_config.json
+    QString installerPath() const;        // app_installer.run (.exe on Windows)
     QString firmwareDownloadPath() const; // UPDATE.bin
 
     // Makes the folder when missing and closes it to everyone but its owner.

@@ -116,9 +116,10 @@ void UpgradeDialog::buildUi()
     m_ignoreBox = new QCheckBox(tr("此版本不再提示"), m_bgLabel);
     column->addWidget(m_ignoreBox);
 
-    const QString cancelStyle = imageButtonStyle(
-        QStringLiteral(":/upgrade_cancel_nol_blue.png"), QStringLiteral(":/upgrade_cancel_nol_blue.png"),
-        QStringLiteral(":/upgrade_cancel_pre_blue.png"), QStringLiteral("rgb(0,175,204)"));
+    const QString cancelStyle = imageButtonStyle(QStringLiteral(":/upgrade_cancel_nol_blue.png"),
+                                                 QStringLiteral(":/upgrade_cancel_nol_blue.png"),
+                                                 QStringLiteral(":/upgrade_cancel_pre_blue.png"),
+                                                 QStringLiteral("rgb(0,175,204)"));
     const QString okStyle = imageButtonStyle(
         QStringLiteral(":/upgrade_ok_nol_blue.png"), QStringLiteral(":/upgrade_ok_nol_blue.png"),
         QStringLiteral(":/upgrade_ok_pre_blue.png"), QStringLiteral("rgb(255,255,255)"));
@@ -169,9 +170,15 @@ void UpgradeDialog::showReleaseNotes(const VersionReply& reply)
     QString notes;
     switch (m_settings.language)
     {
-    case 2: notes = reply.en_content; break;
-    case 3: notes = reply.ftzw_content; break;
-    default: notes = reply.content; break;
+    case 2:
+        notes = reply.en_content;
+        break;
+    case 3:
+        notes = reply.ftzw_content;
+        break;
+    default:
+        notes = reply.content;
+        break;
     }
     // Plain text breaks lines at line feeds only.
     notes.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -422,7 +429,10 @@ QString UpgradeDialog::readUpgradeConfig() const
     QFile file(m_folder.upgradeConfigPath());
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("version")).toString();
+    return QJsonDocument::fromJson(file.readAll())
+        .object()
+        .value(QLatin1String("version"))
+        .toString();
 }
 
 void UpgradeDialog::cleanupInstaller()

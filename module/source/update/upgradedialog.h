@@ -101,15 +101,15 @@ private:
     QString m_fwOfferedVersion;
     HttpDownload* m_download = nullptr; // child, made at the first installer download
 
-    QLabel* m_bgLabel = nullptr;       // child
+    QLabel* m_bgLabel = nullptr;           // child
     QProgressBar* m_progressBar = nullptr; // child
-    QLabel* m_titleLabel = nullptr;    // child
-    QLabel* m_versionLabel = nullptr;  // child
-    QLabel* m_notesLabel = nullptr;    // child
+    QLabel* m_titleLabel = nullptr;        // child
+    QLabel* m_versionLabel = nullptr;      // child
+    QLabel* m_notesLabel = nullptr;        // child
     QPushButton* m_cancelButton = nullptr; // child: "暂不更新"
     QPushButton* m_okButton = nullptr;     // child: "下载更新"
     QPushButton* m_closeButton = nullptr;  // child: "关闭"
-    QCheckBox* m_ignoreBox = nullptr;  // child
+    QCheckBox* m_ignoreBox = nullptr;      // child
 
     QNetworkAccessManager* m_appManager = nullptr; // child, made at the first request
     QNetworkAccessManager* m_fwManager = nullptr;  // child, made at the first request

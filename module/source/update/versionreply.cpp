@@ -28,6 +28,7 @@ VersionReply parseVersionReply(const QJsonObject& object)
     if (object.contains(QLatin1String("update")))
         reply.update = jsonStringValue(object, QStringLiteral("update")).toInt();
     reply.appversion = jsonStringValue(object, QStringLiteral("appversion"));
-    reply.appsig = QByteArray::fromBase64(jsonStringValue(object, QStringLiteral("appsig")).toLatin1());
+    reply.appsig =
+        QByteArray::fromBase64(jsonStringValue(object, QStringLiteral("appsig")).toLatin1());
     return reply;
 }

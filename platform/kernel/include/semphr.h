@@ -12,7 +12,7 @@ extern "C" {
 #endif
 
 struct KernelSemaphore;
-typedef struct KernelSemaphore *SemaphoreHandle_t;
+typedef struct KernelSemaphore* SemaphoreHandle_t;
 
 /* A mutex starts free and may be given back only by the task that holds it. A waiting task is
  * handed the mutex directly on give, highest priority first, in arrival order among equals. */
@@ -26,7 +26,8 @@ void vSemaphoreDelete(SemaphoreHandle_t xSemaphore);
 BaseType_t xSemaphoreTake(SemaphoreHandle_t xSemaphore, TickType_t xTicksToWait);
 /* pdFAIL when the caller does not hold the mutex or the semaphore is already full. */
 BaseType_t xSemaphoreGive(SemaphoreHandle_t xSemaphore);
-BaseType_t xSemaphoreGiveFromISR(SemaphoreHandle_t xSemaphore, BaseType_t *pxHigherPriorityTaskWoken);
+BaseType_t xSemaphoreGiveFromISR(SemaphoreHandle_t xSemaphore,
+                                 BaseType_t* pxHigherPriorityTaskWoken);
 
 TaskHandle_t xSemaphoreGetMutexHolder(SemaphoreHandle_t xSemaphore);
 UBaseType_t uxSemaphoreGetCount(SemaphoreHandle_t xSemaphore);

@@ -19,8 +19,9 @@
 #define ALIGN_MASK ((size_t)portBYTE_ALIGNMENT - 1)
 #define ALIGN_UP(n) (((n) + ALIGN_MASK) & ~ALIGN_MASK)
 
-typedef struct Block {
-    struct Block *nextFree; /* only meaningful while free */
+typedef struct Block
+{
+    struct Block* nextFree; /* only meaningful while free */
     size_t size;            /* whole block, header included */
 } Block;
 
@@ -28,7 +29,8 @@ typedef struct Block {
 /* A split leaves no remainder smaller than this. */
 #define MIN_BLOCK_SIZE (HEADER_SIZE * 2)
 
-static union {
+static union
+{
     uint8_t bytes[configTOTAL_HEAP_SIZE];
     uint64_t alignment;
 } heap;
@@ -40,16 +42,16 @@ static size_t freeBytes;
 static size_t minimumEverFreeBytes;
 static BaseType_t initialised;
 
-static uint8_t *payload(Block *block)
+static uint8_t* payload(Block* block)
 {
-    return (uint8_t *)block + HEADER_SIZE;
+    return (uint8_t*)block + HEADER_SIZE;
 }
 
 static void init_heap(void)
 {
     uintptr_t start = ALIGN_UP((uintptr_t)heap.bytes);
     size_t usable = (configTOTAL_HEAP_SIZE - (size_t)(start - (uintptr_t)heap.bytes)) & ~ALIGN_MASK;
-    Block *first = (Block *)start;
+    Block* first = (Block*)start;
     HEAP_UNPOISON(heap.bytes, sizeof(heap.bytes));
     first->nextFree = NULL;
     first->size = usable;
@@ -61,38 +63,46 @@ static void init_heap(void)
     initialised = pdTRUE;
 }
 
-void *pvPortMalloc(size_t xWantedSize)
+void* pvPortMalloc(size_t xWantedSize)
 {
-    if (xWantedSize == 0 || xWantedSize > configTOTAL_HEAP_SIZE) {
+    if (xWantedSize == 0 || xWantedSize > configTOTAL_HEAP_SIZE)
+    {
         return NULL;
     }
     size_t needed = HEADER_SIZE + ALIGN_UP(xWantedSize);
-    void *result = NULL;
+    void* result = NULL;
 
     vTaskSuspendAll();
-    if (!initialised) {
+    if (!initialised)
+    {
         init_heap();
     }
-    Block *previous = &freeListHead;
-    Block *block = freeListHead.nextFree;
-    while (block != NULL && block->size < needed) {
+    Block* previous = &freeListHead;
+    Block* block = freeListHead.nextFree;
+    while (block != NULL && block->size < needed)
+    {
         previous = block;
         block = block->nextFree;
     }
-    if (block != NULL) {
-        if (block->size - needed >= MIN_BLOCK_SIZE) {
-            Block *rest = (Block *)((uint8_t *)block + needed);
+    if (block != NULL)
+    {
+        if (block->size - needed >= MIN_BLOCK_SIZE)
+        {
+            Block* rest = (Block*)((uint8_t*)block + needed);
             HEAP_UNPOISON(rest, HEADER_SIZE);
             rest->size = block->size - needed;
             rest->nextFree = block->nextFree;
             block->size = needed;
             previous->nextFree = rest;
-        } else {
+        }
+        else
+        {
             previous->nextFree = block->nextFree;
         }
         block->nextFree = &allocatedMark;
         freeBytes -= block->size;
-        if (freeBytes < minimumEverFreeBytes) {
+        if (freeBytes < minimumEverFreeBytes)
+        {
             minimumEverFreeBytes = freeBytes;
         }
         result = payload(block);
@@ -102,16 +112,18 @@ void *pvPortMalloc(size_t xWantedSize)
     return result;
 }
 
-void vPortFree(void *pv)
+void vPortFree(void* pv)
 {
-    if (pv == NULL) {
+    if (pv == NULL)
+    {
         return;
     }
-    Block *block = (Block *)((uint8_t *)pv - HEADER_SIZE);
-    configASSERT((uint8_t *)block >= heap.bytes &&
-                 (uint8_t *)block < heap.bytes + configTOTAL_HEAP_SIZE);
+    Block* block = (Block*)((uint8_t*)pv - HEADER_SIZE);
+    configASSERT((uint8_t*)block >= heap.bytes &&
+                 (uint8_t*)block < heap.bytes + configTOTAL_HEAP_SIZE);
     configASSERT(block->nextFree == &allocatedMark);
-    if (block->nextFree != &allocatedMark) {
+    if (block->nextFree != &allocatedMark)
+    {
         return;
     }
 
@@ -119,23 +131,30 @@ void vPortFree(void *pv)
     HEAP_POISON(pv, block->size - HEADER_SIZE);
     freeBytes += block->size;
 
-    Block *previous = &freeListHead;
-    while (previous->nextFree != NULL && previous->nextFree < block) {
+    Block* previous = &freeListHead;
+    while (previous->nextFree != NULL && previous->nextFree < block)
+    {
         previous = previous->nextFree;
     }
-    Block *next = previous->nextFree;
-    if (next != NULL && (uint8_t *)block + block->size == (uint8_t *)next) {
+    Block* next = previous->nextFree;
+    if (next != NULL && (uint8_t*)block + block->size == (uint8_t*)next)
+    {
         block->size += next->size;
         block->nextFree = next->nextFree;
         HEAP_POISON(next, HEADER_SIZE);
-    } else {
+    }
+    else
+    {
         block->nextFree = next;
     }
-    if (previous != &freeListHead && (uint8_t *)previous + previous->size == (uint8_t *)block) {
+    if (previous != &freeListHead && (uint8_t*)previous + previous->size == (uint8_t*)block)
+    {
         previous->size += block->size;
         previous->nextFree = block->nextFree;
         HEAP_POISON(block, HEADER_SIZE);
-    } else {
+    }
+    else
+    {
         previous->nextFree = block;
     }
     (void)xTaskResumeAll();
@@ -143,7 +162,8 @@ void vPortFree(void *pv)
 
 size_t xPortGetFreeHeapSize(void)
 {
-    if (!initialised) {
+    if (!initialised)
+    {
         init_heap();
     }
     return freeBytes;
@@ -151,7 +171,8 @@ size_t xPortGetFreeHeapSize(void)
 
 size_t xPortGetMinimumEverFreeHeapSize(void)
 {
-    if (!initialised) {
+    if (!initialised)
+    {
         init_heap();
     }
     return minimumEverFreeBytes;

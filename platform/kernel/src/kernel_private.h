@@ -13,24 +13,25 @@ extern "C" {
 
 /* Blocks the running task on an event list (ordered by priority) and, unless xTicksToWait is
  * portMAX_DELAY, on the delay list. The caller leaves its critical section and yields. */
-void vTaskPlaceOnEventList(KList *pxEventList, TickType_t xTicksToWait);
+void vTaskPlaceOnEventList(KList* pxEventList, TickType_t xTicksToWait);
 /* Wakes the highest-priority waiter of a non-empty event list and marks it as served.
  * Returns pdTRUE when it outranks the running task, i.e. a yield is due. */
-BaseType_t xTaskRemoveFromEventList(KList *pxEventList);
+BaseType_t xTaskRemoveFromEventList(KList* pxEventList);
 /* After waking from vTaskPlaceOnEventList: pdTRUE when served, pdFALSE on time-out. */
 BaseType_t xTaskWasServed(void);
 BaseType_t xTaskSchedulerRunning(void);
-void *pvTaskPortContext(TaskHandle_t xTask);
+void* pvTaskPortContext(TaskHandle_t xTask);
 
 /* Task listing in creation order, for tests and diagnostics. */
-typedef struct {
-    const char *name;
+typedef struct
+{
+    const char* name;
     UBaseType_t priority;
     uint16_t stackWords;
     UBaseType_t creationNumber; /* 0 for the first task created */
     TaskHandle_t handle;
 } KernelTaskInfo;
-BaseType_t xTaskGetInfo(UBaseType_t uxIndex, KernelTaskInfo *pxInfo);
+BaseType_t xTaskGetInfo(UBaseType_t uxIndex, KernelTaskInfo* pxInfo);
 
 /* Host tests only: start the clock elsewhere than 0, e.g. just before it wraps. */
 void vTaskSetTickCount(TickType_t xTicks);

@@ -1,6 +1,6 @@
 #include "kernel_list.h"
 
-void klist_init(KList *list)
+void klist_init(KList* list)
 {
     list->count = 0;
     list->end.value = portMAX_DELAY;
@@ -10,7 +10,7 @@ void klist_init(KList *list)
     list->end.container = list;
 }
 
-void klist_item_init(KListItem *item, void *owner)
+void klist_item_init(KListItem* item, void* owner)
 {
     item->value = 0;
     item->next = NULL;
@@ -19,7 +19,7 @@ void klist_item_init(KListItem *item, void *owner)
     item->container = NULL;
 }
 
-static void insert_before(KList *list, KListItem *pos, KListItem *item)
+static void insert_before(KList* list, KListItem* pos, KListItem* item)
 {
     item->next = pos;
     item->prev = pos->prev;
@@ -29,26 +29,28 @@ static void insert_before(KList *list, KListItem *pos, KListItem *item)
     list->count++;
 }
 
-void klist_append(KList *list, KListItem *item)
+void klist_append(KList* list, KListItem* item)
 {
     configASSERT(item->container == NULL);
     insert_before(list, &list->end, item);
 }
 
-void klist_insert_sorted(KList *list, KListItem *item)
+void klist_insert_sorted(KList* list, KListItem* item)
 {
     configASSERT(item->container == NULL);
-    KListItem *pos = list->end.next;
-    while (pos != &list->end && pos->value <= item->value) {
+    KListItem* pos = list->end.next;
+    while (pos != &list->end && pos->value <= item->value)
+    {
         pos = pos->next;
     }
     insert_before(list, pos, item);
 }
 
-void klist_remove(KListItem *item)
+void klist_remove(KListItem* item)
 {
-    KList *list = item->container;
-    if (list == NULL) {
+    KList* list = item->container;
+    if (list == NULL)
+    {
         return;
     }
     item->prev->next = item->next;

@@ -3,9 +3,14 @@
 #include "kernel_private.h"
 #include "semphr.h"
 
-typedef enum { KIND_MUTEX, KIND_COUNTING } SemaphoreKind;
+typedef enum
+{
+    KIND_MUTEX,
+    KIND_COUNTING
+} SemaphoreKind;
 
-typedef struct KernelSemaphore {
+typedef struct KernelSemaphore
+{
     SemaphoreKind kind;
     UBaseType_t count;
     UBaseType_t maxCount;
@@ -15,8 +20,9 @@ typedef struct KernelSemaphore {
 
 static SemaphoreHandle_t create(SemaphoreKind kind, UBaseType_t maxCount, UBaseType_t initial)
 {
-    KernelSemaphore *sem = pvPortMalloc(sizeof(KernelSemaphore));
-    if (sem == NULL) {
+    KernelSemaphore* sem = pvPortMalloc(sizeof(KernelSemaphore));
+    if (sem == NULL)
+    {
         return NULL;
     }
     sem->kind = kind;
@@ -39,7 +45,8 @@ SemaphoreHandle_t xSemaphoreCreateBinary(void)
 
 SemaphoreHandle_t xSemaphoreCreateCounting(UBaseType_t uxMaxCount, UBaseType_t uxInitialCount)
 {
-    if (uxMaxCount == 0 || uxInitialCount > uxMaxCount) {
+    if (uxMaxCount == 0 || uxInitialCount > uxMaxCount)
+    {
         return NULL;
     }
     return create(KIND_COUNTING, uxMaxCount, uxInitialCount);
@@ -47,7 +54,8 @@ SemaphoreHandle_t xSemaphoreCreateCounting(UBaseType_t uxMaxCount, UBaseType_t u
 
 void vSemaphoreDelete(SemaphoreHandle_t xSemaphore)
 {
-    if (xSemaphore == NULL) {
+    if (xSemaphore == NULL)
+    {
         return;
     }
     configASSERT(klist_is_empty(&xSemaphore->waiters));
@@ -57,20 +65,24 @@ void vSemaphoreDelete(SemaphoreHandle_t xSemaphore)
 BaseType_t xSemaphoreTake(SemaphoreHandle_t xSemaphore, TickType_t xTicksToWait)
 {
     configASSERT(xSemaphore != NULL);
-    if (xSemaphore == NULL) {
+    if (xSemaphore == NULL)
+    {
         return pdFALSE;
     }
     taskENTER_CRITICAL();
-    if (xSemaphore->count > 0) {
+    if (xSemaphore->count > 0)
+    {
         xSemaphore->count--;
-        if (xSemaphore->kind == KIND_MUTEX) {
+        if (xSemaphore->kind == KIND_MUTEX)
+        {
             xSemaphore->holder = xTaskGetCurrentTaskHandle();
         }
         taskEXIT_CRITICAL();
         return pdTRUE;
     }
     /* Blocking needs a running scheduler that is not suspended. */
-    if (xTicksToWait == 0 || xTaskGetSchedulerState() != taskSCHEDULER_RUNNING) {
+    if (xTicksToWait == 0 || xTaskGetSchedulerState() != taskSCHEDULER_RUNNING)
+    {
         taskEXIT_CRITICAL();
         return pdFALSE;
     }
@@ -85,16 +97,19 @@ BaseType_t xSemaphoreTake(SemaphoreHandle_t xSemaphore, TickType_t xTicksToWait)
 
 /* Passes the unit straight to the first waiter, so the giver cannot take it back before the
  * waiter runs. Returns pdTRUE when the woken task outranks the running one. */
-static BaseType_t give_locked(SemaphoreHandle_t sem, BaseType_t *given)
+static BaseType_t give_locked(SemaphoreHandle_t sem, BaseType_t* given)
 {
     *given = pdTRUE;
-    if (!klist_is_empty(&sem->waiters)) {
-        if (sem->kind == KIND_MUTEX) {
+    if (!klist_is_empty(&sem->waiters))
+    {
+        if (sem->kind == KIND_MUTEX)
+        {
             sem->holder = klist_head(&sem->waiters)->owner;
         }
         return xTaskRemoveFromEventList(&sem->waiters);
     }
-    if (sem->count >= sem->maxCount) {
+    if (sem->count >= sem->maxCount)
+    {
         *given = pdFALSE;
         return pdFALSE;
     }
@@ -106,34 +121,40 @@ static BaseType_t give_locked(SemaphoreHandle_t sem, BaseType_t *given)
 BaseType_t xSemaphoreGive(SemaphoreHandle_t xSemaphore)
 {
     configASSERT(xSemaphore != NULL);
-    if (xSemaphore == NULL) {
+    if (xSemaphore == NULL)
+    {
         return pdFAIL;
     }
     taskENTER_CRITICAL();
-    if (xSemaphore->kind == KIND_MUTEX && xSemaphore->holder != xTaskGetCurrentTaskHandle()) {
+    if (xSemaphore->kind == KIND_MUTEX && xSemaphore->holder != xTaskGetCurrentTaskHandle())
+    {
         taskEXIT_CRITICAL();
         return pdFAIL;
     }
     BaseType_t given;
     BaseType_t mustYield = give_locked(xSemaphore, &given);
     taskEXIT_CRITICAL();
-    if (mustYield) {
+    if (mustYield)
+    {
         portYIELD_WITHIN_API();
     }
     return given;
 }
 
-BaseType_t xSemaphoreGiveFromISR(SemaphoreHandle_t xSemaphore, BaseType_t *pxHigherPriorityTaskWoken)
+BaseType_t xSemaphoreGiveFromISR(SemaphoreHandle_t xSemaphore,
+                                 BaseType_t* pxHigherPriorityTaskWoken)
 {
     configASSERT(xSemaphore != NULL && xSemaphore->kind != KIND_MUTEX);
-    if (xSemaphore == NULL || xSemaphore->kind == KIND_MUTEX) {
+    if (xSemaphore == NULL || xSemaphore->kind == KIND_MUTEX)
+    {
         return pdFAIL;
     }
     UBaseType_t mask = portSET_INTERRUPT_MASK_FROM_ISR();
     BaseType_t given;
     BaseType_t woken = give_locked(xSemaphore, &given);
     portCLEAR_INTERRUPT_MASK_FROM_ISR(mask);
-    if (pxHigherPriorityTaskWoken != NULL && woken) {
+    if (pxHigherPriorityTaskWoken != NULL && woken)
+    {
         *pxHigherPriorityTaskWoken = pdTRUE;
     }
     return given;

@@ -10,30 +10,31 @@
 /* Written into fresh stacks so that a debugger shows how deep a task has ever gone. */
 #define STACK_FILL_BYTE 0xa5
 
-typedef struct KernelTask {
-    volatile StackType_t *topOfStack; /* must stay first: the cm3 context switch reads it */
+typedef struct KernelTask
+{
+    volatile StackType_t* topOfStack; /* must stay first: the cm3 context switch reads it */
     KListItem stateItem;              /* in a ready list or a delay list */
     KListItem eventItem;              /* in a semaphore's waiting list */
     UBaseType_t priority;
-    StackType_t *stack;
+    StackType_t* stack;
     uint16_t stackWords;
     UBaseType_t number;
     BaseType_t served; /* set when an event woke the task, not its time-out */
-    void *portContext;
-    struct KernelTask *nextCreated;
+    void* portContext;
+    struct KernelTask* nextCreated;
     char name[configMAX_TASK_NAME_LEN];
 } KernelTask;
 
 /* The running task; the cm3 port's context switch refers to it by name. */
-KernelTask *volatile pxCurrentTask = NULL;
+KernelTask* volatile pxCurrentTask = NULL;
 
 static KList readyLists[configMAX_PRIORITIES];
 /* Two delay lists: wake times that wrapped past 0 wait in the overflow list until the tick
  * count wraps too, then the lists swap. */
 static KList delayListA;
 static KList delayListB;
-static KList *delayList;
-static KList *overflowDelayList;
+static KList* delayList;
+static KList* overflowDelayList;
 static BaseType_t listsInitialised;
 
 static volatile TickType_t tickCount;
@@ -44,15 +45,17 @@ static volatile BaseType_t yieldPending;
 
 static UBaseType_t numberOfTasks;
 static UBaseType_t createdCount;
-static KernelTask *firstCreated;
-static KernelTask *lastCreated;
+static KernelTask* firstCreated;
+static KernelTask* lastCreated;
 
 static void init_lists_once(void)
 {
-    if (listsInitialised) {
+    if (listsInitialised)
+    {
         return;
     }
-    for (UBaseType_t p = 0; p < configMAX_PRIORITIES; p++) {
+    for (UBaseType_t p = 0; p < configMAX_PRIORITIES; p++)
+    {
         klist_init(&readyLists[p]);
     }
     klist_init(&delayListA);
@@ -62,7 +65,7 @@ static void init_lists_once(void)
     listsInitialised = pdTRUE;
 }
 
-static void make_ready(KernelTask *task)
+static void make_ready(KernelTask* task)
 {
     klist_append(&readyLists[task->priority], &task->stateItem);
 }
@@ -71,9 +74,10 @@ static void make_ready(KernelTask *task)
  * no list at all, to be woken only by an event. */
 static void delay_current(TickType_t ticks, BaseType_t waitForever)
 {
-    KernelTask *task = pxCurrentTask;
+    KernelTask* task = pxCurrentTask;
     klist_remove(&task->stateItem);
-    if (waitForever && ticks == portMAX_DELAY) {
+    if (waitForever && ticks == portMAX_DELAY)
+    {
         return;
     }
     TickType_t wake = tickCount + ticks;
@@ -81,35 +85,41 @@ static void delay_current(TickType_t ticks, BaseType_t waitForever)
     klist_insert_sorted(wake < tickCount ? overflowDelayList : delayList, &task->stateItem);
 }
 
-static void copy_name(char *dest, const char *src)
+static void copy_name(char* dest, const char* src)
 {
     size_t i = 0;
-    if (src != NULL) {
-        for (; i + 1 < configMAX_TASK_NAME_LEN && src[i] != '\0'; i++) {
+    if (src != NULL)
+    {
+        for (; i + 1 < configMAX_TASK_NAME_LEN && src[i] != '\0'; i++)
+        {
             dest[i] = src[i];
         }
     }
     dest[i] = '\0';
 }
 
-BaseType_t xTaskCreate(TaskFunction_t pxTaskCode, const char *pcName, uint16_t usStackDepth,
-                       void *pvParameters, UBaseType_t uxPriority, TaskHandle_t *pxCreatedTask)
+BaseType_t xTaskCreate(TaskFunction_t pxTaskCode, const char* pcName, uint16_t usStackDepth,
+                       void* pvParameters, UBaseType_t uxPriority, TaskHandle_t* pxCreatedTask)
 {
     configASSERT(pxTaskCode != NULL);
     configASSERT(uxPriority < configMAX_PRIORITIES);
-    if (pxTaskCode == NULL || usStackDepth == 0) {
+    if (pxTaskCode == NULL || usStackDepth == 0)
+    {
         return errCOULD_NOT_ALLOCATE_REQUIRED_MEMORY;
     }
-    if (uxPriority >= configMAX_PRIORITIES) {
+    if (uxPriority >= configMAX_PRIORITIES)
+    {
         uxPriority = configMAX_PRIORITIES - 1;
     }
 
-    StackType_t *stack = pvPortMalloc((size_t)usStackDepth * sizeof(StackType_t));
-    if (stack == NULL) {
+    StackType_t* stack = pvPortMalloc((size_t)usStackDepth * sizeof(StackType_t));
+    if (stack == NULL)
+    {
         return errCOULD_NOT_ALLOCATE_REQUIRED_MEMORY;
     }
-    KernelTask *task = pvPortMalloc(sizeof(KernelTask));
-    if (task == NULL) {
+    KernelTask* task = pvPortMalloc(sizeof(KernelTask));
+    if (task == NULL)
+    {
         vPortFree(stack);
         return errCOULD_NOT_ALLOCATE_REQUIRED_MEMORY;
     }
@@ -122,9 +132,10 @@ BaseType_t xTaskCreate(TaskFunction_t pxTaskCode, const char *pcName, uint16_t u
     klist_item_init(&task->stateItem, task);
     klist_item_init(&task->eventItem, task);
 
-    StackType_t *top = NULL;
-    void *context = NULL;
-    if (xPortSetupTask(&top, &context, stack, usStackDepth, pxTaskCode, pvParameters) != pdPASS) {
+    StackType_t* top = NULL;
+    void* context = NULL;
+    if (xPortSetupTask(&top, &context, stack, usStackDepth, pxTaskCode, pvParameters) != pdPASS)
+    {
         vPortFree(task);
         vPortFree(stack);
         return errCOULD_NOT_ALLOCATE_REQUIRED_MEMORY;
@@ -137,44 +148,57 @@ BaseType_t xTaskCreate(TaskFunction_t pxTaskCode, const char *pcName, uint16_t u
     init_lists_once();
     task->number = createdCount++;
     numberOfTasks++;
-    if (lastCreated == NULL) {
+    if (lastCreated == NULL)
+    {
         firstCreated = task;
-    } else {
+    }
+    else
+    {
         lastCreated->nextCreated = task;
     }
     lastCreated = task;
-    if (pxCurrentTask == NULL) {
+    if (pxCurrentTask == NULL)
+    {
         pxCurrentTask = task;
-    } else if (!schedulerRunning) {
-        if (uxPriority >= pxCurrentTask->priority) {
+    }
+    else if (!schedulerRunning)
+    {
+        if (uxPriority >= pxCurrentTask->priority)
+        {
             pxCurrentTask = task;
         }
-    } else if (uxPriority > pxCurrentTask->priority) {
+    }
+    else if (uxPriority > pxCurrentTask->priority)
+    {
         preempt = pdTRUE;
     }
     make_ready(task);
     taskEXIT_CRITICAL();
 
-    if (pxCreatedTask != NULL) {
+    if (pxCreatedTask != NULL)
+    {
         *pxCreatedTask = task;
     }
-    if (preempt) {
+    if (preempt)
+    {
         portYIELD_WITHIN_API();
     }
     return pdPASS;
 }
 
-static void idle_task(void *parameters)
+static void idle_task(void* parameters)
 {
     (void)parameters;
-    for (;;) {
+    for (;;)
+    {
 #if configUSE_IDLE_HOOK
         vApplicationIdleHook();
 #endif
 #ifdef portIDLE_STEP
         portIDLE_STEP();
 #else
-        if (readyLists[tskIDLE_PRIORITY].count > 1) {
+        if (readyLists[tskIDLE_PRIORITY].count > 1)
+        {
             taskYIELD();
         }
 #endif
@@ -187,11 +211,13 @@ void vTaskStartScheduler(void)
     BaseType_t ok = xTaskCreate(idle_task, tskIDLE_NAME, configMINIMAL_STACK_SIZE, NULL,
                                 tskIDLE_PRIORITY, NULL);
 #if configUSE_TIMERS
-    if (ok == pdPASS) {
+    if (ok == pdPASS)
+    {
         ok = xTimerCreateTimerTask();
     }
 #endif
-    if (ok != pdPASS) {
+    if (ok != pdPASS)
+    {
         return; /* the heap cannot hold the kernel's own tasks */
     }
     /* No tick may switch tasks before the first one has been started. */
@@ -202,7 +228,8 @@ void vTaskStartScheduler(void)
 
 void vTaskDelay(TickType_t xTicksToDelay)
 {
-    if (xTicksToDelay > 0) {
+    if (xTicksToDelay > 0)
+    {
         configASSERT(suspendDepth == 0);
         taskENTER_CRITICAL();
         delay_current(xTicksToDelay, pdFALSE);
@@ -211,7 +238,7 @@ void vTaskDelay(TickType_t xTicksToDelay)
     portYIELD_WITHIN_API();
 }
 
-void vTaskDelayUntil(TickType_t *pxPreviousWakeTime, TickType_t xTimeIncrement)
+void vTaskDelayUntil(TickType_t* pxPreviousWakeTime, TickType_t xTimeIncrement)
 {
     configASSERT(pxPreviousWakeTime != NULL && xTimeIncrement > 0);
     configASSERT(suspendDepth == 0);
@@ -220,14 +247,18 @@ void vTaskDelayUntil(TickType_t *pxPreviousWakeTime, TickType_t xTimeIncrement)
     TickType_t previous = *pxPreviousWakeTime;
     TickType_t wake = previous + xTimeIncrement;
     BaseType_t mustWait;
-    if (now < previous) {
+    if (now < previous)
+    {
         /* The tick count wrapped since the last wake. */
         mustWait = (wake < previous) && (wake > now);
-    } else {
+    }
+    else
+    {
         mustWait = (wake < previous) || (wake > now);
     }
     *pxPreviousWakeTime = wake;
-    if (mustWait) {
+    if (mustWait)
+    {
         delay_current(wake - now, pdFALSE);
     }
     taskEXIT_CRITICAL();
@@ -246,7 +277,8 @@ TickType_t xTaskGetTickCountFromISR(void)
 
 BaseType_t xTaskGetSchedulerState(void)
 {
-    if (!schedulerRunning) {
+    if (!schedulerRunning)
+    {
         return taskSCHEDULER_NOT_STARTED;
     }
     return suspendDepth == 0 ? taskSCHEDULER_RUNNING : taskSCHEDULER_SUSPENDED;
@@ -275,9 +307,12 @@ BaseType_t xTaskResumeAll(void)
     taskENTER_CRITICAL();
     configASSERT(suspendDepth > 0);
     suspendDepth--;
-    if (suspendDepth == 0 && schedulerRunning) {
-        while (pendedTicks > 0) {
-            if (xTaskIncrementTick() != pdFALSE) {
+    if (suspendDepth == 0 && schedulerRunning)
+    {
+        while (pendedTicks > 0)
+        {
+            if (xTaskIncrementTick() != pdFALSE)
+            {
                 yieldPending = pdTRUE;
             }
             pendedTicks--;
@@ -285,7 +320,8 @@ BaseType_t xTaskResumeAll(void)
         mustYield = yieldPending;
     }
     taskEXIT_CRITICAL();
-    if (mustYield) {
+    if (mustYield)
+    {
         portYIELD_WITHIN_API();
     }
     return mustYield;
@@ -296,21 +332,22 @@ TaskHandle_t xTaskGetCurrentTaskHandle(void)
     return pxCurrentTask;
 }
 
-const char *pcTaskGetName(TaskHandle_t xTask)
+const char* pcTaskGetName(TaskHandle_t xTask)
 {
-    KernelTask *task = xTask != NULL ? xTask : pxCurrentTask;
+    KernelTask* task = xTask != NULL ? xTask : pxCurrentTask;
     return task != NULL ? task->name : NULL;
 }
 
 UBaseType_t uxTaskPriorityGet(TaskHandle_t xTask)
 {
-    KernelTask *task = xTask != NULL ? xTask : pxCurrentTask;
+    KernelTask* task = xTask != NULL ? xTask : pxCurrentTask;
     return task != NULL ? task->priority : 0;
 }
 
 BaseType_t xTaskIncrementTick(void)
 {
-    if (suspendDepth != 0) {
+    if (suspendDepth != 0)
+    {
         pendedTicks++;
         return pdFALSE;
     }
@@ -318,29 +355,34 @@ BaseType_t xTaskIncrementTick(void)
     BaseType_t switchNeeded = pdFALSE;
     TickType_t now = tickCount + 1;
     tickCount = now;
-    if (now == 0) {
-        KList *swap = delayList;
+    if (now == 0)
+    {
+        KList* swap = delayList;
         delayList = overflowDelayList;
         overflowDelayList = swap;
     }
-    while (!klist_is_empty(delayList) && klist_head(delayList)->value <= now) {
-        KernelTask *task = klist_head(delayList)->owner;
+    while (!klist_is_empty(delayList) && klist_head(delayList)->value <= now)
+    {
+        KernelTask* task = klist_head(delayList)->owner;
         klist_remove(&task->stateItem);
         klist_remove(&task->eventItem);
         make_ready(task);
-        if (pxCurrentTask != NULL && task->priority > pxCurrentTask->priority) {
+        if (pxCurrentTask != NULL && task->priority > pxCurrentTask->priority)
+        {
             switchNeeded = pdTRUE;
         }
     }
 #if configUSE_TIME_SLICING
-    if (pxCurrentTask != NULL && readyLists[pxCurrentTask->priority].count > 1) {
+    if (pxCurrentTask != NULL && readyLists[pxCurrentTask->priority].count > 1)
+    {
         switchNeeded = pdTRUE;
     }
 #endif
 #if configUSE_TICK_HOOK
     vApplicationTickHook();
 #endif
-    if (yieldPending) {
+    if (yieldPending)
+    {
         switchNeeded = pdTRUE;
     }
     return switchNeeded;
@@ -348,32 +390,36 @@ BaseType_t xTaskIncrementTick(void)
 
 void vTaskSwitchContext(void)
 {
-    if (suspendDepth != 0) {
+    if (suspendDepth != 0)
+    {
         yieldPending = pdTRUE;
         return;
     }
     yieldPending = pdFALSE;
     UBaseType_t top = configMAX_PRIORITIES;
-    while (top > 0 && klist_is_empty(&readyLists[top - 1])) {
+    while (top > 0 && klist_is_empty(&readyLists[top - 1]))
+    {
         top--;
     }
     configASSERT(top > 0); /* the idle task is always ready */
-    if (top == 0) {
+    if (top == 0)
+    {
         return;
     }
-    KList *list = &readyLists[top - 1];
-    KernelTask *current = pxCurrentTask;
+    KList* list = &readyLists[top - 1];
+    KernelTask* current = pxCurrentTask;
     /* Round robin: the task that ran goes behind its equals; a preempted task stays in front. */
-    if (current != NULL && current->stateItem.container == list && list->count > 1) {
+    if (current != NULL && current->stateItem.container == list && list->count > 1)
+    {
         klist_remove(&current->stateItem);
         klist_append(list, &current->stateItem);
     }
     pxCurrentTask = klist_head(list)->owner;
 }
 
-void vTaskPlaceOnEventList(KList *pxEventList, TickType_t xTicksToWait)
+void vTaskPlaceOnEventList(KList* pxEventList, TickType_t xTicksToWait)
 {
-    KernelTask *task = pxCurrentTask;
+    KernelTask* task = pxCurrentTask;
     task->served = pdFALSE;
     /* Lower value first: higher priorities sort to the front, equals keep arrival order. */
     task->eventItem.value = (TickType_t)(configMAX_PRIORITIES - task->priority);
@@ -381,14 +427,15 @@ void vTaskPlaceOnEventList(KList *pxEventList, TickType_t xTicksToWait)
     delay_current(xTicksToWait, pdTRUE);
 }
 
-BaseType_t xTaskRemoveFromEventList(KList *pxEventList)
+BaseType_t xTaskRemoveFromEventList(KList* pxEventList)
 {
-    KernelTask *task = klist_head(pxEventList)->owner;
+    KernelTask* task = klist_head(pxEventList)->owner;
     klist_remove(&task->eventItem);
     klist_remove(&task->stateItem);
     task->served = pdTRUE;
     make_ready(task);
-    if (pxCurrentTask != NULL && task->priority > pxCurrentTask->priority) {
+    if (pxCurrentTask != NULL && task->priority > pxCurrentTask->priority)
+    {
         yieldPending = pdTRUE;
         return pdTRUE;
     }
@@ -400,18 +447,20 @@ BaseType_t xTaskWasServed(void)
     return pxCurrentTask->served;
 }
 
-void *pvTaskPortContext(TaskHandle_t xTask)
+void* pvTaskPortContext(TaskHandle_t xTask)
 {
     return xTask != NULL ? xTask->portContext : NULL;
 }
 
-BaseType_t xTaskGetInfo(UBaseType_t uxIndex, KernelTaskInfo *pxInfo)
+BaseType_t xTaskGetInfo(UBaseType_t uxIndex, KernelTaskInfo* pxInfo)
 {
-    KernelTask *task = firstCreated;
-    for (UBaseType_t i = 0; task != NULL && i < uxIndex; i++) {
+    KernelTask* task = firstCreated;
+    for (UBaseType_t i = 0; task != NULL && i < uxIndex; i++)
+    {
         task = task->nextCreated;
     }
-    if (task == NULL || pxInfo == NULL) {
+    if (task == NULL || pxInfo == NULL)
+    {
         return pdFALSE;
     }
     pxInfo->name = task->name;

@@ -6,24 +6,26 @@
 
 #if configUSE_TIMERS
 
-typedef struct KernelTimer {
-    const char *name; /* not owned */
+typedef struct KernelTimer
+{
+    const char* name; /* not owned */
     TickType_t period;
     TickType_t expiry;
     BaseType_t autoReload;
     BaseType_t active;
-    void *id;
+    void* id;
     TimerCallbackFunction_t callback;
-    struct KernelTimer *next;
+    struct KernelTimer* next;
 } KernelTimer;
 
-static KernelTimer *timers;
+static KernelTimer* timers;
 /* Given whenever a timer is armed or stopped, so the service task recomputes its wait. */
 static SemaphoreHandle_t serviceWake;
 
 static BaseType_t ensure_service_wake(void)
 {
-    if (serviceWake == NULL) {
+    if (serviceWake == NULL)
+    {
         serviceWake = xSemaphoreCreateBinary();
     }
     return serviceWake != NULL;
@@ -31,53 +33,67 @@ static BaseType_t ensure_service_wake(void)
 
 static void notify_service(void)
 {
-    if (serviceWake != NULL) {
+    if (serviceWake != NULL)
+    {
         (void)xSemaphoreGive(serviceWake); /* already pending is fine */
     }
 }
 
 /* Signed distance keeps the ordering right across a tick-count wrap. */
-static int32_t ticks_until(const KernelTimer *timer, TickType_t now)
+static int32_t ticks_until(const KernelTimer* timer, TickType_t now)
 {
     return (int32_t)(timer->expiry - now);
 }
 
-static KernelTimer *earliest_active(TickType_t now)
+static KernelTimer* earliest_active(TickType_t now)
 {
-    KernelTimer *best = NULL;
-    for (KernelTimer *t = timers; t != NULL; t = t->next) {
-        if (t->active && (best == NULL || ticks_until(t, now) < ticks_until(best, now))) {
+    KernelTimer* best = NULL;
+    for (KernelTimer* t = timers; t != NULL; t = t->next)
+    {
+        if (t->active && (best == NULL || ticks_until(t, now) < ticks_until(best, now)))
+        {
             best = t;
         }
     }
     return best;
 }
 
-static void timer_service_task(void *parameters)
+static void timer_service_task(void* parameters)
 {
     (void)parameters;
-    for (;;) {
+    for (;;)
+    {
         TickType_t wait = portMAX_DELAY;
-        KernelTimer *due = NULL;
+        KernelTimer* due = NULL;
         taskENTER_CRITICAL();
         TickType_t now = xTaskGetTickCount();
-        KernelTimer *next = earliest_active(now);
-        if (next != NULL) {
-            if (ticks_until(next, now) <= 0) {
+        KernelTimer* next = earliest_active(now);
+        if (next != NULL)
+        {
+            if (ticks_until(next, now) <= 0)
+            {
                 due = next;
-                if (due->autoReload) {
+                if (due->autoReload)
+                {
                     due->expiry += due->period;
-                } else {
+                }
+                else
+                {
                     due->active = pdFALSE;
                 }
-            } else {
+            }
+            else
+            {
                 wait = (TickType_t)ticks_until(next, now);
             }
         }
         taskEXIT_CRITICAL();
-        if (due != NULL) {
+        if (due != NULL)
+        {
             due->callback(due);
-        } else {
+        }
+        else
+        {
             (void)xSemaphoreTake(serviceWake, wait);
         }
     }
@@ -85,27 +101,31 @@ static void timer_service_task(void *parameters)
 
 BaseType_t xTimerCreateTimerTask(void)
 {
-    if (!ensure_service_wake()) {
+    if (!ensure_service_wake())
+    {
         return pdFAIL;
     }
     return xTaskCreate(timer_service_task, tmrTIMER_SERVICE_NAME, configTIMER_TASK_STACK_DEPTH,
                        NULL, configTIMER_TASK_PRIORITY, NULL);
 }
 
-TimerHandle_t xTimerCreate(const char *pcTimerName, TickType_t xTimerPeriodInTicks,
-                           UBaseType_t uxAutoReload, void *pvTimerID,
+TimerHandle_t xTimerCreate(const char* pcTimerName, TickType_t xTimerPeriodInTicks,
+                           UBaseType_t uxAutoReload, void* pvTimerID,
                            TimerCallbackFunction_t pxCallbackFunction)
 {
     /* Periods beyond half the tick range could not be ordered across a wrap. */
     if (xTimerPeriodInTicks == 0 || xTimerPeriodInTicks > (TickType_t)INT32_MAX ||
-        pxCallbackFunction == NULL) {
+        pxCallbackFunction == NULL)
+    {
         return NULL;
     }
-    if (!ensure_service_wake()) {
+    if (!ensure_service_wake())
+    {
         return NULL;
     }
-    KernelTimer *timer = pvPortMalloc(sizeof(KernelTimer));
-    if (timer == NULL) {
+    KernelTimer* timer = pvPortMalloc(sizeof(KernelTimer));
+    if (timer == NULL)
+    {
         return NULL;
     }
     timer->name = pcTimerName;
@@ -125,7 +145,8 @@ TimerHandle_t xTimerCreate(const char *pcTimerName, TickType_t xTimerPeriodInTic
 BaseType_t xTimerStart(TimerHandle_t xTimer, TickType_t xTicksToWait)
 {
     (void)xTicksToWait;
-    if (xTimer == NULL) {
+    if (xTimer == NULL)
+    {
         return pdFAIL;
     }
     taskENTER_CRITICAL();
@@ -144,7 +165,8 @@ BaseType_t xTimerReset(TimerHandle_t xTimer, TickType_t xTicksToWait)
 BaseType_t xTimerStop(TimerHandle_t xTimer, TickType_t xTicksToWait)
 {
     (void)xTicksToWait;
-    if (xTimer == NULL) {
+    if (xTimer == NULL)
+    {
         return pdFAIL;
     }
     taskENTER_CRITICAL();
@@ -156,7 +178,8 @@ BaseType_t xTimerStop(TimerHandle_t xTimer, TickType_t xTicksToWait)
 
 BaseType_t xTimerChangePeriod(TimerHandle_t xTimer, TickType_t xNewPeriod, TickType_t xTicksToWait)
 {
-    if (xTimer == NULL || xNewPeriod == 0 || xNewPeriod > (TickType_t)INT32_MAX) {
+    if (xTimer == NULL || xNewPeriod == 0 || xNewPeriod > (TickType_t)INT32_MAX)
+    {
         return pdFAIL;
     }
     xTimer->period = xNewPeriod;
@@ -166,12 +189,15 @@ BaseType_t xTimerChangePeriod(TimerHandle_t xTimer, TickType_t xNewPeriod, TickT
 BaseType_t xTimerDelete(TimerHandle_t xTimer, TickType_t xTicksToWait)
 {
     (void)xTicksToWait;
-    if (xTimer == NULL) {
+    if (xTimer == NULL)
+    {
         return pdFAIL;
     }
     taskENTER_CRITICAL();
-    for (KernelTimer **link = &timers; *link != NULL; link = &(*link)->next) {
-        if (*link == xTimer) {
+    for (KernelTimer** link = &timers; *link != NULL; link = &(*link)->next)
+    {
+        if (*link == xTimer)
+        {
             *link = xTimer->next;
             break;
         }
@@ -187,12 +213,12 @@ BaseType_t xTimerIsTimerActive(TimerHandle_t xTimer)
     return xTimer != NULL && xTimer->active;
 }
 
-void *pvTimerGetTimerID(TimerHandle_t xTimer)
+void* pvTimerGetTimerID(TimerHandle_t xTimer)
 {
     return xTimer != NULL ? xTimer->id : NULL;
 }
 
-const char *pcTimerGetName(TimerHandle_t xTimer)
+const char* pcTimerGetName(TimerHandle_t xTimer)
 {
     return xTimer != NULL ? xTimer->name : NULL;
 }
@@ -205,8 +231,6 @@ void vTimerResetState(void)
 
 #else
 
-void vTimerResetState(void)
-{
-}
+void vTimerResetState(void) {}
 
 #endif

@@ -34,13 +34,14 @@ void periph_sim_set_hse_fails(bool fails);
 /* Bring-up log: one line per hardware step, e.g. "clock GPIOF on",
  * "gpio PF11 out_pp 50MHz", "irq 37 on", "iwdg start", "usart1 on". */
 size_t periph_sim_log_count(void);
-const char *periph_sim_log_line(size_t index);
+const char* periph_sim_log_line(size_t index);
 /* Index of the first line at or after `from` that contains `text`, or -1. */
-long periph_sim_log_find(const char *text, size_t from);
+long periph_sim_log_find(const char* text, size_t from);
 void periph_sim_log_clear(void);
 
 /* ---- GPIO ---- */
-typedef enum {
+typedef enum
+{
     PERIPH_SIM_ANALOG,
     PERIPH_SIM_IN_FLOATING,
     PERIPH_SIM_IN_PULLDOWN,
@@ -64,29 +65,29 @@ void periph_sim_pin_drive(char port, int pin, int level);
  * key's PF13 high: released), or to the pin's own pull. */
 void periph_sim_pin_release(char port, int pin);
 /* Called after a register write changed the level of a line. */
-typedef void (*PeriphSimPinHook)(void *context, char port, int pin, int level);
-void periph_sim_set_pin_hook(PeriphSimPinHook hook, void *context);
+typedef void (*PeriphSimPinHook)(void* context, char port, int pin, int level);
+void periph_sim_set_pin_hook(PeriphSimPinHook hook, void* context);
 /* Effective debug-port setting of AFIO_MAPR (write-only in the chip). */
 uint32_t periph_sim_swj_cfg(void);
 
 /* ---- Serial lines ---- */
 /* Bytes arrive as one frame: the idle-line flag follows its last byte. */
-void periph_sim_uart_inject(int line, const uint8_t *bytes, size_t count);
+void periph_sim_uart_inject(int line, const uint8_t* bytes, size_t count);
 size_t periph_sim_uart_rx_pending(int line);
 /* Bytes the line has transmitted since the last take (at most `max` copied). */
 size_t periph_sim_uart_tx_count(int line);
-size_t periph_sim_uart_tx_take(int line, uint8_t *out, size_t max);
+size_t periph_sim_uart_tx_take(int line, uint8_t* out, size_t max);
 /* Called for each transmitted byte; may inject a reply. */
-typedef void (*PeriphSimUartHook)(void *context, int line, uint8_t byte);
-void periph_sim_set_uart_hook(int line, PeriphSimUartHook hook, void *context);
+typedef void (*PeriphSimUartHook)(void* context, int line, uint8_t byte);
+void periph_sim_set_uart_hook(int line, PeriphSimUartHook hook, void* context);
 uint32_t periph_sim_uart_baud(int line); /* from the divider and the bus clock */
 /* Runs the serial interrupts for bytes waiting now (the tick does this too). */
 void periph_sim_uart_deliver(void);
 
 /* ---- SPI ---- */
 /* Returns the byte clocked in for the byte clocked out; none: 0xFF. */
-typedef uint8_t (*PeriphSimSpiHook)(void *context, int spi, uint8_t out);
-void periph_sim_set_spi_hook(int spi, PeriphSimSpiHook hook, void *context);
+typedef uint8_t (*PeriphSimSpiHook)(void* context, int spi, uint8_t out);
+void periph_sim_set_spi_hook(int spi, PeriphSimSpiHook hook, void* context);
 
 /* ---- SPI NOR flash: the board's 4 MiB chip on SPI2, chip select PB12 ----
  * Attached at every reset, erased (0xFF), as SPI2's hook (a test's own hook
@@ -97,7 +98,8 @@ void periph_sim_set_spi_hook(int spi, PeriphSimSpiHook hook, void *context);
 #define PERIPH_SIM_NOR_JEDEC_ID 0x5A4016u /* capacity code 0x16: 2^22 bytes */
 
 /* One transaction, select to deselect, in the order they ended. */
-typedef struct {
+typedef struct
+{
     uint8_t command;
     uint32_t address; /* commands with an address; 0 otherwise */
     uint32_t length;  /* bytes after the command and its address */
@@ -108,7 +110,8 @@ PeriphSimNorCommand periph_sim_nor_command(size_t index); /* past the end: all z
 void periph_sim_nor_clear_commands(void);
 
 /* What a careful driver never does; each is counted. */
-typedef struct {
+typedef struct
+{
     unsigned not_write_enabled; /* program or erase without a write enable first */
     unsigned while_busy;        /* a command other than the status read while busy */
     unsigned interleaved;       /* selected again while selected: two transactions mixed */
@@ -119,8 +122,8 @@ typedef struct {
 PeriphSimNorFaults periph_sim_nor_faults(void);
 
 /* The chip's contents, outside the command rules (0 outside the chip). */
-int periph_sim_nor_read(uint32_t address, void *out, size_t count);
-int periph_sim_nor_load(uint32_t address, const void *data, size_t count);
+int periph_sim_nor_read(uint32_t address, void* out, size_t count);
+int periph_sim_nor_load(uint32_t address, const void* data, size_t count);
 /* Takes the chip off its bus (or puts it back); off, the bus reads 0xFF. */
 void periph_sim_nor_attach(bool attached);
 
@@ -137,13 +140,18 @@ uint32_t periph_sim_timer_reload(int timer); /* auto-reload register */
 /* Each motor follows the drive its bridge gets (compare values, forward minus
  * reverse channel) with a 30 ms lag, 80 counts per 10 ms at full drive, and
  * moves its encoder counter (positive counts = the runtime's forward). */
-void periph_sim_motor_set_blocked(int motor, bool blocked); /* motor 1..4; a blocked shaft stands still */
-double periph_sim_motor_speed(int motor);                   /* counts per 10 ms */
-long long periph_sim_motor_travel(int motor);               /* counts since the reset */
+void periph_sim_motor_set_blocked(int motor,
+                                  bool blocked); /* motor 1..4; a blocked shaft stands still */
+double periph_sim_motor_speed(int motor);        /* counts per 10 ms */
+long long periph_sim_motor_travel(int motor);    /* counts since the reset */
 
 /* ---- Serial servos on the UART4 bus (direction line PD10 high = transmit) ---- */
-enum { PERIPH_SIM_SERVO_FRAME_MAX = 128 };
-typedef struct {
+enum
+{
+    PERIPH_SIM_SERVO_FRAME_MAX = 128
+};
+typedef struct
+{
     uint32_t ms; /* simulated milliseconds since the reset */
     size_t length;
     uint8_t bytes[PERIPH_SIM_SERVO_FRAME_MAX];
@@ -156,18 +164,18 @@ void periph_sim_servo_remove(uint8_t id);
 int periph_sim_servo_register(uint8_t id, uint8_t reg, int width); /* width 1 or 2 */
 void periph_sim_servo_set_register(uint8_t id, uint8_t reg, uint8_t value);
 /* Bytes the bus delivers to the controller at the next millisecond. */
-void periph_sim_servo_reply_later(const uint8_t *bytes, size_t count);
+void periph_sim_servo_reply_later(const uint8_t* bytes, size_t count);
 /* Every 0xFF 0xFF frame the controller put on the bus, in order. */
 size_t periph_sim_servo_frame_count(void);
-const PeriphSimServoFrame *periph_sim_servo_frame(size_t index);
+const PeriphSimServoFrame* periph_sim_servo_frame(size_t index);
 void periph_sim_servo_clear_frames(void);
 
 /* ---- Analog ---- */
 void periph_sim_adc_set(int channel, uint16_t value); /* 0..17, shared by all ADCs */
 /* A test signal: gives the value of each conversion started on `channel`
  * (software-started conversions); NULL returns to the values set above. */
-typedef uint16_t (*PeriphSimAdcSignal)(void *context, int channel);
-void periph_sim_set_adc_signal(PeriphSimAdcSignal signal, void *context);
+typedef uint16_t (*PeriphSimAdcSignal)(void* context, int channel);
+void periph_sim_set_adc_signal(PeriphSimAdcSignal signal, void* context);
 
 /* DAC output, 12-bit, as put out while the channel is on. A channel triggered
  * by a timer outputs one DMA item per update event of that timer (the timer's
@@ -179,10 +187,11 @@ uint16_t periph_sim_dac_sample(int channel, size_t index);
 void periph_sim_dac_clear(void);
 /* Writes the channel's samples as a 16-bit mono WAV file (12-bit offset
  * binary shifted back to signed 16-bit); 0 when the file cannot be written. */
-int periph_sim_dac_write_wav(int channel, const char *path, uint32_t rate_hz);
+int periph_sim_dac_write_wav(int channel, const char* path, uint32_t rate_hz);
 
 /* Every DMA transfer into the DAC, logged when its channel is enabled. */
-typedef struct {
+typedef struct
+{
     int controller;     /* DMA 1 or 2 */
     int dma_channel;    /* 1..7 */
     int dac_channel;    /* 1..2 */
@@ -192,13 +201,17 @@ typedef struct {
     int trigger_timer;  /* timer pacing the DAC channel; 0: played at once */
     uint32_t timer_reload;
     int timer_running;
-    double rate_hz;     /* the trigger timer's update rate; 0 when stopped */
+    double rate_hz; /* the trigger timer's update rate; 0 when stopped */
 } PeriphSimDacTransfer;
 size_t periph_sim_dac_transfer_count(void);
 PeriphSimDacTransfer periph_sim_dac_transfer(size_t index); /* zeroes past the end */
 
 /* ---- Two-wire (I2C) buses on GPIO pins ---- */
-enum { PERIPH_SIM_I2C_BUSES = 10, PERIPH_SIM_I2C_MAX_BYTES = 72 };
+enum
+{
+    PERIPH_SIM_I2C_BUSES = 10,
+    PERIPH_SIM_I2C_MAX_BYTES = 72
+};
 
 /* Puts a bus model on two pins, with pull-ups: each line reads high unless a
  * side pulls it low. The model follows start, address, data, acknowledge and
@@ -213,14 +226,16 @@ int periph_sim_i2c_add_device(int bus, uint8_t address);
  * every 8-byte write to register 2 as a frame. */
 int periph_sim_i2c_add_led_matrix(int bus);
 /* The device's 256 registers, to preset or inspect; NULL when there is none. */
-uint8_t *periph_sim_i2c_registers(int bus, uint8_t address);
+uint8_t* periph_sim_i2c_registers(int bus, uint8_t address);
 /* Called as a register is about to be sent; may change it (a value that
  * becomes ready later). */
-typedef void (*PeriphSimI2cReadHook)(void *context, int bus, uint8_t address, uint8_t reg, uint8_t *value);
-void periph_sim_i2c_set_read_hook(PeriphSimI2cReadHook hook, void *context);
+typedef void (*PeriphSimI2cReadHook)(void* context, int bus, uint8_t address, uint8_t reg,
+                                     uint8_t* value);
+void periph_sim_i2c_set_read_hook(PeriphSimI2cReadHook hook, void* context);
 
 /* One transfer: a start (or repeated start), an address, the bytes after it. */
-typedef struct {
+typedef struct
+{
     int bus;
     uint8_t address; /* 7-bit */
     bool read;
@@ -231,19 +246,20 @@ typedef struct {
     uint8_t bytes[PERIPH_SIM_I2C_MAX_BYTES];
 } PeriphSimI2cTransfer;
 size_t periph_sim_i2c_transfer_count(void);
-const PeriphSimI2cTransfer *periph_sim_i2c_transfer(size_t index);
+const PeriphSimI2cTransfer* periph_sim_i2c_transfer(size_t index);
 /* SDA changes while SCL was high in the middle of a byte or an acknowledge:
  * a start or stop where none belongs. */
 unsigned periph_sim_i2c_violations(int bus);
 
 /* Frames the LED matrix modules received, in order. */
-typedef struct {
+typedef struct
+{
     int bus;
     uint32_t time_ms;
     uint8_t rows[8]; /* row 0 the top, bit 7 the leftmost LED */
 } PeriphSimLedFrame;
 size_t periph_sim_led_frame_count(void);
-const PeriphSimLedFrame *periph_sim_led_frame(size_t index);
+const PeriphSimLedFrame* periph_sim_led_frame(size_t index);
 /* Forgets the logged transfers and frames; devices stay. */
 void periph_sim_i2c_clear_log(void);
 
@@ -251,15 +267,17 @@ void periph_sim_i2c_clear_log(void);
 uint32_t periph_sim_now_ms(void);
 
 /* ---- On-chip flash ---- */
-int periph_sim_flash_read(uint32_t address, void *out, size_t count);         /* 0 outside the flash */
-int periph_sim_flash_load(uint32_t address, const void *data, size_t count); /* bypasses the rules */
+int periph_sim_flash_read(uint32_t address, void* out, size_t count); /* 0 outside the flash */
+int periph_sim_flash_load(uint32_t address, const void* data,
+                          size_t count); /* bypasses the rules */
 int periph_sim_flash_locked(void);
 unsigned periph_sim_flash_erase_count(void);
 
 /* ---- External memory bus (bank 1 region 1, 0x60000000) ---- */
-typedef void (*PeriphSimBusWrite)(void *context, uint32_t offset, uint32_t value);
-typedef uint32_t (*PeriphSimBusRead)(void *context, uint32_t offset);
-void periph_sim_set_extbus_hook(PeriphSimBusWrite on_write, PeriphSimBusRead on_read, void *context);
+typedef void (*PeriphSimBusWrite)(void* context, uint32_t offset, uint32_t value);
+typedef uint32_t (*PeriphSimBusRead)(void* context, uint32_t offset);
+void periph_sim_set_extbus_hook(PeriphSimBusWrite on_write, PeriphSimBusRead on_read,
+                                void* context);
 /* Accesses made while the controller's clock or the bank was off (a bus fault on the chip). */
 unsigned periph_sim_extbus_faults(void);
 
@@ -275,13 +293,14 @@ int periph_sim_lcd_display_on(void);
 int periph_sim_lcd_pixel(int x, int y);
 /* 64 lines of 128 '#' (lit) or '.' each ending in a line feed, NUL-terminated
  * into out; returns the size needed (and writes nothing when size is smaller). */
-size_t periph_sim_lcd_ascii(char *out, size_t size);
+size_t periph_sim_lcd_ascii(char* out, size_t size);
 /* The picture as a plain PBM image; 0 when the file cannot be written. */
-int periph_sim_lcd_write_pbm(const char *path);
+int periph_sim_lcd_write_pbm(const char* path);
 
 /* ---- USB device (the host's side of the cable) ---- */
 /* An endpoint's packet buffers as the buffer table describes them. */
-typedef struct {
+typedef struct
+{
     uint16_t tx_address, tx_count; /* packet-memory offsets and bytes */
     uint16_t rx_address, rx_size;
     uint16_t type;          /* USB_EP_CONTROL, USB_EP_INTERRUPT, ... */
@@ -302,22 +321,23 @@ void periph_sim_usb_wake_up(void);
 /* A set-up packet on endpoint 0 (always taken, as the hardware does). */
 int periph_sim_usb_setup(const uint8_t packet[8]);
 /* An OUT packet; 0 when the endpoint is not ready for it or it is too big. */
-int periph_sim_usb_out(int ep, const uint8_t *data, size_t count);
+int periph_sim_usb_out(int ep, const uint8_t* data, size_t count);
 /* Takes the IN packet the endpoint offers (at most max bytes copied) and
  * returns its length; -1 when the endpoint offers none (NAK or stall). */
-long periph_sim_usb_in(int ep, uint8_t *out, size_t max);
+long periph_sim_usb_in(int ep, uint8_t* out, size_t max);
 /* The chip's 96-bit unique id, byte by byte as memory holds it (zero after a reset). */
 void periph_sim_set_unique_id(const uint8_t id[12]);
 
 /* ---- Watchdog ---- */
-typedef struct {
+typedef struct
+{
     int started;
     unsigned divider; /* 4..256 */
     unsigned reload;
-    unsigned kicks;        /* reloads since the reset */
+    unsigned kicks; /* reloads since the reset */
     double ms_since_kick;
-    unsigned expiries;     /* times it would have reset the chip */
-    double timeout_ms;     /* at the nominal 40 kHz */
+    unsigned expiries; /* times it would have reset the chip */
+    double timeout_ms; /* at the nominal 40 kHz */
 } PeriphSimWatchdog;
 PeriphSimWatchdog periph_sim_watchdog(void);
 
@@ -337,7 +357,8 @@ uint32_t periph_sim_primask(void);
  * software parks it in an endless loop (starving the watchdog or reloading
  * it), or when it jumps to another image; from then on no handler runs, while
  * the kernel's clock still advances so that a run reaches its end. */
-typedef enum {
+typedef enum
+{
     PERIPH_SIM_CORE_RUNNING,
     PERIPH_SIM_CORE_RESET,
     PERIPH_SIM_CORE_PARKED,

@@ -34,32 +34,55 @@ typedef void (*Handler)(void);
 
 static Handler default_handler(int irq)
 {
-    switch (irq) {
-    case SysTick_IRQn: return SysTick_Handler != NULL ? SysTick_Handler : xPortSysTickHandler;
-    case DMA1_Channel1_IRQn: return DMA1_Channel1_IRQHandler;
-    case ADC1_2_IRQn: return ADC1_2_IRQHandler;
-    case TIM1_UP_IRQn: return TIM1_UP_IRQHandler;
-    case TIM2_IRQn: return TIM2_IRQHandler;
-    case TIM3_IRQn: return TIM3_IRQHandler;
-    case TIM4_IRQn: return TIM4_IRQHandler;
-    case SPI1_IRQn: return SPI1_IRQHandler;
-    case SPI2_IRQn: return SPI2_IRQHandler;
-    case USART1_IRQn: return USART1_IRQHandler;
-    case USART2_IRQn: return USART2_IRQHandler;
-    case USART3_IRQn: return USART3_IRQHandler;
-    case TIM8_UP_IRQn: return TIM8_UP_IRQHandler;
-    case TIM5_IRQn: return TIM5_IRQHandler;
-    case UART4_IRQn: return UART4_IRQHandler;
-    case UART5_IRQn: return UART5_IRQHandler;
-    case TIM6_IRQn: return TIM6_IRQHandler;
-    case TIM7_IRQn: return TIM7_IRQHandler;
-    case DMA2_Channel4_5_IRQn: return DMA2_Channel4_5_IRQHandler;
-    case USB_LP_CAN1_RX0_IRQn: return USB_LP_CAN1_RX0_IRQHandler;
-    default: return NULL;
+    switch (irq)
+    {
+    case SysTick_IRQn:
+        return SysTick_Handler != NULL ? SysTick_Handler : xPortSysTickHandler;
+    case DMA1_Channel1_IRQn:
+        return DMA1_Channel1_IRQHandler;
+    case ADC1_2_IRQn:
+        return ADC1_2_IRQHandler;
+    case TIM1_UP_IRQn:
+        return TIM1_UP_IRQHandler;
+    case TIM2_IRQn:
+        return TIM2_IRQHandler;
+    case TIM3_IRQn:
+        return TIM3_IRQHandler;
+    case TIM4_IRQn:
+        return TIM4_IRQHandler;
+    case SPI1_IRQn:
+        return SPI1_IRQHandler;
+    case SPI2_IRQn:
+        return SPI2_IRQHandler;
+    case USART1_IRQn:
+        return USART1_IRQHandler;
+    case USART2_IRQn:
+        return USART2_IRQHandler;
+    case USART3_IRQn:
+        return USART3_IRQHandler;
+    case TIM8_UP_IRQn:
+        return TIM8_UP_IRQHandler;
+    case TIM5_IRQn:
+        return TIM5_IRQHandler;
+    case UART4_IRQn:
+        return UART4_IRQHandler;
+    case UART5_IRQn:
+        return UART5_IRQHandler;
+    case TIM6_IRQn:
+        return TIM6_IRQHandler;
+    case TIM7_IRQn:
+        return TIM7_IRQHandler;
+    case DMA2_Channel4_5_IRQn:
+        return DMA2_Channel4_5_IRQHandler;
+    case USB_LP_CAN1_RX0_IRQn:
+        return USB_LP_CAN1_RX0_IRQHandler;
+    default:
+        return NULL;
     }
 }
 
-typedef struct {
+typedef struct
+{
     Handler overrides[PERIPH_IRQ_COUNT + 1]; /* index 0: SysTick */
     uint32_t enabled[2];
     uint32_t primask;
@@ -75,12 +98,14 @@ typedef struct {
 
 static Core s_core;
 
-static void stop_core(PeriphSimCoreState state, const char *what);
+static void stop_core(PeriphSimCoreState state, const char* what);
 
-static Handler *override_slot(int irq)
+static Handler* override_slot(int irq)
 {
-    if (irq == SysTick_IRQn) return &s_core.overrides[0];
-    if (irq >= 0 && irq < PERIPH_IRQ_COUNT) return &s_core.overrides[irq + 1];
+    if (irq == SysTick_IRQn)
+        return &s_core.overrides[0];
+    if (irq >= 0 && irq < PERIPH_IRQ_COUNT)
+        return &s_core.overrides[irq + 1];
     return NULL;
 }
 
@@ -88,39 +113,53 @@ void sim_core_reset(void)
 {
     bool installed = s_core.tick_installed;
     memset(&s_core, 0, sizeof s_core);
-    *(volatile uint32_t *)&SCB->CPUID = 0x411FC231u; /* read-only for software */
+    *(volatile uint32_t*)&SCB->CPUID = 0x411FC231u; /* read-only for software */
     SCB->AIRCR = 0xFA050000u;
     /* Give the kernel its own tick back until SysTick is configured again. */
-    if (installed && host_kernel_set_tick_isr != NULL && xPortSysTickHandler != NULL) {
+    if (installed && host_kernel_set_tick_isr != NULL && xPortSysTickHandler != NULL)
+    {
         host_kernel_set_tick_isr(xPortSysTickHandler);
     }
 }
 
 bool sim_irq_enabled(int irq)
 {
-    if (irq == SysTick_IRQn) {
+    if (irq == SysTick_IRQn)
+    {
         return true; /* core exceptions are always enabled */
     }
-    return irq >= 0 && irq < PERIPH_IRQ_COUNT && (s_core.enabled[irq / 32] & (1u << (irq % 32))) != 0;
+    return irq >= 0 && irq < PERIPH_IRQ_COUNT &&
+           (s_core.enabled[irq / 32] & (1u << (irq % 32))) != 0;
 }
 
-bool sim_irq_masked(void) { return s_core.primask != 0 || s_core.faultmask != 0; }
+bool sim_irq_masked(void)
+{
+    return s_core.primask != 0 || s_core.faultmask != 0;
+}
 
-bool sim_core_stopped(void) { return s_core.state != PERIPH_SIM_CORE_RUNNING; }
+bool sim_core_stopped(void)
+{
+    return s_core.state != PERIPH_SIM_CORE_RUNNING;
+}
 
 void sim_irq_raise(int irq)
 {
-    if (sim_core_stopped() || !sim_irq_enabled(irq) || sim_irq_masked()) {
+    if (sim_core_stopped() || !sim_irq_enabled(irq) || sim_irq_masked())
+    {
         return;
     }
-    Handler *slot = override_slot(irq);
+    Handler* slot = override_slot(irq);
     Handler handler = (slot != NULL && *slot != NULL) ? *slot : default_handler(irq);
-    if (handler != NULL) {
+    if (handler != NULL)
+    {
         const uint32_t interrupted = s_core.active_exception;
-        s_core.active_exception = (uint32_t)(irq + 16); /* exception numbers start above the core's 16 */
+        s_core.active_exception =
+            (uint32_t)(irq + 16); /* exception numbers start above the core's 16 */
         handler();
         s_core.active_exception = interrupted;
-    } else if (irq >= 0) {
+    }
+    else if (irq >= 0)
+    {
         /* The vector table's default handler: an endless loop. */
         sim_log("irq %d without a handler", irq);
         stop_core(PERIPH_SIM_CORE_PARKED, "core parked");
@@ -130,90 +169,120 @@ void sim_irq_raise(int irq)
 /* An interrupt whose source is already waiting is taken as soon as it is enabled. */
 static void take_pending(int irq)
 {
-    switch (irq) {
+    switch (irq)
+    {
     case USART1_IRQn:
     case USART2_IRQn:
     case USART3_IRQn:
     case UART4_IRQn:
-    case UART5_IRQn: sim_uart_service(); break;
-    case USB_LP_CAN1_RX0_IRQn: sim_usb_service(); break;
-    default: break;
+    case UART5_IRQn:
+        sim_uart_service();
+        break;
+    case USB_LP_CAN1_RX0_IRQn:
+        sim_usb_service();
+        break;
+    default:
+        break;
     }
 }
 
-uint32_t periph_host_get_ipsr(void) { return s_core.active_exception; }
+uint32_t periph_host_get_ipsr(void)
+{
+    return s_core.active_exception;
+}
 
 static void install_tick(void)
 {
-    if (!s_core.tick_installed && host_kernel_set_tick_isr != NULL) {
+    if (!s_core.tick_installed && host_kernel_set_tick_isr != NULL)
+    {
         host_kernel_set_tick_isr(periph_sim_tick);
         s_core.tick_installed = true;
     }
 }
 
-void sim_core_write(volatile void *reg, uint32_t value, unsigned width)
+void sim_core_write(volatile void* reg, uint32_t value, unsigned width)
 {
     uintptr_t p = (uintptr_t)reg;
     uintptr_t iser = (uintptr_t)&NVIC->ISER[0];
     uintptr_t icer = (uintptr_t)&NVIC->ICER[0];
-    if (p - iser < sizeof NVIC->ISER) {
+    if (p - iser < sizeof NVIC->ISER)
+    {
         size_t word = (p - iser) / 4u;
         const uint32_t newly = word < 2 ? value & ~s_core.enabled[word] : 0u;
-        for (int bit = 0; bit < 32; ++bit) {
-            if (newly & (1u << bit)) {
+        for (int bit = 0; bit < 32; ++bit)
+        {
+            if (newly & (1u << bit))
+            {
                 sim_log("irq %d on", (int)(word * 32u) + bit);
             }
         }
-        if (word < 2) s_core.enabled[word] |= value;
-        for (int bit = 0; bit < 32; ++bit) {
-            if (newly & (1u << bit)) {
+        if (word < 2)
+            s_core.enabled[word] |= value;
+        for (int bit = 0; bit < 32; ++bit)
+        {
+            if (newly & (1u << bit))
+            {
                 take_pending((int)(word * 32u) + bit);
             }
         }
         return;
     }
-    if (p - icer < sizeof NVIC->ICER) {
+    if (p - icer < sizeof NVIC->ICER)
+    {
         size_t word = (p - icer) / 4u;
-        for (int bit = 0; bit < 32; ++bit) {
-            if ((value & (1u << bit)) && word < 2 && (s_core.enabled[word] & (1u << bit))) {
+        for (int bit = 0; bit < 32; ++bit)
+        {
+            if ((value & (1u << bit)) && word < 2 && (s_core.enabled[word] & (1u << bit)))
+            {
                 sim_log("irq %d off", (int)(word * 32u) + bit);
             }
         }
-        if (word < 2) s_core.enabled[word] &= ~value;
+        if (word < 2)
+            s_core.enabled[word] &= ~value;
         return;
     }
-    if (reg == &SCB->AIRCR) {
-        if ((value & SCB_AIRCR_VECTKEY_Msk) != SCB_AIRCR_VECTKEY) {
+    if (reg == &SCB->AIRCR)
+    {
+        if ((value & SCB_AIRCR_VECTKEY_Msk) != SCB_AIRCR_VECTKEY)
+        {
             return; /* writes without the key are ignored */
         }
         SCB->AIRCR = 0xFA050000u | (value & SCB_AIRCR_PRIGROUP_Msk);
-        if (value & SCB_AIRCR_SYSRESETREQ_Msk) {
+        if (value & SCB_AIRCR_SYSRESETREQ_Msk)
+        {
             ++s_core.reset_requests;
             sim_log("reset request");
-            if (s_core.state == PERIPH_SIM_CORE_RUNNING) {
+            if (s_core.state == PERIPH_SIM_CORE_RUNNING)
+            {
                 s_core.state = PERIPH_SIM_CORE_RESET;
             }
-            if (s_core.reset_hook != NULL) {
+            if (s_core.reset_hook != NULL)
+            {
                 s_core.reset_hook();
             }
         }
         return;
     }
-    if (reg == &SysTick->CTRL) {
+    if (reg == &SysTick->CTRL)
+    {
         uint32_t before = SysTick->CTRL;
-        SysTick->CTRL = value & (SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk | SysTick_CTRL_CLKSOURCE_Msk);
+        SysTick->CTRL = value & (SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk |
+                                 SysTick_CTRL_CLKSOURCE_Msk);
         uint32_t on = SysTick_CTRL_ENABLE_Msk | SysTick_CTRL_TICKINT_Msk;
-        if ((value & on) == on && (before & on) != on) {
+        if ((value & on) == on && (before & on) != on)
+        {
             sim_log("systick start");
             install_tick();
         }
         return;
     }
-    if (reg == &SysTick->LOAD) {
+    if (reg == &SysTick->LOAD)
+    {
         SysTick->LOAD = value & SysTick_LOAD_RELOAD_Msk;
         return;
     }
-    if (reg == &SysTick->VAL) {
+    if (reg == &SysTick->VAL)
+    {
         SysTick->VAL = 0; /* any write clears the counter */
         SysTick->CTRL &= ~SysTick_CTRL_COUNTFLAG_Msk;
         return;
@@ -221,16 +290,18 @@ void sim_core_write(volatile void *reg, uint32_t value, unsigned width)
     sim_store(reg, value, width);
 }
 
-uint32_t sim_core_read(const volatile void *reg, unsigned width)
+uint32_t sim_core_read(const volatile void* reg, unsigned width)
 {
     uintptr_t p = (uintptr_t)reg;
     uintptr_t iser = (uintptr_t)&NVIC->ISER[0];
     uintptr_t icer = (uintptr_t)&NVIC->ICER[0];
-    if (p - iser < sizeof NVIC->ISER || p - icer < sizeof NVIC->ICER) {
+    if (p - iser < sizeof NVIC->ISER || p - icer < sizeof NVIC->ICER)
+    {
         size_t word = (p - (p - iser < sizeof NVIC->ISER ? iser : icer)) / 4u;
         return word < 2 ? s_core.enabled[word] : 0u;
     }
-    if (reg == &SysTick->CTRL) {
+    if (reg == &SysTick->CTRL)
+    {
         uint32_t value = SysTick->CTRL;
         SysTick->CTRL &= ~SysTick_CTRL_COUNTFLAG_Msk; /* clears on read */
         return value;
@@ -238,17 +309,36 @@ uint32_t sim_core_read(const volatile void *reg, unsigned width)
     return sim_load(reg, width);
 }
 
-void periph_host_set_primask(uint32_t value) { s_core.primask = value & 1u; }
-uint32_t periph_host_get_primask(void) { return s_core.primask; }
-void periph_host_set_faultmask(uint32_t value) { s_core.faultmask = value & 1u; }
-void periph_host_set_msp(uint32_t value) { s_core.msp = value; }
-uint32_t periph_host_get_msp(void) { return s_core.msp; }
+void periph_host_set_primask(uint32_t value)
+{
+    s_core.primask = value & 1u;
+}
+uint32_t periph_host_get_primask(void)
+{
+    return s_core.primask;
+}
+void periph_host_set_faultmask(uint32_t value)
+{
+    s_core.faultmask = value & 1u;
+}
+void periph_host_set_msp(uint32_t value)
+{
+    s_core.msp = value;
+}
+uint32_t periph_host_get_msp(void)
+{
+    return s_core.msp;
+}
 
-int periph_sim_irq_enabled(int irq) { return irq >= 0 && sim_irq_enabled(irq); }
+int periph_sim_irq_enabled(int irq)
+{
+    return irq >= 0 && sim_irq_enabled(irq);
+}
 
 unsigned periph_sim_irq_priority(int irq)
 {
-    if (irq == SysTick_IRQn) {
+    if (irq == SysTick_IRQn)
+    {
         return SCB->SHP[11] >> 4;
     }
     return (irq >= 0 && irq < PERIPH_IRQ_COUNT) ? NVIC->IP[irq] >> 4 : 0u;
@@ -256,19 +346,27 @@ unsigned periph_sim_irq_priority(int irq)
 
 void periph_sim_set_irq_handler(int irq, void (*handler)(void))
 {
-    Handler *slot = override_slot(irq);
-    if (slot != NULL) {
+    Handler* slot = override_slot(irq);
+    if (slot != NULL)
+    {
         *slot = handler;
     }
 }
 
-unsigned periph_sim_reset_requests(void) { return s_core.reset_requests; }
-void periph_sim_set_reset_hook(void (*hook)(void)) { s_core.reset_hook = hook; }
+unsigned periph_sim_reset_requests(void)
+{
+    return s_core.reset_requests;
+}
+void periph_sim_set_reset_hook(void (*hook)(void))
+{
+    s_core.reset_hook = hook;
+}
 /* The software parked or left the core: from here on none of its handlers runs, but the
  * kernel's clock keeps going so that a simulation run still reaches its end. */
-static void stop_core(PeriphSimCoreState state, const char *what)
+static void stop_core(PeriphSimCoreState state, const char* what)
 {
-    if (s_core.state == PERIPH_SIM_CORE_RUNNING) {
+    if (s_core.state == PERIPH_SIM_CORE_RUNNING)
+    {
         s_core.state = state;
         sim_log("%s", what);
     }
@@ -282,7 +380,8 @@ void periph_host_park(uint32_t reloads_watchdog)
 
 void periph_host_jump(uint32_t vector_table)
 {
-    if (s_core.state == PERIPH_SIM_CORE_RUNNING) {
+    if (s_core.state == PERIPH_SIM_CORE_RUNNING)
+    {
         s_core.jump_target = vector_table;
     }
     stop_core(PERIPH_SIM_CORE_JUMPED, "core jumped");
@@ -290,15 +389,34 @@ void periph_host_jump(uint32_t vector_table)
 
 void sim_core_stopped_tick(void)
 {
-    if (xPortSysTickHandler != NULL) {
+    if (xPortSysTickHandler != NULL)
+    {
         xPortSysTickHandler();
     }
 }
 
-PeriphSimCoreState periph_sim_core_state(void) { return s_core.state; }
-uint32_t periph_sim_core_jump_target(void) { return s_core.jump_target; }
+PeriphSimCoreState periph_sim_core_state(void)
+{
+    return s_core.state;
+}
+uint32_t periph_sim_core_jump_target(void)
+{
+    return s_core.jump_target;
+}
 
-int periph_sim_systick_running(void) { return (SysTick->CTRL & SysTick_CTRL_ENABLE_Msk) != 0; }
-uint32_t periph_sim_systick_reload(void) { return SysTick->LOAD; }
-uint32_t periph_sim_vector_table(void) { return SCB->VTOR; }
-uint32_t periph_sim_primask(void) { return s_core.primask; }
+int periph_sim_systick_running(void)
+{
+    return (SysTick->CTRL & SysTick_CTRL_ENABLE_Msk) != 0;
+}
+uint32_t periph_sim_systick_reload(void)
+{
+    return SysTick->LOAD;
+}
+uint32_t periph_sim_vector_table(void)
+{
+    return SCB->VTOR;
+}
+uint32_t periph_sim_primask(void)
+{
+    return s_core.primask;
+}

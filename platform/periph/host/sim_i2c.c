@@ -7,7 +7,8 @@
 #include "periph_sim.h"
 #include "sim_internal.h"
 
-enum {
+enum
+{
     kMaxDevices = 8,
     kTransferLogSize = 4096,
     kFrameLogSize = 8192,
@@ -16,7 +17,8 @@ enum {
     kLedMatrixRows = 8,
 };
 
-typedef enum {
+typedef enum
+{
     kIdle,    /* no transfer, or one that is not ours: wait for a start */
     kReceive, /* clocking in a byte from the controller */
     kAckOut,  /* we hold SDA low through the acknowledge clock */
@@ -24,13 +26,15 @@ typedef enum {
     kAckIn,   /* the controller acknowledges (or not) what we sent */
 } BusPhase;
 
-typedef struct {
+typedef struct
+{
     uint8_t address;
     bool led_matrix;
     uint8_t registers[256];
 } Device;
 
-typedef struct {
+typedef struct
+{
     bool attached;
     char sda_port, scl_port;
     int sda_pin, scl_pin;
@@ -38,10 +42,10 @@ typedef struct {
     BusPhase phase;
     int bits;
     uint8_t shift;
-    bool address_byte; /* the next byte received is an address */
+    bool address_byte;  /* the next byte received is an address */
     bool register_byte; /* the next byte written selects a register */
     bool reading;       /* the address asked for a read */
-    Device *device;     /* addressed and answering, or NULL */
+    Device* device;     /* addressed and answering, or NULL */
     uint8_t pointer;
     bool master_acked;
     unsigned violations;
@@ -56,7 +60,7 @@ static size_t s_transfer_count;
 static PeriphSimLedFrame s_frames[kFrameLogSize];
 static size_t s_frame_count;
 static PeriphSimI2cReadHook s_read_hook;
-static void *s_read_context;
+static void* s_read_context;
 
 void sim_i2c_reset(void)
 {
@@ -68,51 +72,62 @@ void sim_i2c_reset(void)
 }
 
 /* A line we do not pull low reads high through its pull-up. */
-static void release_sda(const Bus *bus) { periph_sim_pin_drive(bus->sda_port, bus->sda_pin, 1); }
-static void pull_sda(const Bus *bus, int level) { periph_sim_pin_drive(bus->sda_port, bus->sda_pin, level); }
+static void release_sda(const Bus* bus)
+{
+    periph_sim_pin_drive(bus->sda_port, bus->sda_pin, 1);
+}
+static void pull_sda(const Bus* bus, int level)
+{
+    periph_sim_pin_drive(bus->sda_port, bus->sda_pin, level);
+}
 
-static PeriphSimI2cTransfer *open_transfer(Bus *bus)
+static PeriphSimI2cTransfer* open_transfer(Bus* bus)
 {
     return bus->transfer >= 0 ? &s_transfers[bus->transfer] : NULL;
 }
 
-static void log_byte(Bus *bus, uint8_t value)
+static void log_byte(Bus* bus, uint8_t value)
 {
-    PeriphSimI2cTransfer *t = open_transfer(bus);
-    if (t == NULL) {
+    PeriphSimI2cTransfer* t = open_transfer(bus);
+    if (t == NULL)
+    {
         return;
     }
-    if (t->count < PERIPH_SIM_I2C_MAX_BYTES) {
+    if (t->count < PERIPH_SIM_I2C_MAX_BYTES)
+    {
         t->bytes[t->count] = value;
     }
     t->count++;
 }
 
-static void record_frame(int bus_number, const PeriphSimI2cTransfer *t)
+static void record_frame(int bus_number, const PeriphSimI2cTransfer* t)
 {
     if (t->read || t->count != 1 + kLedMatrixRows || t->bytes[0] != kLedMatrixRegister ||
-        s_frame_count >= kFrameLogSize) {
+        s_frame_count >= kFrameLogSize)
+    {
         return;
     }
-    PeriphSimLedFrame *f = &s_frames[s_frame_count++];
+    PeriphSimLedFrame* f = &s_frames[s_frame_count++];
     f->bus = bus_number;
     f->time_ms = t->time_ms;
     memcpy(f->rows, &t->bytes[1], kLedMatrixRows);
 }
 
-static void close_transfer(Bus *bus, bool stopped)
+static void close_transfer(Bus* bus, bool stopped)
 {
-    PeriphSimI2cTransfer *t = open_transfer(bus);
-    if (t != NULL) {
+    PeriphSimI2cTransfer* t = open_transfer(bus);
+    if (t != NULL)
+    {
         t->stopped = stopped;
-        if (bus->device != NULL && bus->device->led_matrix) {
+        if (bus->device != NULL && bus->device->led_matrix)
+        {
             record_frame((int)(bus - s_buses), t);
         }
     }
     bus->transfer = -1;
 }
 
-static void start(Bus *bus)
+static void start(Bus* bus)
 {
     close_transfer(bus, false);
     bus->phase = kReceive;
@@ -123,7 +138,7 @@ static void start(Bus *bus)
     release_sda(bus);
 }
 
-static void stop(Bus *bus)
+static void stop(Bus* bus)
 {
     close_transfer(bus, true);
     bus->phase = kIdle;
@@ -131,23 +146,26 @@ static void stop(Bus *bus)
     release_sda(bus);
 }
 
-static Device *find_device(Bus *bus, uint8_t address)
+static Device* find_device(Bus* bus, uint8_t address)
 {
-    for (int i = 0; i < bus->device_count; ++i) {
-        if (bus->devices[i].address == address) {
+    for (int i = 0; i < bus->device_count; ++i)
+    {
+        if (bus->devices[i].address == address)
+        {
             return &bus->devices[i];
         }
     }
     return NULL;
 }
 
-static void begin_transfer(Bus *bus, uint8_t address_byte)
+static void begin_transfer(Bus* bus, uint8_t address_byte)
 {
     bus->transfer = -1;
-    if (s_transfer_count >= kTransferLogSize) {
+    if (s_transfer_count >= kTransferLogSize)
+    {
         return;
     }
-    PeriphSimI2cTransfer *t = &s_transfers[s_transfer_count];
+    PeriphSimI2cTransfer* t = &s_transfers[s_transfer_count];
     memset(t, 0, sizeof *t);
     t->bus = (int)(bus - s_buses);
     t->address = (uint8_t)(address_byte >> 1);
@@ -157,11 +175,12 @@ static void begin_transfer(Bus *bus, uint8_t address_byte)
     bus->transfer = (long)s_transfer_count++;
 }
 
-static uint8_t next_read_byte(Bus *bus)
+static uint8_t next_read_byte(Bus* bus)
 {
     uint8_t reg = bus->pointer++;
-    uint8_t *value = &bus->device->registers[reg];
-    if (s_read_hook != NULL) {
+    uint8_t* value = &bus->device->registers[reg];
+    if (s_read_hook != NULL)
+    {
         s_read_hook(s_read_context, (int)(bus - s_buses), bus->device->address, reg, value);
     }
     log_byte(bus, *value);
@@ -169,26 +188,34 @@ static uint8_t next_read_byte(Bus *bus)
 }
 
 /* A whole byte has come in; the acknowledge clock follows. */
-static void byte_received(Bus *bus, uint8_t value)
+static void byte_received(Bus* bus, uint8_t value)
 {
-    if (bus->address_byte) {
+    if (bus->address_byte)
+    {
         bus->address_byte = false;
         bus->register_byte = true;
         bus->device = find_device(bus, (uint8_t)(value >> 1));
         bus->reading = (value & 1u) != 0;
         begin_transfer(bus, value);
-    } else {
+    }
+    else
+    {
         log_byte(bus, value);
-        if (bus->device != NULL) {
-            if (bus->register_byte) {
+        if (bus->device != NULL)
+        {
+            if (bus->register_byte)
+            {
                 bus->pointer = value;
                 bus->register_byte = false;
-            } else {
+            }
+            else
+            {
                 bus->device->registers[bus->pointer++] = value;
             }
         }
     }
-    if (bus->device == NULL) {
+    if (bus->device == NULL)
+    {
         bus->phase = kIdle; /* not acknowledged: nothing for us until the next start */
         return;
     }
@@ -196,54 +223,71 @@ static void byte_received(Bus *bus, uint8_t value)
     pull_sda(bus, 0);
 }
 
-static void send_bit(Bus *bus) { pull_sda(bus, (bus->shift >> (7 - bus->bits)) & 1u); }
-
-static void scl_rose(Bus *bus)
+static void send_bit(Bus* bus)
 {
-    if (bus->phase == kReceive) {
+    pull_sda(bus, (bus->shift >> (7 - bus->bits)) & 1u);
+}
+
+static void scl_rose(Bus* bus)
+{
+    if (bus->phase == kReceive)
+    {
         bus->shift = (uint8_t)((bus->shift << 1) | (unsigned)bus->sda);
         bus->bits++;
-    } else if (bus->phase == kAckIn) {
+    }
+    else if (bus->phase == kAckIn)
+    {
         bus->master_acked = bus->sda == 0;
     }
 }
 
-static void scl_fell(Bus *bus)
+static void scl_fell(Bus* bus)
 {
-    switch (bus->phase) {
+    switch (bus->phase)
+    {
     case kReceive:
-        if (bus->bits == 8) {
+        if (bus->bits == 8)
+        {
             byte_received(bus, bus->shift);
             bus->bits = 0;
             bus->shift = 0;
         }
         break;
     case kAckOut:
-        if (bus->reading) {
+        if (bus->reading)
+        {
             bus->phase = kSend;
             bus->bits = 0;
             bus->shift = next_read_byte(bus);
             send_bit(bus);
-        } else {
+        }
+        else
+        {
             bus->phase = kReceive;
             release_sda(bus);
         }
         break;
     case kSend:
-        if (++bus->bits < 8) {
+        if (++bus->bits < 8)
+        {
             send_bit(bus);
-        } else {
+        }
+        else
+        {
             bus->phase = kAckIn;
             release_sda(bus);
         }
         break;
     case kAckIn:
-        if (bus->master_acked) {
+        if (bus->master_acked)
+        {
             bus->phase = kSend;
             bus->bits = 0;
             bus->shift = next_read_byte(bus);
             send_bit(bus);
-        } else {
+        }
+        else
+        {
             bus->phase = kIdle;
         }
         break;
@@ -256,34 +300,45 @@ static void scl_fell(Bus *bus)
  * belong between bytes, in the first clock of what would be the next byte;
  * one later in a byte or in an acknowledge clock is a glitch that would cut
  * the transfer short on a real bus. */
-static void sda_moved_under_clock(Bus *bus, int level)
+static void sda_moved_under_clock(Bus* bus, int level)
 {
     bool between_bytes = bus->phase == kIdle || (bus->phase == kReceive && bus->bits <= 1);
-    if (!between_bytes) {
+    if (!between_bytes)
+    {
         bus->violations++;
     }
-    if (level == 0) {
+    if (level == 0)
+    {
         start(bus);
-    } else {
+    }
+    else
+    {
         stop(bus);
     }
 }
 
-static void update(Bus *bus)
+static void update(Bus* bus)
 {
     int sda = periph_sim_pin_level(bus->sda_port, bus->sda_pin);
     int scl = periph_sim_pin_level(bus->scl_port, bus->scl_pin);
-    if (scl != bus->scl) {
+    if (scl != bus->scl)
+    {
         bus->scl = scl;
         bus->sda = sda;
-        if (scl) {
+        if (scl)
+        {
             scl_rose(bus);
-        } else {
+        }
+        else
+        {
             scl_fell(bus);
         }
-    } else if (sda != bus->sda) {
+    }
+    else if (sda != bus->sda)
+    {
         bus->sda = sda;
-        if (scl) {
+        if (scl)
+        {
             sda_moved_under_clock(bus, sda);
         }
     }
@@ -293,10 +348,12 @@ static void update(Bus *bus)
 
 void sim_i2c_pin_changed(char port, int pin)
 {
-    for (int i = 0; i < PERIPH_SIM_I2C_BUSES; ++i) {
-        Bus *bus = &s_buses[i];
+    for (int i = 0; i < PERIPH_SIM_I2C_BUSES; ++i)
+    {
+        Bus* bus = &s_buses[i];
         if (bus->attached && ((port == bus->sda_port && pin == bus->sda_pin) ||
-                              (port == bus->scl_port && pin == bus->scl_pin))) {
+                              (port == bus->scl_port && pin == bus->scl_pin)))
+        {
             update(bus);
         }
     }
@@ -304,9 +361,11 @@ void sim_i2c_pin_changed(char port, int pin)
 
 int periph_sim_i2c_attach(char sda_port, int sda_pin, char scl_port, int scl_pin)
 {
-    for (int i = 0; i < PERIPH_SIM_I2C_BUSES; ++i) {
-        Bus *bus = &s_buses[i];
-        if (bus->attached) {
+    for (int i = 0; i < PERIPH_SIM_I2C_BUSES; ++i)
+    {
+        Bus* bus = &s_buses[i];
+        if (bus->attached)
+        {
             continue;
         }
         memset(bus, 0, sizeof *bus);
@@ -325,42 +384,47 @@ int periph_sim_i2c_attach(char sda_port, int sda_pin, char scl_port, int scl_pin
     return -1;
 }
 
-static Bus *attached_bus(int bus)
+static Bus* attached_bus(int bus)
 {
     return bus >= 0 && bus < PERIPH_SIM_I2C_BUSES && s_buses[bus].attached ? &s_buses[bus] : NULL;
 }
 
-static Device *add_device(int bus_number, uint8_t address)
+static Device* add_device(int bus_number, uint8_t address)
 {
-    Bus *bus = attached_bus(bus_number);
-    if (bus == NULL || bus->device_count >= kMaxDevices || find_device(bus, address) != NULL) {
+    Bus* bus = attached_bus(bus_number);
+    if (bus == NULL || bus->device_count >= kMaxDevices || find_device(bus, address) != NULL)
+    {
         return NULL;
     }
-    Device *d = &bus->devices[bus->device_count++];
+    Device* d = &bus->devices[bus->device_count++];
     memset(d, 0, sizeof *d);
     d->address = address;
     return d;
 }
 
-int periph_sim_i2c_add_device(int bus, uint8_t address) { return add_device(bus, address) != NULL; }
+int periph_sim_i2c_add_device(int bus, uint8_t address)
+{
+    return add_device(bus, address) != NULL;
+}
 
 int periph_sim_i2c_add_led_matrix(int bus)
 {
-    Device *d = add_device(bus, kLedMatrixAddress);
-    if (d != NULL) {
+    Device* d = add_device(bus, kLedMatrixAddress);
+    if (d != NULL)
+    {
         d->led_matrix = true;
     }
     return d != NULL;
 }
 
-uint8_t *periph_sim_i2c_registers(int bus_number, uint8_t address)
+uint8_t* periph_sim_i2c_registers(int bus_number, uint8_t address)
 {
-    Bus *bus = attached_bus(bus_number);
-    Device *d = bus != NULL ? find_device(bus, address) : NULL;
+    Bus* bus = attached_bus(bus_number);
+    Device* d = bus != NULL ? find_device(bus, address) : NULL;
     return d != NULL ? d->registers : NULL;
 }
 
-void periph_sim_i2c_set_read_hook(PeriphSimI2cReadHook hook, void *context)
+void periph_sim_i2c_set_read_hook(PeriphSimI2cReadHook hook, void* context)
 {
     s_read_hook = hook;
     s_read_context = context;
@@ -368,20 +432,26 @@ void periph_sim_i2c_set_read_hook(PeriphSimI2cReadHook hook, void *context)
 
 unsigned periph_sim_i2c_violations(int bus_number)
 {
-    Bus *bus = attached_bus(bus_number);
+    Bus* bus = attached_bus(bus_number);
     return bus != NULL ? bus->violations : 0u;
 }
 
-size_t periph_sim_i2c_transfer_count(void) { return s_transfer_count; }
+size_t periph_sim_i2c_transfer_count(void)
+{
+    return s_transfer_count;
+}
 
-const PeriphSimI2cTransfer *periph_sim_i2c_transfer(size_t index)
+const PeriphSimI2cTransfer* periph_sim_i2c_transfer(size_t index)
 {
     return index < s_transfer_count ? &s_transfers[index] : NULL;
 }
 
-size_t periph_sim_led_frame_count(void) { return s_frame_count; }
+size_t periph_sim_led_frame_count(void)
+{
+    return s_frame_count;
+}
 
-const PeriphSimLedFrame *periph_sim_led_frame(size_t index)
+const PeriphSimLedFrame* periph_sim_led_frame(size_t index)
 {
     return index < s_frame_count ? &s_frames[index] : NULL;
 }
@@ -390,7 +460,8 @@ void periph_sim_i2c_clear_log(void)
 {
     s_transfer_count = 0;
     s_frame_count = 0;
-    for (int i = 0; i < PERIPH_SIM_I2C_BUSES; ++i) {
+    for (int i = 0; i < PERIPH_SIM_I2C_BUSES; ++i)
+    {
         s_buses[i].transfer = -1;
     }
 }

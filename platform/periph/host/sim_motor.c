@@ -6,7 +6,11 @@
 #include "periph_sim.h"
 #include "sim_internal.h"
 
-enum { kMotors = 4, kTimeConstantMs = 30 };
+enum
+{
+    kMotors = 4,
+    kTimeConstantMs = 30
+};
 
 /* Counts per 10 ms at full drive. */
 static const double kTopSpeed = 80.0;
@@ -14,7 +18,8 @@ static const double kTopSpeed = 80.0;
 /* Wiring: the channel whose compare value turns the motor forward (positive
  * counts for the runtime), the one that turns it back, and whether its
  * encoder counts down when the motor turns forward. */
-typedef struct {
+typedef struct
+{
     int pwm_timer;
     int forward_channel;
     int reverse_channel;
@@ -29,7 +34,8 @@ static const MotorWiring kWiring[kMotors] = {
     {8, 2, 1, 1, 0},
 };
 
-typedef struct {
+typedef struct
+{
     bool blocked;
     double speed;    /* counts per ms */
     double fraction; /* counts not yet on the counter */
@@ -38,14 +44,18 @@ typedef struct {
 
 static Motor s_motors[kMotors];
 
-void sim_motor_reset(void) { memset(s_motors, 0, sizeof s_motors); }
-
-static double drive_of(const MotorWiring *w)
+void sim_motor_reset(void)
 {
-    if (!periph_sim_timer_running(w->pwm_timer)) {
+    memset(s_motors, 0, sizeof s_motors);
+}
+
+static double drive_of(const MotorWiring* w)
+{
+    if (!periph_sim_timer_running(w->pwm_timer))
+    {
         return 0.0;
     }
-    const TIM_TypeDef *t = w->pwm_timer == 2 ? TIM2 : TIM8;
+    const TIM_TypeDef* t = w->pwm_timer == 2 ? TIM2 : TIM8;
     const double period = (double)t->ARR + 1.0;
     const double forward = periph_sim_timer_compare(w->pwm_timer, w->forward_channel);
     const double reverse = periph_sim_timer_compare(w->pwm_timer, w->reverse_channel);
@@ -55,16 +65,18 @@ static double drive_of(const MotorWiring *w)
 
 void sim_motor_advance_ms(void)
 {
-    for (int i = 0; i < kMotors; ++i) {
-        const MotorWiring *w = &kWiring[i];
-        Motor *m = &s_motors[i];
+    for (int i = 0; i < kMotors; ++i)
+    {
+        const MotorWiring* w = &kWiring[i];
+        Motor* m = &s_motors[i];
         const double wanted = m->blocked ? 0.0 : drive_of(w) * kTopSpeed / 10.0;
         m->speed = m->blocked ? 0.0 : m->speed + (wanted - m->speed) / kTimeConstantMs;
         m->fraction += m->speed;
         const long long counts = (long long)m->fraction;
         m->fraction -= (double)counts;
         m->travel += counts;
-        if (counts != 0 && periph_sim_timer_running(w->encoder_timer)) {
+        if (counts != 0 && periph_sim_timer_running(w->encoder_timer))
+        {
             const long long step = w->counts_down ? -counts : counts;
             const uint16_t counter = periph_sim_timer_counter(w->encoder_timer);
             periph_sim_timer_set_counter(w->encoder_timer, (uint16_t)(counter + step));
@@ -74,9 +86,11 @@ void sim_motor_advance_ms(void)
 
 void periph_sim_motor_set_blocked(int motor, bool blocked)
 {
-    if (motor >= 1 && motor <= kMotors) {
+    if (motor >= 1 && motor <= kMotors)
+    {
         s_motors[motor - 1].blocked = blocked;
-        if (blocked) {
+        if (blocked)
+        {
             s_motors[motor - 1].speed = 0.0;
         }
     }

@@ -5,33 +5,45 @@
 #include "periph_sim.h"
 #include "sim_internal.h"
 
-enum { kRxCapacity = 4096, kTxCapacity = 65536, kEndOfFrame = 0x100, kServiceLimit = 10000 };
+enum
+{
+    kRxCapacity = 4096,
+    kTxCapacity = 65536,
+    kEndOfFrame = 0x100,
+    kServiceLimit = 10000
+};
 
 static const uint32_t kClearableStatus = USART_SR_RXNE | USART_SR_TC | USART_SR_LBD | USART_SR_CTS;
 
-typedef struct {
+typedef struct
+{
     uint16_t rx[kRxCapacity]; /* byte, plus kEndOfFrame on a frame's last byte */
     size_t rx_head;
     size_t rx_count;
-    bool idle_armed;    /* the byte in DR ended a frame */
-    bool idle_sr_read;  /* status read while idle was set */
+    bool idle_armed;   /* the byte in DR ended a frame */
+    bool idle_sr_read; /* status read while idle was set */
     uint8_t tx[kTxCapacity];
     size_t tx_count;
     unsigned long tx_total;
     PeriphSimUartHook hook;
-    void *hook_context;
+    void* hook_context;
 } Line;
 
 static Line s_lines[kSimUarts];
-static USART_TypeDef *const kUarts[kSimUarts] = {USART1, USART2, USART3, UART4, UART5};
-static const int kUartIrq[kSimUarts] = {USART1_IRQn, USART2_IRQn, USART3_IRQn, UART4_IRQn, UART5_IRQn};
+static USART_TypeDef* const kUarts[kSimUarts] = {USART1, USART2, USART3, UART4, UART5};
+static const int kUartIrq[kSimUarts] = {USART1_IRQn, USART2_IRQn, USART3_IRQn, UART4_IRQn,
+                                        UART5_IRQn};
 
-static Line *line_of(int line) { return (line >= 1 && line <= kSimUarts) ? &s_lines[line - 1] : NULL; }
+static Line* line_of(int line)
+{
+    return (line >= 1 && line <= kSimUarts) ? &s_lines[line - 1] : NULL;
+}
 
 void sim_uart_reset_block(int line)
 {
-    Line *l = line_of(line);
-    if (l == NULL) {
+    Line* l = line_of(line);
+    if (l == NULL)
+    {
         return;
     }
     kUarts[line - 1]->SR = USART_SR_TXE | USART_SR_TC;
@@ -42,23 +54,28 @@ void sim_uart_reset_block(int line)
 void sim_uart_reset(void)
 {
     memset(s_lines, 0, sizeof s_lines);
-    for (int line = 1; line <= kSimUarts; ++line) {
+    for (int line = 1; line <= kSimUarts; ++line)
+    {
         sim_uart_reset_block(line);
     }
 }
 
-static bool receiving(const USART_TypeDef *u) { return (u->CR1 & (USART_CR1_UE | USART_CR1_RE)) == (USART_CR1_UE | USART_CR1_RE); }
+static bool receiving(const USART_TypeDef* u)
+{
+    return (u->CR1 & (USART_CR1_UE | USART_CR1_RE)) == (USART_CR1_UE | USART_CR1_RE);
+}
 
 /* Moves the next waiting byte into DR once the previous one was taken and
  * the line has gone idle after a frame. */
 static void pump(int line)
 {
-    Line *l = &s_lines[line - 1];
-    USART_TypeDef *u = kUarts[line - 1];
+    Line* l = &s_lines[line - 1];
+    USART_TypeDef* u = kUarts[line - 1];
     /* A line that handles idle by interrupt sees the next frame only after
      * its handler has taken the idle flag (frames never overlap in time). */
     bool idle_pending = (u->SR & USART_SR_IDLE) && (u->CR1 & USART_CR1_IDLEIE);
-    if (!receiving(u) || (u->SR & USART_SR_RXNE) || idle_pending || l->rx_count == 0) {
+    if (!receiving(u) || (u->SR & USART_SR_RXNE) || idle_pending || l->rx_count == 0)
+    {
         return;
     }
     uint16_t entry = l->rx[l->rx_head];
@@ -69,61 +86,75 @@ static void pump(int line)
     l->idle_armed = (entry & kEndOfFrame) != 0;
 }
 
-void sim_uart_write(int line, volatile uint32_t *reg, uint32_t value)
+void sim_uart_write(int line, volatile uint32_t* reg, uint32_t value)
 {
-    Line *l = &s_lines[line - 1];
-    USART_TypeDef *u = kUarts[line - 1];
-    if (reg == &u->SR) {
+    Line* l = &s_lines[line - 1];
+    USART_TypeDef* u = kUarts[line - 1];
+    if (reg == &u->SR)
+    {
         u->SR &= value | ~kClearableStatus;
         return;
     }
-    if (reg == &u->DR) {
-        if ((u->CR1 & (USART_CR1_UE | USART_CR1_TE)) != (USART_CR1_UE | USART_CR1_TE)) {
+    if (reg == &u->DR)
+    {
+        if ((u->CR1 & (USART_CR1_UE | USART_CR1_TE)) != (USART_CR1_UE | USART_CR1_TE))
+        {
             return; /* transmitter off: nothing leaves */
         }
         uint8_t byte = (uint8_t)value;
-        if (l->tx_count < kTxCapacity) {
+        if (l->tx_count < kTxCapacity)
+        {
             l->tx[l->tx_count++] = byte;
         }
         ++l->tx_total;
         u->SR |= USART_SR_TXE | USART_SR_TC;
-        if (l->hook != NULL) {
+        if (l->hook != NULL)
+        {
             l->hook(l->hook_context, line, byte);
         }
-        if (line == 4) {
+        if (line == 4)
+        {
             sim_servo_byte(byte);
         }
         return;
     }
     uint32_t before = *reg;
     *reg = value;
-    if (reg == &u->CR1 && !(before & USART_CR1_UE) && (value & USART_CR1_UE)) {
-        static const char *const kNames[] = {"usart1", "usart2", "usart3", "uart4", "uart5"};
+    if (reg == &u->CR1 && !(before & USART_CR1_UE) && (value & USART_CR1_UE))
+    {
+        static const char* const kNames[] = {"usart1", "usart2", "usart3", "uart4", "uart5"};
         sim_log("%s on", kNames[line - 1]);
     }
 }
 
-uint32_t sim_uart_read(int line, const volatile uint32_t *reg)
+uint32_t sim_uart_read(int line, const volatile uint32_t* reg)
 {
-    Line *l = &s_lines[line - 1];
-    USART_TypeDef *u = kUarts[line - 1];
-    if (reg == &u->SR) {
+    Line* l = &s_lines[line - 1];
+    USART_TypeDef* u = kUarts[line - 1];
+    if (reg == &u->SR)
+    {
         pump(line);
-        if (u->SR & USART_SR_IDLE) {
+        if (u->SR & USART_SR_IDLE)
+        {
             l->idle_sr_read = true;
         }
         return u->SR;
     }
-    if (reg == &u->DR) {
+    if (reg == &u->DR)
+    {
         uint32_t value = u->DR;
-        if (u->SR & USART_SR_RXNE) {
+        if (u->SR & USART_SR_RXNE)
+        {
             u->SR &= ~USART_SR_RXNE;
-            if (l->idle_armed) {
+            if (l->idle_armed)
+            {
                 l->idle_armed = false;
                 u->SR |= USART_SR_IDLE;
                 l->idle_sr_read = false;
             }
-        } else if ((u->SR & USART_SR_IDLE) && l->idle_sr_read) {
+        }
+        else if ((u->SR & USART_SR_IDLE) && l->idle_sr_read)
+        {
             u->SR &= ~USART_SR_IDLE; /* status then data read clears idle */
             l->idle_sr_read = false;
         }
@@ -133,47 +164,59 @@ uint32_t sim_uart_read(int line, const volatile uint32_t *reg)
     return *reg;
 }
 
-static bool interrupt_wanted(const USART_TypeDef *u)
+static bool interrupt_wanted(const USART_TypeDef* u)
 {
     uint32_t sr = u->SR;
     uint32_t cr1 = u->CR1;
-    return ((cr1 & USART_CR1_RXNEIE) && (sr & USART_SR_RXNE)) || ((cr1 & USART_CR1_IDLEIE) && (sr & USART_SR_IDLE)) ||
-           ((cr1 & USART_CR1_TXEIE) && (sr & USART_SR_TXE)) || ((cr1 & USART_CR1_TCIE) && (sr & USART_SR_TC));
+    return ((cr1 & USART_CR1_RXNEIE) && (sr & USART_SR_RXNE)) ||
+           ((cr1 & USART_CR1_IDLEIE) && (sr & USART_SR_IDLE)) ||
+           ((cr1 & USART_CR1_TXEIE) && (sr & USART_SR_TXE)) ||
+           ((cr1 & USART_CR1_TCIE) && (sr & USART_SR_TC));
 }
 
 void sim_uart_service(void)
 {
-    for (int line = 1; line <= kSimUarts; ++line) {
-        Line *l = &s_lines[line - 1];
-        USART_TypeDef *u = kUarts[line - 1];
-        for (int round = 0; round < kServiceLimit; ++round) {
+    for (int line = 1; line <= kSimUarts; ++line)
+    {
+        Line* l = &s_lines[line - 1];
+        USART_TypeDef* u = kUarts[line - 1];
+        for (int round = 0; round < kServiceLimit; ++round)
+        {
             pump(line);
-            if (!(u->CR1 & USART_CR1_UE) || !interrupt_wanted(u) || !sim_irq_enabled(kUartIrq[line - 1]) ||
-                sim_irq_masked()) {
+            if (!(u->CR1 & USART_CR1_UE) || !interrupt_wanted(u) ||
+                !sim_irq_enabled(kUartIrq[line - 1]) || sim_irq_masked())
+            {
                 break;
             }
             uint32_t sr = u->SR;
             size_t waiting = l->rx_count;
             unsigned long sent = l->tx_total;
             sim_irq_raise(kUartIrq[line - 1]);
-            if (u->SR == sr && l->rx_count == waiting && l->tx_total == sent) {
+            if (u->SR == sr && l->rx_count == waiting && l->tx_total == sent)
+            {
                 break; /* the handler left the flags as they were: it would run forever */
             }
         }
     }
 }
 
-void periph_sim_uart_deliver(void) { sim_uart_service(); }
-
-void periph_sim_uart_inject(int line, const uint8_t *bytes, size_t count)
+void periph_sim_uart_deliver(void)
 {
-    Line *l = line_of(line);
-    if (l == NULL || bytes == NULL) {
+    sim_uart_service();
+}
+
+void periph_sim_uart_inject(int line, const uint8_t* bytes, size_t count)
+{
+    Line* l = line_of(line);
+    if (l == NULL || bytes == NULL)
+    {
         return;
     }
-    for (size_t i = 0; i < count && l->rx_count < kRxCapacity; ++i) {
+    for (size_t i = 0; i < count && l->rx_count < kRxCapacity; ++i)
+    {
         uint16_t entry = bytes[i];
-        if (i + 1 == count) {
+        if (i + 1 == count)
+        {
             entry |= kEndOfFrame;
         }
         l->rx[(l->rx_head + l->rx_count) % kRxCapacity] = entry;
@@ -183,8 +226,9 @@ void periph_sim_uart_inject(int line, const uint8_t *bytes, size_t count)
 
 size_t periph_sim_uart_rx_pending(int line)
 {
-    Line *l = line_of(line);
-    if (l == NULL) {
+    Line* l = line_of(line);
+    if (l == NULL)
+    {
         return 0;
     }
     return l->rx_count + ((kUarts[line - 1]->SR & USART_SR_RXNE) ? 1u : 0u);
@@ -192,18 +236,20 @@ size_t periph_sim_uart_rx_pending(int line)
 
 size_t periph_sim_uart_tx_count(int line)
 {
-    Line *l = line_of(line);
+    Line* l = line_of(line);
     return l == NULL ? 0 : l->tx_count;
 }
 
-size_t periph_sim_uart_tx_take(int line, uint8_t *out, size_t max)
+size_t periph_sim_uart_tx_take(int line, uint8_t* out, size_t max)
 {
-    Line *l = line_of(line);
-    if (l == NULL) {
+    Line* l = line_of(line);
+    if (l == NULL)
+    {
         return 0;
     }
     size_t n = l->tx_count < max ? l->tx_count : max;
-    if (out != NULL) {
+    if (out != NULL)
+    {
         memcpy(out, l->tx, n);
     }
     memmove(l->tx, l->tx + n, l->tx_count - n);
@@ -211,10 +257,11 @@ size_t periph_sim_uart_tx_take(int line, uint8_t *out, size_t max)
     return n;
 }
 
-void periph_sim_set_uart_hook(int line, PeriphSimUartHook hook, void *context)
+void periph_sim_set_uart_hook(int line, PeriphSimUartHook hook, void* context)
 {
-    Line *l = line_of(line);
-    if (l != NULL) {
+    Line* l = line_of(line);
+    if (l != NULL)
+    {
         l->hook = hook;
         l->hook_context = context;
     }
@@ -222,7 +269,8 @@ void periph_sim_set_uart_hook(int line, PeriphSimUartHook hook, void *context)
 
 uint32_t periph_sim_uart_baud(int line)
 {
-    if (line_of(line) == NULL || kUarts[line - 1]->BRR == 0) {
+    if (line_of(line) == NULL || kUarts[line - 1]->BRR == 0)
+    {
         return 0;
     }
     RCC_ClocksTypeDef clocks;
@@ -233,60 +281,69 @@ uint32_t periph_sim_uart_baud(int line)
 
 /* ---- SPI ---- */
 
-typedef struct {
+typedef struct
+{
     PeriphSimSpiHook hook;
-    void *context;
+    void* context;
     uint16_t received;
 } Spi;
 
 static Spi s_spis[kSimSpis];
-static SPI_TypeDef *const kSpis[kSimSpis] = {SPI1, SPI2, SPI3};
+static SPI_TypeDef* const kSpis[kSimSpis] = {SPI1, SPI2, SPI3};
 
 void sim_spi_reset(void)
 {
     memset(s_spis, 0, sizeof s_spis);
-    for (int i = 0; i < kSimSpis; ++i) {
+    for (int i = 0; i < kSimSpis; ++i)
+    {
         kSpis[i]->SR = SPI_SR_TXE;
         kSpis[i]->CRCPR = 7;
     }
 }
 
-void sim_spi_write(int spi, volatile uint32_t *reg, uint32_t value)
+void sim_spi_write(int spi, volatile uint32_t* reg, uint32_t value)
 {
-    Spi *s = &s_spis[spi - 1];
-    SPI_TypeDef *regs = kSpis[spi - 1];
-    if (reg == &regs->DR) {
-        if (!(regs->CR1 & SPI_CR1_SPE)) {
+    Spi* s = &s_spis[spi - 1];
+    SPI_TypeDef* regs = kSpis[spi - 1];
+    if (reg == &regs->DR)
+    {
+        if (!(regs->CR1 & SPI_CR1_SPE))
+        {
             return;
         }
         uint8_t in = s->hook != NULL ? s->hook(s->context, spi, (uint8_t)value) : 0xFFu;
-        if (regs->SR & SPI_SR_RXNE) {
+        if (regs->SR & SPI_SR_RXNE)
+        {
             regs->SR |= SPI_SR_OVR; /* the previous byte was never read */
         }
         s->received = in;
         regs->SR |= SPI_SR_RXNE | SPI_SR_TXE;
         return;
     }
-    if (reg == &regs->SR) {
-        regs->SR = (regs->SR & ~0x10u) | (value & 0x10u & regs->SR); /* only CRCERR clears by writing 0 */
+    if (reg == &regs->SR)
+    {
+        regs->SR =
+            (regs->SR & ~0x10u) | (value & 0x10u & regs->SR); /* only CRCERR clears by writing 0 */
         return;
     }
     *reg = value;
 }
 
-uint32_t sim_spi_read(int spi, const volatile uint32_t *reg)
+uint32_t sim_spi_read(int spi, const volatile uint32_t* reg)
 {
-    SPI_TypeDef *regs = kSpis[spi - 1];
-    if (reg == &regs->DR) {
+    SPI_TypeDef* regs = kSpis[spi - 1];
+    if (reg == &regs->DR)
+    {
         regs->SR &= ~SPI_SR_RXNE;
         return s_spis[spi - 1].received;
     }
     return *reg;
 }
 
-void periph_sim_set_spi_hook(int spi, PeriphSimSpiHook hook, void *context)
+void periph_sim_set_spi_hook(int spi, PeriphSimSpiHook hook, void* context)
 {
-    if (spi >= 1 && spi <= kSimSpis) {
+    if (spi >= 1 && spi <= kSimSpis)
+    {
         s_spis[spi - 1].hook = hook;
         s_spis[spi - 1].context = context;
     }

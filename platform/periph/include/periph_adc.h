@@ -9,7 +9,8 @@
 extern "C" {
 #endif
 
-typedef struct {
+typedef struct
+{
     uint32_t ADC_Mode;
     FunctionalState ADC_ScanConvMode;
     FunctionalState ADC_ContinuousConvMode;
@@ -67,25 +68,25 @@ typedef struct {
 #define ADC_FLAG_STRT ADC_SR_STRT
 #define ADC_IT_EOC ADC_CR1_EOCIE
 
-void ADC_DeInit(ADC_TypeDef *adc);
-void ADC_Init(ADC_TypeDef *adc, const ADC_InitTypeDef *init);
-void ADC_StructInit(ADC_InitTypeDef *init);
-void ADC_Cmd(ADC_TypeDef *adc, FunctionalState state);
-void ADC_DMACmd(ADC_TypeDef *adc, FunctionalState state);
-void ADC_ITConfig(ADC_TypeDef *adc, uint16_t it, FunctionalState state);
-void ADC_ResetCalibration(ADC_TypeDef *adc);
-FlagStatus ADC_GetResetCalibrationStatus(ADC_TypeDef *adc);
-void ADC_StartCalibration(ADC_TypeDef *adc);
-FlagStatus ADC_GetCalibrationStatus(ADC_TypeDef *adc);
-void ADC_SoftwareStartConvCmd(ADC_TypeDef *adc, FunctionalState state);
-FlagStatus ADC_GetSoftwareStartConvStatus(ADC_TypeDef *adc);
-void ADC_ExternalTrigConvCmd(ADC_TypeDef *adc, FunctionalState state);
+void ADC_DeInit(ADC_TypeDef* adc);
+void ADC_Init(ADC_TypeDef* adc, const ADC_InitTypeDef* init);
+void ADC_StructInit(ADC_InitTypeDef* init);
+void ADC_Cmd(ADC_TypeDef* adc, FunctionalState state);
+void ADC_DMACmd(ADC_TypeDef* adc, FunctionalState state);
+void ADC_ITConfig(ADC_TypeDef* adc, uint16_t it, FunctionalState state);
+void ADC_ResetCalibration(ADC_TypeDef* adc);
+FlagStatus ADC_GetResetCalibrationStatus(ADC_TypeDef* adc);
+void ADC_StartCalibration(ADC_TypeDef* adc);
+FlagStatus ADC_GetCalibrationStatus(ADC_TypeDef* adc);
+void ADC_SoftwareStartConvCmd(ADC_TypeDef* adc, FunctionalState state);
+FlagStatus ADC_GetSoftwareStartConvStatus(ADC_TypeDef* adc);
+void ADC_ExternalTrigConvCmd(ADC_TypeDef* adc, FunctionalState state);
 /* rank 1..16; channels 0..17; ranks outside 1..16 are ignored. */
-void ADC_RegularChannelConfig(ADC_TypeDef *adc, uint8_t channel, uint8_t rank, uint8_t sample_time);
-uint16_t ADC_GetConversionValue(ADC_TypeDef *adc);
+void ADC_RegularChannelConfig(ADC_TypeDef* adc, uint8_t channel, uint8_t rank, uint8_t sample_time);
+uint16_t ADC_GetConversionValue(ADC_TypeDef* adc);
 void ADC_TempSensorVrefintCmd(FunctionalState state);
-FlagStatus ADC_GetFlagStatus(ADC_TypeDef *adc, uint8_t flag);
-void ADC_ClearFlag(ADC_TypeDef *adc, uint8_t flags);
+FlagStatus ADC_GetFlagStatus(ADC_TypeDef* adc, uint8_t flag);
+void ADC_ClearFlag(ADC_TypeDef* adc, uint8_t flags);
 
 #ifdef __cplusplus
 }

@@ -167,10 +167,10 @@
 #define DMA_CCR_PL 0x3000u
 #define DMA_CCR_MEM2MEM 0x4000u
 /* ISR/IFCR: four bits per channel n from bit 4 (n - 1): GIF, TCIF, HTIF, TEIF. */
-#define DMA_ISR_GIF(n) (0x1u << (4u * ((n) - 1u)))
-#define DMA_ISR_TCIF(n) (0x2u << (4u * ((n) - 1u)))
-#define DMA_ISR_HTIF(n) (0x4u << (4u * ((n) - 1u)))
-#define DMA_ISR_TEIF(n) (0x8u << (4u * ((n) - 1u)))
+#define DMA_ISR_GIF(n) (0x1u << (4u * ((n)-1u)))
+#define DMA_ISR_TCIF(n) (0x2u << (4u * ((n)-1u)))
+#define DMA_ISR_HTIF(n) (0x4u << (4u * ((n)-1u)))
+#define DMA_ISR_TEIF(n) (0x8u << (4u * ((n)-1u)))
 
 /* DAC: channel 2's bits are channel 1's shifted left by 16. */
 #define DAC_CR_EN1 0x0001u

@@ -30,15 +30,39 @@ uint32_t periph_host_get_ipsr(void);
 void periph_host_park(uint32_t reloads_watchdog);
 void periph_host_jump(uint32_t vector_table);
 
-static inline void __enable_irq(void) { periph_host_set_primask(0); }
-static inline void __disable_irq(void) { periph_host_set_primask(1); }
-static inline void __set_PRIMASK(uint32_t value) { periph_host_set_primask(value); }
-static inline uint32_t __get_PRIMASK(void) { return periph_host_get_primask(); }
-static inline void __set_FAULTMASK(uint32_t value) { periph_host_set_faultmask(value); }
-static inline void __set_MSP(uint32_t value) { periph_host_set_msp(value); }
-static inline uint32_t __get_MSP(void) { return periph_host_get_msp(); }
+static inline void __enable_irq(void)
+{
+    periph_host_set_primask(0);
+}
+static inline void __disable_irq(void)
+{
+    periph_host_set_primask(1);
+}
+static inline void __set_PRIMASK(uint32_t value)
+{
+    periph_host_set_primask(value);
+}
+static inline uint32_t __get_PRIMASK(void)
+{
+    return periph_host_get_primask();
+}
+static inline void __set_FAULTMASK(uint32_t value)
+{
+    periph_host_set_faultmask(value);
+}
+static inline void __set_MSP(uint32_t value)
+{
+    periph_host_set_msp(value);
+}
+static inline uint32_t __get_MSP(void)
+{
+    return periph_host_get_msp();
+}
 /* The active exception number; 0 in thread mode (a task). */
-static inline uint32_t __get_IPSR(void) { return periph_host_get_ipsr(); }
+static inline uint32_t __get_IPSR(void)
+{
+    return periph_host_get_ipsr();
+}
 static inline void __NOP(void) {}
 static inline void __DSB(void) {}
 static inline void __ISB(void) {}
@@ -46,17 +70,32 @@ static inline void __WFI(void) {}
 
 #else
 
-static inline void __enable_irq(void) { __asm volatile("cpsie i" ::: "memory"); }
-static inline void __disable_irq(void) { __asm volatile("cpsid i" ::: "memory"); }
-static inline void __set_PRIMASK(uint32_t value) { __asm volatile("msr primask, %0" ::"r"(value) : "memory"); }
+static inline void __enable_irq(void)
+{
+    __asm volatile("cpsie i" ::: "memory");
+}
+static inline void __disable_irq(void)
+{
+    __asm volatile("cpsid i" ::: "memory");
+}
+static inline void __set_PRIMASK(uint32_t value)
+{
+    __asm volatile("msr primask, %0" ::"r"(value) : "memory");
+}
 static inline uint32_t __get_PRIMASK(void)
 {
     uint32_t value;
     __asm volatile("mrs %0, primask" : "=r"(value));
     return value;
 }
-static inline void __set_FAULTMASK(uint32_t value) { __asm volatile("msr faultmask, %0" ::"r"(value) : "memory"); }
-static inline void __set_MSP(uint32_t value) { __asm volatile("msr msp, %0" ::"r"(value) :); }
+static inline void __set_FAULTMASK(uint32_t value)
+{
+    __asm volatile("msr faultmask, %0" ::"r"(value) : "memory");
+}
+static inline void __set_MSP(uint32_t value)
+{
+    __asm volatile("msr msp, %0" ::"r"(value) :);
+}
 static inline uint32_t __get_MSP(void)
 {
     uint32_t value;
@@ -69,10 +108,22 @@ static inline uint32_t __get_IPSR(void)
     __asm volatile("mrs %0, ipsr" : "=r"(value));
     return value;
 }
-static inline void __NOP(void) { __asm volatile("nop"); }
-static inline void __DSB(void) { __asm volatile("dsb 0xF" ::: "memory"); }
-static inline void __ISB(void) { __asm volatile("isb 0xF" ::: "memory"); }
-static inline void __WFI(void) { __asm volatile("wfi"); }
+static inline void __NOP(void)
+{
+    __asm volatile("nop");
+}
+static inline void __DSB(void)
+{
+    __asm volatile("dsb 0xF" ::: "memory");
+}
+static inline void __ISB(void)
+{
+    __asm volatile("isb 0xF" ::: "memory");
+}
+static inline void __WFI(void)
+{
+    __asm volatile("wfi");
+}
 
 #endif
 

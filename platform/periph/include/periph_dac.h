@@ -9,7 +9,8 @@
 extern "C" {
 #endif
 
-typedef struct {
+typedef struct
+{
     uint32_t DAC_Trigger;
     uint32_t DAC_WaveGeneration;
     uint32_t DAC_LFSRUnmask_TriangleAmplitude;
@@ -41,8 +42,8 @@ typedef struct {
 #define DAC_Align_8b_R 0x8u
 
 void DAC_DeInit(void);
-void DAC_Init(uint32_t channel, const DAC_InitTypeDef *init);
-void DAC_StructInit(DAC_InitTypeDef *init);
+void DAC_Init(uint32_t channel, const DAC_InitTypeDef* init);
+void DAC_StructInit(DAC_InitTypeDef* init);
 void DAC_Cmd(uint32_t channel, FunctionalState state);
 void DAC_DMACmd(uint32_t channel, FunctionalState state);
 void DAC_SoftwareTriggerCmd(uint32_t channel, FunctionalState state);

@@ -12,7 +12,8 @@ extern "C" {
 /* Addresses are given as integers wide enough for a pointer, e.g.
  * (uintptr_t)&DAC->DHR12R2 or (uintptr_t)buffer; a register known only by
  * its number goes through PERIPH_MAP: (uintptr_t)PERIPH_MAP(0x40007414). */
-typedef struct {
+typedef struct
+{
     uintptr_t DMA_PeripheralBaseAddr;
     uintptr_t DMA_MemoryBaseAddr;
     uint32_t DMA_DIR;
@@ -76,14 +77,14 @@ typedef struct {
 #define DMA2_IT_HT4 DMA2_FLAG_HT4
 #define DMA2_IT_TE4 DMA2_FLAG_TE4
 
-void DMA_DeInit(DMA_Channel_TypeDef *channel);
+void DMA_DeInit(DMA_Channel_TypeDef* channel);
 /* Programs a stopped channel; the channel stays disabled. */
-void DMA_Init(DMA_Channel_TypeDef *channel, const DMA_InitTypeDef *init);
-void DMA_StructInit(DMA_InitTypeDef *init);
-void DMA_Cmd(DMA_Channel_TypeDef *channel, FunctionalState state);
-void DMA_ITConfig(DMA_Channel_TypeDef *channel, uint32_t it, FunctionalState state);
-void DMA_SetCurrDataCounter(DMA_Channel_TypeDef *channel, uint16_t count);
-uint16_t DMA_GetCurrDataCounter(DMA_Channel_TypeDef *channel);
+void DMA_Init(DMA_Channel_TypeDef* channel, const DMA_InitTypeDef* init);
+void DMA_StructInit(DMA_InitTypeDef* init);
+void DMA_Cmd(DMA_Channel_TypeDef* channel, FunctionalState state);
+void DMA_ITConfig(DMA_Channel_TypeDef* channel, uint32_t it, FunctionalState state);
+void DMA_SetCurrDataCounter(DMA_Channel_TypeDef* channel, uint16_t count);
+uint16_t DMA_GetCurrDataCounter(DMA_Channel_TypeDef* channel);
 FlagStatus DMA_GetFlagStatus(uint32_t flag);
 void DMA_ClearFlag(uint32_t flags);
 ITStatus DMA_GetITStatus(uint32_t it);

@@ -9,7 +9,8 @@
 extern "C" {
 #endif
 
-typedef enum {
+typedef enum
+{
     FLASH_BUSY = 1,
     FLASH_ERROR_PG,  /* target not erased, address outside the flash or misaligned */
     FLASH_ERROR_WRP, /* flash locked or page write-protected */

@@ -12,7 +12,8 @@ extern "C" {
 /* Timings in HCLK cycles; each value is limited to its register field
  * (address set-up, hold, bus turn-around, clock division and data latency
  * 0..15, data set-up 0..255). */
-typedef struct {
+typedef struct
+{
     uint32_t FSMC_AddressSetupTime;
     uint32_t FSMC_AddressHoldTime;
     uint32_t FSMC_DataSetupTime;
@@ -22,7 +23,8 @@ typedef struct {
     uint32_t FSMC_AccessMode;
 } FSMC_NORSRAMTimingInitTypeDef;
 
-typedef struct {
+typedef struct
+{
     uint32_t FSMC_Bank;
     uint32_t FSMC_DataAddressMux;
     uint32_t FSMC_MemoryType;
@@ -36,8 +38,8 @@ typedef struct {
     uint32_t FSMC_WaitSignal;
     uint32_t FSMC_ExtendedMode;
     uint32_t FSMC_WriteBurst;
-    FSMC_NORSRAMTimingInitTypeDef *FSMC_ReadWriteTimingStruct;
-    FSMC_NORSRAMTimingInitTypeDef *FSMC_WriteTimingStruct; /* used with the extended mode */
+    FSMC_NORSRAMTimingInitTypeDef* FSMC_ReadWriteTimingStruct;
+    FSMC_NORSRAMTimingInitTypeDef* FSMC_WriteTimingStruct; /* used with the extended mode */
 } FSMC_NORSRAMInitTypeDef;
 
 /* Bank: index of the region's control register in BTCR. */
@@ -76,8 +78,8 @@ typedef struct {
 #define FSMC_AccessMode_D 0x30000000u
 
 void FSMC_NORSRAMDeInit(uint32_t bank);
-void FSMC_NORSRAMInit(const FSMC_NORSRAMInitTypeDef *init);
-void FSMC_NORSRAMStructInit(FSMC_NORSRAMInitTypeDef *init);
+void FSMC_NORSRAMInit(const FSMC_NORSRAMInitTypeDef* init);
+void FSMC_NORSRAMStructInit(FSMC_NORSRAMInitTypeDef* init);
 void FSMC_NORSRAMCmd(uint32_t bank, FunctionalState state);
 
 #ifdef __cplusplus

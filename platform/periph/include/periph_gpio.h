@@ -8,13 +8,15 @@
 extern "C" {
 #endif
 
-typedef enum {
+typedef enum
+{
     GPIO_Speed_10MHz = 1,
     GPIO_Speed_2MHz = 2,
     GPIO_Speed_50MHz = 3,
 } GPIOSpeed_TypeDef;
 
-typedef enum {
+typedef enum
+{
     GPIO_Mode_AIN,         /* analog input */
     GPIO_Mode_IN_FLOATING, /* floating input */
     GPIO_Mode_IPD,         /* input with pull-down */
@@ -25,9 +27,14 @@ typedef enum {
     GPIO_Mode_AF_PP,       /* alternate-function push-pull */
 } GPIOMode_TypeDef;
 
-typedef enum { Bit_RESET = 0, Bit_SET } BitAction;
+typedef enum
+{
+    Bit_RESET = 0,
+    Bit_SET
+} BitAction;
 
-typedef struct {
+typedef struct
+{
     uint16_t GPIO_Pin;
     GPIOSpeed_TypeDef GPIO_Speed;
     GPIOMode_TypeDef GPIO_Mode;
@@ -52,7 +59,8 @@ typedef struct {
 #define GPIO_Pin_All 0xFFFFu
 
 /* A remap names one field of AFIO_MAPR and the value to put there. */
-#define GPIO_REMAP(shift, width, value) (((uint32_t)(value) << 8) | ((uint32_t)(width) << 5) | (uint32_t)(shift))
+#define GPIO_REMAP(shift, width, value)                                                            \
+    (((uint32_t)(value) << 8) | ((uint32_t)(width) << 5) | (uint32_t)(shift))
 #define GPIO_Remap_SPI1 GPIO_REMAP(0, 1, 1)
 #define GPIO_Remap_I2C1 GPIO_REMAP(1, 1, 1)
 #define GPIO_Remap_USART1 GPIO_REMAP(2, 1, 1)
@@ -72,21 +80,22 @@ typedef struct {
 #define GPIO_Remap_PD01 GPIO_REMAP(15, 1, 1)
 #define GPIO_Remap_TIM5CH4_LSI GPIO_REMAP(16, 1, 1)
 #define GPIO_Remap_SWJ_NoJTRST GPIO_REMAP(24, 3, 1)
-#define GPIO_Remap_SWJ_JTAGDisable GPIO_REMAP(24, 3, 2) /* serial-wire debug stays, JTAG pins freed */
+#define GPIO_Remap_SWJ_JTAGDisable                                                                 \
+    GPIO_REMAP(24, 3, 2) /* serial-wire debug stays, JTAG pins freed */
 #define GPIO_Remap_SWJ_Disable GPIO_REMAP(24, 3, 4)
 
-void GPIO_DeInit(GPIO_TypeDef *port);
+void GPIO_DeInit(GPIO_TypeDef* port);
 void GPIO_AFIODeInit(void);
-void GPIO_Init(GPIO_TypeDef *port, const GPIO_InitTypeDef *init);
-void GPIO_StructInit(GPIO_InitTypeDef *init);
-uint8_t GPIO_ReadInputDataBit(GPIO_TypeDef *port, uint16_t pin);
-uint16_t GPIO_ReadInputData(GPIO_TypeDef *port);
-uint8_t GPIO_ReadOutputDataBit(GPIO_TypeDef *port, uint16_t pin);
-uint16_t GPIO_ReadOutputData(GPIO_TypeDef *port);
-void GPIO_SetBits(GPIO_TypeDef *port, uint16_t pins);
-void GPIO_ResetBits(GPIO_TypeDef *port, uint16_t pins);
-void GPIO_WriteBit(GPIO_TypeDef *port, uint16_t pins, BitAction value);
-void GPIO_Write(GPIO_TypeDef *port, uint16_t value);
+void GPIO_Init(GPIO_TypeDef* port, const GPIO_InitTypeDef* init);
+void GPIO_StructInit(GPIO_InitTypeDef* init);
+uint8_t GPIO_ReadInputDataBit(GPIO_TypeDef* port, uint16_t pin);
+uint16_t GPIO_ReadInputData(GPIO_TypeDef* port);
+uint8_t GPIO_ReadOutputDataBit(GPIO_TypeDef* port, uint16_t pin);
+uint16_t GPIO_ReadOutputData(GPIO_TypeDef* port);
+void GPIO_SetBits(GPIO_TypeDef* port, uint16_t pins);
+void GPIO_ResetBits(GPIO_TypeDef* port, uint16_t pins);
+void GPIO_WriteBit(GPIO_TypeDef* port, uint16_t pins, BitAction value);
+void GPIO_Write(GPIO_TypeDef* port, uint16_t value);
 /* Sets (ENABLE) or clears (DISABLE) one remap field; the other fields,
  * including the write-only debug-port setting, keep their values. */
 void GPIO_PinRemapConfig(uint32_t remap, FunctionalState state);

@@ -8,7 +8,8 @@
 extern "C" {
 #endif
 
-typedef struct {
+typedef struct
+{
     uint8_t NVIC_IRQChannel;
     uint8_t NVIC_IRQChannelPreemptionPriority;
     uint8_t NVIC_IRQChannelSubPriority;
@@ -31,7 +32,7 @@ typedef struct {
 
 void NVIC_PriorityGroupConfig(uint32_t group);
 /* Priorities are cut to the bits the current grouping gives each. */
-void NVIC_Init(const NVIC_InitTypeDef *init);
+void NVIC_Init(const NVIC_InitTypeDef* init);
 void NVIC_SetVectorTable(uint32_t base, uint32_t offset);
 void SysTick_CLKSourceConfig(uint32_t source);
 

@@ -12,7 +12,8 @@ extern "C" {
 #define HSE_VALUE 8000000u /* the board's crystal */
 #define HSE_STARTUP_TIMEOUT 0x0500u
 
-typedef struct {
+typedef struct
+{
     uint32_t SYSCLK_Frequency;
     uint32_t HCLK_Frequency;
     uint32_t PCLK1_Frequency;
@@ -27,7 +28,7 @@ typedef struct {
 #define RCC_PLLSource_HSI_Div2 0x00000000u
 #define RCC_PLLSource_HSE_Div1 0x00010000u
 #define RCC_PLLSource_HSE_Div2 0x00030000u
-#define RCC_PLLMul_(n) ((uint32_t)((n) - 2u) << 18) /* n = 2..16 */
+#define RCC_PLLMul_(n) ((uint32_t)((n)-2u) << 18) /* n = 2..16 */
 #define RCC_PLLMul_2 RCC_PLLMul_(2)
 #define RCC_PLLMul_3 RCC_PLLMul_(3)
 #define RCC_PLLMul_4 RCC_PLLMul_(4)
@@ -147,7 +148,7 @@ void RCC_USBCLKConfig(uint32_t source);
 void RCC_LSICmd(FunctionalState state);
 FlagStatus RCC_GetFlagStatus(uint8_t flag);
 void RCC_ClearFlag(void);
-void RCC_GetClocksFreq(RCC_ClocksTypeDef *clocks);
+void RCC_GetClocksFreq(RCC_ClocksTypeDef* clocks);
 
 void RCC_AHBPeriphClockCmd(uint32_t peripherals, FunctionalState state);
 void RCC_APB2PeriphClockCmd(uint32_t peripherals, FunctionalState state);

@@ -16,10 +16,10 @@ extern "C" {
 
 /* ---- Memory map ---------------------------------------------------------- */
 
-#define FLASH_BASE 0x08000000u       /* on-chip flash */
-#define UID_BASE 0x1FFFF7E8u         /* 96-bit unique device id, three words */
-#define FLASH_END 0x0807FFFFu        /* 512 KiB */
-#define FLASH_PAGE_SIZE 0x800u       /* 2 KiB pages on the high-density part */
+#define FLASH_BASE 0x08000000u /* on-chip flash */
+#define UID_BASE 0x1FFFF7E8u   /* 96-bit unique device id, three words */
+#define FLASH_END 0x0807FFFFu  /* 512 KiB */
+#define FLASH_PAGE_SIZE 0x800u /* 2 KiB pages on the high-density part */
 #define SRAM_BASE 0x20000000u
 #define PERIPH_BASE 0x40000000u
 #define FSMC_BANK1_NORSRAM1_BASE 0x60000000u /* external memory, bank 1 region 1 */
@@ -93,7 +93,8 @@ extern "C" {
 
 /* ---- Interrupt numbers ----------------------------------------------------- */
 
-typedef enum {
+typedef enum
+{
     NonMaskableInt_IRQn = -14,
     MemoryManagement_IRQn = -12,
     BusFault_IRQn = -11,
@@ -168,7 +169,8 @@ typedef enum {
 
 /* ---- Register blocks ------------------------------------------------------- */
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t CR;
     __IO uint32_t CFGR;
     __IO uint32_t CIR;
@@ -181,7 +183,8 @@ typedef struct {
     __IO uint32_t CSR;
 } RCC_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t CRL;
     __IO uint32_t CRH;
     __IO uint32_t IDR;
@@ -191,7 +194,8 @@ typedef struct {
     __IO uint32_t LCKR;
 } GPIO_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t EVCR;
     __IO uint32_t MAPR;
     __IO uint32_t EXTICR[4];
@@ -199,7 +203,8 @@ typedef struct {
     __IO uint32_t MAPR2;
 } AFIO_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t IMR;
     __IO uint32_t EMR;
     __IO uint32_t RTSR;
@@ -208,22 +213,26 @@ typedef struct {
     __IO uint32_t PR;
 } EXTI_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t KR;
     __IO uint32_t PR;
     __IO uint32_t RLR;
     __IO uint32_t SR;
 } IWDG_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t BTCR[8]; /* BCR1, BTR1, BCR2, BTR2, ... */
 } FSMC_Bank1_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t BWTR[7];
 } FSMC_Bank1E_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t CR1;
     __IO uint32_t CR2;
     __IO uint32_t SMCR;
@@ -246,7 +255,8 @@ typedef struct {
     __IO uint32_t DMAR;
 } TIM_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t SR;
     __IO uint32_t DR;
     __IO uint32_t BRR;
@@ -256,7 +266,8 @@ typedef struct {
     __IO uint32_t GTPR;
 } USART_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t SR;
     __IO uint32_t CR1;
     __IO uint32_t CR2;
@@ -279,19 +290,22 @@ typedef struct {
     __IO uint32_t DR;
 } ADC_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t ISR;
     __IO uint32_t IFCR;
 } DMA_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t CCR;
     __IO uint32_t CNDTR;
     __IO uint32_t CPAR;
     __IO uint32_t CMAR;
 } DMA_Channel_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t CR;
     __IO uint32_t SWTRIGR;
     __IO uint32_t DHR12R1;
@@ -307,7 +321,8 @@ typedef struct {
     __IO uint32_t DOR2;
 } DAC_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t CR1;
     __IO uint32_t CR2;
     __IO uint32_t SR;
@@ -319,7 +334,8 @@ typedef struct {
     __IO uint32_t I2SPR;
 } SPI_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t ACR;
     __IO uint32_t KEYR;
     __IO uint32_t OPTKEYR;
@@ -331,13 +347,15 @@ typedef struct {
     __IO uint32_t WRPR;
 } FLASH_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t DR;
     __IO uint32_t IDR;
     __IO uint32_t CR;
 } CRC_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t EPR[8];
     uint32_t RESERVED[8];
     __IO uint32_t CNTR;
@@ -347,14 +365,16 @@ typedef struct {
     __IO uint32_t BTABLE;
 } USB_TypeDef;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t CTRL;
     __IO uint32_t LOAD;
     __IO uint32_t VAL;
     __I uint32_t CALIB;
 } SysTick_Type;
 
-typedef struct {
+typedef struct
+{
     __IO uint32_t ISER[8];
     uint32_t RESERVED0[24];
     __IO uint32_t ICER[8];
@@ -368,7 +388,8 @@ typedef struct {
     __IO uint8_t IP[240];
 } NVIC_Type;
 
-typedef struct {
+typedef struct
+{
     __I uint32_t CPUID;
     __IO uint32_t ICSR;
     __IO uint32_t VTOR;
@@ -387,59 +408,59 @@ typedef struct {
 
 /* ---- Instances ------------------------------------------------------------- */
 
-#define TIM2 ((TIM_TypeDef *)PERIPH_BUS_PTR(TIM2_BASE))
-#define TIM3 ((TIM_TypeDef *)PERIPH_BUS_PTR(TIM3_BASE))
-#define TIM4 ((TIM_TypeDef *)PERIPH_BUS_PTR(TIM4_BASE))
-#define TIM5 ((TIM_TypeDef *)PERIPH_BUS_PTR(TIM5_BASE))
-#define TIM6 ((TIM_TypeDef *)PERIPH_BUS_PTR(TIM6_BASE))
-#define TIM7 ((TIM_TypeDef *)PERIPH_BUS_PTR(TIM7_BASE))
-#define IWDG ((IWDG_TypeDef *)PERIPH_BUS_PTR(IWDG_BASE))
-#define SPI2 ((SPI_TypeDef *)PERIPH_BUS_PTR(SPI2_BASE))
-#define SPI3 ((SPI_TypeDef *)PERIPH_BUS_PTR(SPI3_BASE))
-#define USART2 ((USART_TypeDef *)PERIPH_BUS_PTR(USART2_BASE))
-#define USART3 ((USART_TypeDef *)PERIPH_BUS_PTR(USART3_BASE))
-#define UART4 ((USART_TypeDef *)PERIPH_BUS_PTR(UART4_BASE))
-#define UART5 ((USART_TypeDef *)PERIPH_BUS_PTR(UART5_BASE))
-#define USB ((USB_TypeDef *)PERIPH_BUS_PTR(USB_BASE))
-#define DAC ((DAC_TypeDef *)PERIPH_BUS_PTR(DAC_BASE))
-#define AFIO ((AFIO_TypeDef *)PERIPH_BUS_PTR(AFIO_BASE))
-#define EXTI ((EXTI_TypeDef *)PERIPH_BUS_PTR(EXTI_BASE))
-#define GPIOA ((GPIO_TypeDef *)PERIPH_BUS_PTR(GPIOA_BASE))
-#define GPIOB ((GPIO_TypeDef *)PERIPH_BUS_PTR(GPIOB_BASE))
-#define GPIOC ((GPIO_TypeDef *)PERIPH_BUS_PTR(GPIOC_BASE))
-#define GPIOD ((GPIO_TypeDef *)PERIPH_BUS_PTR(GPIOD_BASE))
-#define GPIOE ((GPIO_TypeDef *)PERIPH_BUS_PTR(GPIOE_BASE))
-#define GPIOF ((GPIO_TypeDef *)PERIPH_BUS_PTR(GPIOF_BASE))
-#define GPIOG ((GPIO_TypeDef *)PERIPH_BUS_PTR(GPIOG_BASE))
-#define ADC1 ((ADC_TypeDef *)PERIPH_BUS_PTR(ADC1_BASE))
-#define ADC2 ((ADC_TypeDef *)PERIPH_BUS_PTR(ADC2_BASE))
-#define ADC3 ((ADC_TypeDef *)PERIPH_BUS_PTR(ADC3_BASE))
-#define TIM1 ((TIM_TypeDef *)PERIPH_BUS_PTR(TIM1_BASE))
-#define SPI1 ((SPI_TypeDef *)PERIPH_BUS_PTR(SPI1_BASE))
-#define TIM8 ((TIM_TypeDef *)PERIPH_BUS_PTR(TIM8_BASE))
-#define USART1 ((USART_TypeDef *)PERIPH_BUS_PTR(USART1_BASE))
-#define DMA1 ((DMA_TypeDef *)PERIPH_BUS_PTR(DMA1_BASE))
-#define DMA1_Channel1 ((DMA_Channel_TypeDef *)PERIPH_BUS_PTR(DMA1_Channel1_BASE))
-#define DMA1_Channel2 ((DMA_Channel_TypeDef *)PERIPH_BUS_PTR(DMA1_Channel2_BASE))
-#define DMA1_Channel3 ((DMA_Channel_TypeDef *)PERIPH_BUS_PTR(DMA1_Channel3_BASE))
-#define DMA1_Channel4 ((DMA_Channel_TypeDef *)PERIPH_BUS_PTR(DMA1_Channel4_BASE))
-#define DMA1_Channel5 ((DMA_Channel_TypeDef *)PERIPH_BUS_PTR(DMA1_Channel5_BASE))
-#define DMA1_Channel6 ((DMA_Channel_TypeDef *)PERIPH_BUS_PTR(DMA1_Channel6_BASE))
-#define DMA1_Channel7 ((DMA_Channel_TypeDef *)PERIPH_BUS_PTR(DMA1_Channel7_BASE))
-#define DMA2 ((DMA_TypeDef *)PERIPH_BUS_PTR(DMA2_BASE))
-#define DMA2_Channel1 ((DMA_Channel_TypeDef *)PERIPH_BUS_PTR(DMA2_Channel1_BASE))
-#define DMA2_Channel2 ((DMA_Channel_TypeDef *)PERIPH_BUS_PTR(DMA2_Channel2_BASE))
-#define DMA2_Channel3 ((DMA_Channel_TypeDef *)PERIPH_BUS_PTR(DMA2_Channel3_BASE))
-#define DMA2_Channel4 ((DMA_Channel_TypeDef *)PERIPH_BUS_PTR(DMA2_Channel4_BASE))
-#define DMA2_Channel5 ((DMA_Channel_TypeDef *)PERIPH_BUS_PTR(DMA2_Channel5_BASE))
-#define RCC ((RCC_TypeDef *)PERIPH_BUS_PTR(RCC_BASE))
-#define FLASH ((FLASH_TypeDef *)PERIPH_BUS_PTR(FLASH_R_BASE))
-#define CRC ((CRC_TypeDef *)PERIPH_BUS_PTR(CRC_BASE))
-#define FSMC_Bank1 ((FSMC_Bank1_TypeDef *)PERIPH_FSMC_PTR(FSMC_Bank1_R_BASE))
-#define FSMC_Bank1E ((FSMC_Bank1E_TypeDef *)PERIPH_FSMC_PTR(FSMC_Bank1E_R_BASE))
-#define SysTick ((SysTick_Type *)PERIPH_SCS_PTR(SysTick_BASE))
-#define NVIC ((NVIC_Type *)PERIPH_SCS_PTR(NVIC_BASE))
-#define SCB ((SCB_Type *)PERIPH_SCS_PTR(SCB_BASE))
+#define TIM2 ((TIM_TypeDef*)PERIPH_BUS_PTR(TIM2_BASE))
+#define TIM3 ((TIM_TypeDef*)PERIPH_BUS_PTR(TIM3_BASE))
+#define TIM4 ((TIM_TypeDef*)PERIPH_BUS_PTR(TIM4_BASE))
+#define TIM5 ((TIM_TypeDef*)PERIPH_BUS_PTR(TIM5_BASE))
+#define TIM6 ((TIM_TypeDef*)PERIPH_BUS_PTR(TIM6_BASE))
+#define TIM7 ((TIM_TypeDef*)PERIPH_BUS_PTR(TIM7_BASE))
+#define IWDG ((IWDG_TypeDef*)PERIPH_BUS_PTR(IWDG_BASE))
+#define SPI2 ((SPI_TypeDef*)PERIPH_BUS_PTR(SPI2_BASE))
+#define SPI3 ((SPI_TypeDef*)PERIPH_BUS_PTR(SPI3_BASE))
+#define USART2 ((USART_TypeDef*)PERIPH_BUS_PTR(USART2_BASE))
+#define USART3 ((USART_TypeDef*)PERIPH_BUS_PTR(USART3_BASE))
+#define UART4 ((USART_TypeDef*)PERIPH_BUS_PTR(UART4_BASE))
+#define UART5 ((USART_TypeDef*)PERIPH_BUS_PTR(UART5_BASE))
+#define USB ((USB_TypeDef*)PERIPH_BUS_PTR(USB_BASE))
+#define DAC ((DAC_TypeDef*)PERIPH_BUS_PTR(DAC_BASE))
+#define AFIO ((AFIO_TypeDef*)PERIPH_BUS_PTR(AFIO_BASE))
+#define EXTI ((EXTI_TypeDef*)PERIPH_BUS_PTR(EXTI_BASE))
+#define GPIOA ((GPIO_TypeDef*)PERIPH_BUS_PTR(GPIOA_BASE))
+#define GPIOB ((GPIO_TypeDef*)PERIPH_BUS_PTR(GPIOB_BASE))
+#define GPIOC ((GPIO_TypeDef*)PERIPH_BUS_PTR(GPIOC_BASE))
+#define GPIOD ((GPIO_TypeDef*)PERIPH_BUS_PTR(GPIOD_BASE))
+#define GPIOE ((GPIO_TypeDef*)PERIPH_BUS_PTR(GPIOE_BASE))
+#define GPIOF ((GPIO_TypeDef*)PERIPH_BUS_PTR(GPIOF_BASE))
+#define GPIOG ((GPIO_TypeDef*)PERIPH_BUS_PTR(GPIOG_BASE))
+#define ADC1 ((ADC_TypeDef*)PERIPH_BUS_PTR(ADC1_BASE))
+#define ADC2 ((ADC_TypeDef*)PERIPH_BUS_PTR(ADC2_BASE))
+#define ADC3 ((ADC_TypeDef*)PERIPH_BUS_PTR(ADC3_BASE))
+#define TIM1 ((TIM_TypeDef*)PERIPH_BUS_PTR(TIM1_BASE))
+#define SPI1 ((SPI_TypeDef*)PERIPH_BUS_PTR(SPI1_BASE))
+#define TIM8 ((TIM_TypeDef*)PERIPH_BUS_PTR(TIM8_BASE))
+#define USART1 ((USART_TypeDef*)PERIPH_BUS_PTR(USART1_BASE))
+#define DMA1 ((DMA_TypeDef*)PERIPH_BUS_PTR(DMA1_BASE))
+#define DMA1_Channel1 ((DMA_Channel_TypeDef*)PERIPH_BUS_PTR(DMA1_Channel1_BASE))
+#define DMA1_Channel2 ((DMA_Channel_TypeDef*)PERIPH_BUS_PTR(DMA1_Channel2_BASE))
+#define DMA1_Channel3 ((DMA_Channel_TypeDef*)PERIPH_BUS_PTR(DMA1_Channel3_BASE))
+#define DMA1_Channel4 ((DMA_Channel_TypeDef*)PERIPH_BUS_PTR(DMA1_Channel4_BASE))
+#define DMA1_Channel5 ((DMA_Channel_TypeDef*)PERIPH_BUS_PTR(DMA1_Channel5_BASE))
+#define DMA1_Channel6 ((DMA_Channel_TypeDef*)PERIPH_BUS_PTR(DMA1_Channel6_BASE))
+#define DMA1_Channel7 ((DMA_Channel_TypeDef*)PERIPH_BUS_PTR(DMA1_Channel7_BASE))
+#define DMA2 ((DMA_TypeDef*)PERIPH_BUS_PTR(DMA2_BASE))
+#define DMA2_Channel1 ((DMA_Channel_TypeDef*)PERIPH_BUS_PTR(DMA2_Channel1_BASE))
+#define DMA2_Channel2 ((DMA_Channel_TypeDef*)PERIPH_BUS_PTR(DMA2_Channel2_BASE))
+#define DMA2_Channel3 ((DMA_Channel_TypeDef*)PERIPH_BUS_PTR(DMA2_Channel3_BASE))
+#define DMA2_Channel4 ((DMA_Channel_TypeDef*)PERIPH_BUS_PTR(DMA2_Channel4_BASE))
+#define DMA2_Channel5 ((DMA_Channel_TypeDef*)PERIPH_BUS_PTR(DMA2_Channel5_BASE))
+#define RCC ((RCC_TypeDef*)PERIPH_BUS_PTR(RCC_BASE))
+#define FLASH ((FLASH_TypeDef*)PERIPH_BUS_PTR(FLASH_R_BASE))
+#define CRC ((CRC_TypeDef*)PERIPH_BUS_PTR(CRC_BASE))
+#define FSMC_Bank1 ((FSMC_Bank1_TypeDef*)PERIPH_FSMC_PTR(FSMC_Bank1_R_BASE))
+#define FSMC_Bank1E ((FSMC_Bank1E_TypeDef*)PERIPH_FSMC_PTR(FSMC_Bank1E_R_BASE))
+#define SysTick ((SysTick_Type*)PERIPH_SCS_PTR(SysTick_BASE))
+#define NVIC ((NVIC_Type*)PERIPH_SCS_PTR(NVIC_BASE))
+#define SCB ((SCB_Type*)PERIPH_SCS_PTR(SCB_BASE))
 
 #ifdef __cplusplus
 }

@@ -9,7 +9,8 @@
 extern "C" {
 #endif
 
-typedef struct {
+typedef struct
+{
     uint16_t SPI_Direction;
     uint16_t SPI_Mode;
     uint16_t SPI_DataSize;
@@ -51,13 +52,13 @@ typedef struct {
 #define SPI_I2S_FLAG_OVR SPI_SR_OVR
 #define SPI_I2S_FLAG_BSY SPI_SR_BSY
 
-void SPI_I2S_DeInit(SPI_TypeDef *spi);
-void SPI_Init(SPI_TypeDef *spi, const SPI_InitTypeDef *init);
-void SPI_StructInit(SPI_InitTypeDef *init);
-void SPI_Cmd(SPI_TypeDef *spi, FunctionalState state);
-void SPI_I2S_SendData(SPI_TypeDef *spi, uint16_t data);
-uint16_t SPI_I2S_ReceiveData(SPI_TypeDef *spi);
-FlagStatus SPI_I2S_GetFlagStatus(SPI_TypeDef *spi, uint16_t flag);
+void SPI_I2S_DeInit(SPI_TypeDef* spi);
+void SPI_Init(SPI_TypeDef* spi, const SPI_InitTypeDef* init);
+void SPI_StructInit(SPI_InitTypeDef* init);
+void SPI_Cmd(SPI_TypeDef* spi, FunctionalState state);
+void SPI_I2S_SendData(SPI_TypeDef* spi, uint16_t data);
+uint16_t SPI_I2S_ReceiveData(SPI_TypeDef* spi);
+FlagStatus SPI_I2S_GetFlagStatus(SPI_TypeDef* spi, uint16_t flag);
 
 #ifdef __cplusplus
 }

@@ -9,7 +9,8 @@
 extern "C" {
 #endif
 
-typedef struct {
+typedef struct
+{
     uint16_t TIM_Prescaler;
     uint16_t TIM_CounterMode;
     uint16_t TIM_Period;
@@ -17,7 +18,8 @@ typedef struct {
     uint8_t TIM_RepetitionCounter; /* TIM1 and TIM8 only */
 } TIM_TimeBaseInitTypeDef;
 
-typedef struct {
+typedef struct
+{
     uint16_t TIM_OCMode;
     uint16_t TIM_OutputState;
     uint16_t TIM_OutputNState;
@@ -28,7 +30,8 @@ typedef struct {
     uint16_t TIM_OCNIdleState;
 } TIM_OCInitTypeDef;
 
-typedef struct {
+typedef struct
+{
     uint16_t TIM_Channel;
     uint16_t TIM_ICPolarity;
     uint16_t TIM_ICSelection;
@@ -104,41 +107,42 @@ typedef struct {
 #define TIM_PSCReloadMode_Update 0x0000u
 #define TIM_PSCReloadMode_Immediate 0x0001u
 
-void TIM_DeInit(TIM_TypeDef *tim);
-void TIM_TimeBaseInit(TIM_TypeDef *tim, const TIM_TimeBaseInitTypeDef *init);
-void TIM_TimeBaseStructInit(TIM_TimeBaseInitTypeDef *init);
-void TIM_OC1Init(TIM_TypeDef *tim, const TIM_OCInitTypeDef *init);
-void TIM_OC2Init(TIM_TypeDef *tim, const TIM_OCInitTypeDef *init);
-void TIM_OC3Init(TIM_TypeDef *tim, const TIM_OCInitTypeDef *init);
-void TIM_OC4Init(TIM_TypeDef *tim, const TIM_OCInitTypeDef *init);
-void TIM_OCStructInit(TIM_OCInitTypeDef *init);
-void TIM_OC1PreloadConfig(TIM_TypeDef *tim, uint16_t preload);
-void TIM_OC2PreloadConfig(TIM_TypeDef *tim, uint16_t preload);
-void TIM_OC3PreloadConfig(TIM_TypeDef *tim, uint16_t preload);
-void TIM_OC4PreloadConfig(TIM_TypeDef *tim, uint16_t preload);
-void TIM_ICInit(TIM_TypeDef *tim, const TIM_ICInitTypeDef *init);
-void TIM_ICStructInit(TIM_ICInitTypeDef *init);
-void TIM_EncoderInterfaceConfig(TIM_TypeDef *tim, uint16_t mode, uint16_t ic1_polarity, uint16_t ic2_polarity);
-void TIM_ARRPreloadConfig(TIM_TypeDef *tim, FunctionalState state);
-void TIM_Cmd(TIM_TypeDef *tim, FunctionalState state);
-void TIM_CtrlPWMOutputs(TIM_TypeDef *tim, FunctionalState state); /* TIM1, TIM8 main output */
-void TIM_ITConfig(TIM_TypeDef *tim, uint16_t it, FunctionalState state);
-void TIM_SelectOutputTrigger(TIM_TypeDef *tim, uint16_t source);
-void TIM_InternalClockConfig(TIM_TypeDef *tim);
-void TIM_PrescalerConfig(TIM_TypeDef *tim, uint16_t prescaler, uint16_t reload_mode);
-void TIM_SetCounter(TIM_TypeDef *tim, uint16_t value);
-uint16_t TIM_GetCounter(TIM_TypeDef *tim);
-void TIM_SetAutoreload(TIM_TypeDef *tim, uint16_t value);
-void TIM_SetCompare1(TIM_TypeDef *tim, uint16_t value);
-void TIM_SetCompare2(TIM_TypeDef *tim, uint16_t value);
-void TIM_SetCompare3(TIM_TypeDef *tim, uint16_t value);
-void TIM_SetCompare4(TIM_TypeDef *tim, uint16_t value);
-uint16_t TIM_GetCapture1(TIM_TypeDef *tim);
-uint16_t TIM_GetCapture2(TIM_TypeDef *tim);
-FlagStatus TIM_GetFlagStatus(TIM_TypeDef *tim, uint16_t flag);
-void TIM_ClearFlag(TIM_TypeDef *tim, uint16_t flags);
-ITStatus TIM_GetITStatus(TIM_TypeDef *tim, uint16_t it);
-void TIM_ClearITPendingBit(TIM_TypeDef *tim, uint16_t it);
+void TIM_DeInit(TIM_TypeDef* tim);
+void TIM_TimeBaseInit(TIM_TypeDef* tim, const TIM_TimeBaseInitTypeDef* init);
+void TIM_TimeBaseStructInit(TIM_TimeBaseInitTypeDef* init);
+void TIM_OC1Init(TIM_TypeDef* tim, const TIM_OCInitTypeDef* init);
+void TIM_OC2Init(TIM_TypeDef* tim, const TIM_OCInitTypeDef* init);
+void TIM_OC3Init(TIM_TypeDef* tim, const TIM_OCInitTypeDef* init);
+void TIM_OC4Init(TIM_TypeDef* tim, const TIM_OCInitTypeDef* init);
+void TIM_OCStructInit(TIM_OCInitTypeDef* init);
+void TIM_OC1PreloadConfig(TIM_TypeDef* tim, uint16_t preload);
+void TIM_OC2PreloadConfig(TIM_TypeDef* tim, uint16_t preload);
+void TIM_OC3PreloadConfig(TIM_TypeDef* tim, uint16_t preload);
+void TIM_OC4PreloadConfig(TIM_TypeDef* tim, uint16_t preload);
+void TIM_ICInit(TIM_TypeDef* tim, const TIM_ICInitTypeDef* init);
+void TIM_ICStructInit(TIM_ICInitTypeDef* init);
+void TIM_EncoderInterfaceConfig(TIM_TypeDef* tim, uint16_t mode, uint16_t ic1_polarity,
+                                uint16_t ic2_polarity);
+void TIM_ARRPreloadConfig(TIM_TypeDef* tim, FunctionalState state);
+void TIM_Cmd(TIM_TypeDef* tim, FunctionalState state);
+void TIM_CtrlPWMOutputs(TIM_TypeDef* tim, FunctionalState state); /* TIM1, TIM8 main output */
+void TIM_ITConfig(TIM_TypeDef* tim, uint16_t it, FunctionalState state);
+void TIM_SelectOutputTrigger(TIM_TypeDef* tim, uint16_t source);
+void TIM_InternalClockConfig(TIM_TypeDef* tim);
+void TIM_PrescalerConfig(TIM_TypeDef* tim, uint16_t prescaler, uint16_t reload_mode);
+void TIM_SetCounter(TIM_TypeDef* tim, uint16_t value);
+uint16_t TIM_GetCounter(TIM_TypeDef* tim);
+void TIM_SetAutoreload(TIM_TypeDef* tim, uint16_t value);
+void TIM_SetCompare1(TIM_TypeDef* tim, uint16_t value);
+void TIM_SetCompare2(TIM_TypeDef* tim, uint16_t value);
+void TIM_SetCompare3(TIM_TypeDef* tim, uint16_t value);
+void TIM_SetCompare4(TIM_TypeDef* tim, uint16_t value);
+uint16_t TIM_GetCapture1(TIM_TypeDef* tim);
+uint16_t TIM_GetCapture2(TIM_TypeDef* tim);
+FlagStatus TIM_GetFlagStatus(TIM_TypeDef* tim, uint16_t flag);
+void TIM_ClearFlag(TIM_TypeDef* tim, uint16_t flags);
+ITStatus TIM_GetITStatus(TIM_TypeDef* tim, uint16_t it);
+void TIM_ClearITPendingBit(TIM_TypeDef* tim, uint16_t it);
 
 #ifdef __cplusplus
 }

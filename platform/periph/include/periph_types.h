@@ -25,8 +25,21 @@ typedef volatile uint32_t vu32;
 typedef volatile uint16_t vu16;
 typedef volatile uint8_t vu8;
 
-typedef enum { RESET = 0, SET = !RESET } FlagStatus, ITStatus;
-typedef enum { DISABLE = 0, ENABLE = !DISABLE } FunctionalState;
-typedef enum { ERROR = 0, SUCCESS = !ERROR } ErrorStatus;
+typedef enum
+{
+    RESET = 0,
+    SET = !RESET
+} FlagStatus,
+    ITStatus;
+typedef enum
+{
+    DISABLE = 0,
+    ENABLE = !DISABLE
+} FunctionalState;
+typedef enum
+{
+    ERROR = 0,
+    SUCCESS = !ERROR
+} ErrorStatus;
 
 #endif /* PERIPH_TYPES_H */

@@ -9,7 +9,8 @@
 extern "C" {
 #endif
 
-typedef struct {
+typedef struct
+{
     uint32_t USART_BaudRate;
     uint16_t USART_WordLength;
     uint16_t USART_StopBits;
@@ -62,22 +63,22 @@ typedef struct {
 #define USART_DMAReq_Tx USART_CR3_DMAT
 #define USART_DMAReq_Rx USART_CR3_DMAR
 
-void USART_DeInit(USART_TypeDef *usart);
+void USART_DeInit(USART_TypeDef* usart);
 /* The baud-rate divider comes from the current bus clock (APB2 for USART1,
  * APB1 for the others); a baud rate of 0 leaves the divider unchanged. */
-void USART_Init(USART_TypeDef *usart, const USART_InitTypeDef *init);
-void USART_StructInit(USART_InitTypeDef *init);
-void USART_Cmd(USART_TypeDef *usart, FunctionalState state);
-void USART_ITConfig(USART_TypeDef *usart, uint16_t it, FunctionalState state);
-void USART_DMACmd(USART_TypeDef *usart, uint16_t requests, FunctionalState state);
-void USART_SendData(USART_TypeDef *usart, uint16_t data);
-uint16_t USART_ReceiveData(USART_TypeDef *usart);
-FlagStatus USART_GetFlagStatus(USART_TypeDef *usart, uint16_t flag);
+void USART_Init(USART_TypeDef* usart, const USART_InitTypeDef* init);
+void USART_StructInit(USART_InitTypeDef* init);
+void USART_Cmd(USART_TypeDef* usart, FunctionalState state);
+void USART_ITConfig(USART_TypeDef* usart, uint16_t it, FunctionalState state);
+void USART_DMACmd(USART_TypeDef* usart, uint16_t requests, FunctionalState state);
+void USART_SendData(USART_TypeDef* usart, uint16_t data);
+uint16_t USART_ReceiveData(USART_TypeDef* usart);
+FlagStatus USART_GetFlagStatus(USART_TypeDef* usart, uint16_t flag);
 /* Clears TC, RXNE, LBD or CTS (the others clear by the read sequence of the
  * status then the data register). */
-void USART_ClearFlag(USART_TypeDef *usart, uint16_t flags);
-ITStatus USART_GetITStatus(USART_TypeDef *usart, uint16_t it);
-void USART_ClearITPendingBit(USART_TypeDef *usart, uint16_t it);
+void USART_ClearFlag(USART_TypeDef* usart, uint16_t flags);
+ITStatus USART_GetITStatus(USART_TypeDef* usart, uint16_t it);
+void USART_ClearITPendingBit(USART_TypeDef* usart, uint16_t it);
 
 #ifdef __cplusplus
 }

@@ -1,8 +1,8 @@
 #include "vantrel.h"
 void user_main()
 {
-      while(switch_state(5) == 0)
-      {
-            wait(0.1);
-      }
+    while (switch_state(5) == 0)
+    {
+        wait(0.1);
+    }
 }

@@ -1,7 +1,7 @@
 #include "vantrel.h"
 void user_main()
 {
-      while(switch_state(5) == 0)
-      {
-      }
+    while (switch_state(5) == 0)
+    {
+    }
 }

@@ -34,8 +34,7 @@ QString mime()
 }
 
 // Runs the event loop until the condition holds or the patience is spent.
-template <typename Condition>
-bool waitFor(Condition condition)
+template <typename Condition> bool waitFor(Condition condition)
 {
     const QDeadlineTimer deadline(PatienceMs);
     while (!condition())
@@ -44,7 +43,8 @@ bool waitFor(Condition condition)
             return false;
         QEventLoop loop;
         QTimer::singleShot(PollMs, &loop, &QEventLoop::quit);
-        QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &loop, &QEventLoop::quit);
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &loop,
+                         &QEventLoop::quit);
         loop.exec();
     }
     return true;

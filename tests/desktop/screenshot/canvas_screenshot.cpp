@@ -32,7 +32,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     qRegisterMetaType<modulesId>("modulesId");
-    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("canvas.png");
+    const QString output =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("canvas.png");
 
     MainWindow window;
     // No window manager maximises it on a bare X server.
@@ -48,15 +49,14 @@ int main(int argc, char* argv[])
 
     // Blocks arrive as the palette sends them: forward, a loop with a wait
     // inside, and a piano block as a loose chain below.
-    auto dropOn = [&view](int type, const supermodule* target, int kind)
-    {
+    auto dropOn = [&view](int type, const supermodule* target, int kind) {
         const auto mime = paletteDragMime(type);
         std::unique_ptr<supermodule> probe(createModuleById(type));
         const QSizeF size = probe->boundingRect().size();
         probe.reset();
-        const QPoint at = target ? dropPointOnConnector(view, size, target, kind)
-                                 : view.mapFromScene(view.mainStartModule()->scenePos() +
-                                                     QPointF(300, 420));
+        const QPoint at =
+            target ? dropPointOnConnector(view, size, target, kind)
+                   : view.mapFromScene(view.mainStartModule()->scenePos() + QPointF(300, 420));
         dragAndDrop(view, mime.get(), at);
         return view.selectModule();
     };

@@ -18,8 +18,7 @@ bool ScreenshotSteps::saveScreen(const QString& path, QImage& shot) const
     shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     if (!shot.save(path))
         return false;
-    std::printf("%s: saved %s (%dx%d)\n", m_program, qPrintable(path), shot.width(),
-                shot.height());
+    std::printf("%s: saved %s (%dx%d)\n", m_program, qPrintable(path), shot.width(), shot.height());
     return true;
 }
 

@@ -57,9 +57,11 @@ QString chainText(const supermodule* block, bool withPositions)
         if (withPositions)
             text += QStringLiteral(" @%1,%2").arg(qRound(block->x())).arg(qRound(block->y()));
         if (block->m_left)
-            text += QStringLiteral(" L[") + chainText(block->m_left, withPositions) + QLatin1Char(']');
+            text +=
+                QStringLiteral(" L[") + chainText(block->m_left, withPositions) + QLatin1Char(']');
         if (block->m_right)
-            text += QStringLiteral(" R[") + chainText(block->m_right, withPositions) + QLatin1Char(']');
+            text +=
+                QStringLiteral(" R[") + chainText(block->m_right, withPositions) + QLatin1Char(']');
         parts.append(text);
     }
     return parts.join(QStringLiteral(" -> "));

@@ -38,8 +38,8 @@ void releaseLeft(KTProgramView& view, QPoint at);
 
 // View point where a palette drag puts the dragged block's left middle onto
 // the connector's left middle (the closest docking the connector allows).
-QPoint dropPointOnConnector(KTProgramView& view, QSizeF draggedSize,
-                            const supermodule* target, int connectorKind);
+QPoint dropPointOnConnector(KTProgramView& view, QSizeF draggedSize, const supermodule* target,
+                            int connectorKind);
 
 // The block's connector of the kind (NextConnectorKind and the others), or
 // null.

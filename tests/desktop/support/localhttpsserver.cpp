@@ -25,8 +25,7 @@ ThrowAwayAuthority::ThrowAwayAuthority()
         !openssl({"req", "-newkey", ec, "-pkeyopt", curve, "-nodes", "-keyout", "server.key",
                   "-out", "server.csr", "-subj", "/CN=127.0.0.1"}) ||
         !openssl({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-                  "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile",
-                  "server.ext"}))
+                  "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext"}))
         return;
 
     auto read = [this](const char* name) {
@@ -47,8 +46,9 @@ bool ThrowAwayAuthority::openssl(const QStringList& arguments)
     process.start(QStringLiteral("openssl"), arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
     {
-        m_error = QStringLiteral("openssl %1 failed: %2")
-                      .arg(arguments.first(), QString::fromLocal8Bit(process.readAllStandardError()));
+        m_error =
+            QStringLiteral("openssl %1 failed: %2")
+                .arg(arguments.first(), QString::fromLocal8Bit(process.readAllStandardError()));
         return false;
     }
     return true;
@@ -177,9 +177,9 @@ QByteArray TestPublisher::publicKey() const
 {
     QByteArray raw(32, '\0');
     size_t size = size_t(raw.size());
-    if (!m_key || EVP_PKEY_get_raw_public_key(static_cast<EVP_PKEY*>(m_key),
-                                              reinterpret_cast<unsigned char*>(raw.data()),
-                                              &size) != 1)
+    if (!m_key ||
+        EVP_PKEY_get_raw_public_key(static_cast<EVP_PKEY*>(m_key),
+                                    reinterpret_cast<unsigned char*>(raw.data()), &size) != 1)
         return QByteArray();
     return raw.left(int(size));
 }
@@ -191,7 +191,8 @@ QByteArray TestPublisher::sign(const QByteArray& message) const
     EVP_MD_CTX* context = EVP_MD_CTX_new();
     const bool ok =
         context && m_key &&
-        EVP_DigestSignInit(context, nullptr, nullptr, nullptr, static_cast<EVP_PKEY*>(m_key)) == 1 &&
+        EVP_DigestSignInit(context, nullptr, nullptr, nullptr, static_cast<EVP_PKEY*>(m_key)) ==
+            1 &&
         EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &size,
                        reinterpret_cast<const unsigned char*>(message.constData()),
                        size_t(message.size())) == 1;

@@ -46,7 +46,7 @@ struct CannedResponse
 {
     enum Ending
     {
-        Complete,   // the whole body, then the connection closes
+        Complete,    // the whole body, then the connection closes
         DropHalfway, // half the body, then the connection closes
         HoldHalfway, // half the body, then nothing more
         Silent,      // reads the request and never answers

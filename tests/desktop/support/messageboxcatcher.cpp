@@ -11,22 +11,20 @@ void MessageBoxCatcher::arm()
     auto* poll = new QTimer;
     poll->setInterval(0);
     auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout,
-                     [this, poll, tries]()
-                     {
-                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                         if (box)
-                         {
-                             seen = true;
-                             title = box->windowTitle();
-                             text = box->text();
-                             box->accept();
-                         }
-                         if (box || ++*tries > 1000)
-                         {
-                             poll->stop();
-                             poll->deleteLater();
-                         }
-                     });
+    QObject::connect(poll, &QTimer::timeout, [this, poll, tries]() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box)
+        {
+            seen = true;
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        }
+        if (box || ++*tries > 1000)
+        {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
     poll->start();
 }

@@ -19,11 +19,23 @@ class FakeUpdateHost : public UpdateHost
 {
 public:
     QStringList ignoredVersions() const override { return ignored; }
-    void setIgnoredVersions(const QStringList& versions) override { ignored = versions; ++saves; }
+    void setIgnoredVersions(const QStringList& versions) override
+    {
+        ignored = versions;
+        ++saves;
+    }
     QString installerDeleted() const override { return deleted; }
-    void setInstallerDeleted(const QString& value) override { deleted = value; ++saves; }
+    void setInstallerDeleted(const QString& value) override
+    {
+        deleted = value;
+        ++saves;
+    }
     void showFirmwareReminder() override { ++reminders; }
-    bool askFirmwareCopy(QWidget*) override { ++questions; return copyAnswer; }
+    bool askFirmwareCopy(QWidget*) override
+    {
+        ++questions;
+        return copyAnswer;
+    }
     void copyFirmwareToController(const BuildSettings& settings) override
     {
         copiedFirmware << settings.stockFirmwarePath;

@@ -21,7 +21,8 @@ inline constexpr uint8_t kStepDoneRegister = 81;
 
 // What the servos were told, step by step: servo 1's position in the last
 // synchronous write before each "step done" broadcast.
-struct Playback {
+struct Playback
+{
     std::vector<int> stepTargets;
     std::vector<std::pair<uint32_t, int>> servo1Frames; // ms, position
 };
@@ -30,24 +31,31 @@ inline Playback decode()
 {
     Playback p;
     int last = -1;
-    for (size_t i = 0; i < periph_sim_servo_frame_count(); ++i) {
-        const PeriphSimServoFrame *f = periph_sim_servo_frame(i);
-        const uint8_t *b = f->bytes;
-        if (b[2] == 0xFE && b[4] == 0x83) {
-            for (size_t at = 7; at + 5 < f->length; at += 5) {
-                if (b[at] == 1) {
+    for (size_t i = 0; i < periph_sim_servo_frame_count(); ++i)
+    {
+        const PeriphSimServoFrame* f = periph_sim_servo_frame(i);
+        const uint8_t* b = f->bytes;
+        if (b[2] == 0xFE && b[4] == 0x83)
+        {
+            for (size_t at = 7; at + 5 < f->length; at += 5)
+            {
+                if (b[at] == 1)
+                {
                     last = b[at + 1] | b[at + 2] << 8;
                     p.servo1Frames.push_back({f->ms, last});
                 }
             }
-        } else if (b[2] == 0xFE && b[4] == 0x03 && b[5] == kStepDoneRegister) {
+        }
+        else if (b[2] == 0xFE && b[4] == 0x03 && b[5] == kStepDoneRegister)
+        {
             p.stepTargets.push_back(last);
         }
     }
     return p;
 }
 
-class MotionPlayer : public ServoBus {
+class MotionPlayer : public ServoBus
+{
 protected:
     void SetUp() override
     {
@@ -63,8 +71,8 @@ protected:
         s_user = {};
     }
 
-    void load(const MotionBlock &block) { load(block.data(), block.size()); }
-    void load(const void *bytes, size_t size)
+    void load(const MotionBlock& block) { load(block.data(), block.size()); }
+    void load(const void* bytes, size_t size)
     {
         ASSERT_EQ(periph_sim_nor_load(FLASH_MOTION_BASE, bytes, size), 1);
     }
@@ -78,25 +86,29 @@ protected:
         host_kernel_run_for(ms);
     }
 
-    static void servoLoop(void *)
+    static void servoLoop(void*)
     {
-        for (;;) {
+        for (;;)
+        {
             s_lastAction = play_page_action();
             vTaskDelay(10);
         }
     }
-    static void userTask(void *)
+    static void userTask(void*)
     {
-        if (s_user) {
+        if (s_user)
+        {
             s_user();
         }
-        for (;;) {
+        for (;;)
+        {
             vTaskDelay(10);
         }
     }
     static void waitForSteps(size_t steps)
     {
-        while (decode().stepTargets.size() < steps) {
+        while (decode().stepTargets.size() < steps)
+        {
             vTaskDelay(1);
         }
     }

@@ -13,14 +13,16 @@
 #include "stm32f10x.h"
 #include "tick_power_up.h"
 
-class MotorBoard : public ::testing::Test {
+class MotorBoard : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         host_kernel_reset();
         periph_sim_reset();
         SystemInit();
-        for (int m = 0; m < kMotorCount; ++m) {
+        for (int m = 0; m < kMotorCount; ++m)
+        {
             s_chMotorReverseFlag[m] = 0;
             s_chMotorStallingFlag[m] = 0;
             s_ChRecoverCount[m] = 0;
@@ -42,8 +44,10 @@ protected:
     // Milliseconds until `done` holds, at most `limit`; -1 if it never does.
     template <typename Done> long msUntil(Done done, long limit)
     {
-        for (long ms = 0; ms <= limit; ++ms) {
-            if (done()) {
+        for (long ms = 0; ms <= limit; ++ms)
+        {
+            if (done())
+            {
                 return ms;
             }
             periph_sim_advance_ms(1);

@@ -19,7 +19,8 @@
 
 using Bytes = std::vector<uint8_t>;
 
-class ServoBus : public ::testing::Test {
+class ServoBus : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -37,13 +38,14 @@ protected:
 
     static Bytes frame(size_t index)
     {
-        const PeriphSimServoFrame *f = periph_sim_servo_frame(index);
+        const PeriphSimServoFrame* f = periph_sim_servo_frame(index);
         return f == nullptr ? Bytes() : Bytes(f->bytes, f->bytes + f->length);
     }
     static std::vector<Bytes> frames()
     {
         std::vector<Bytes> all;
-        for (size_t i = 0; i < periph_sim_servo_frame_count(); ++i) {
+        for (size_t i = 0; i < periph_sim_servo_frame_count(); ++i)
+        {
             all.push_back(frame(i));
         }
         return all;
@@ -52,7 +54,8 @@ protected:
     static Bytes framed(Bytes body)
     {
         unsigned sum = 0;
-        for (size_t i = 2; i < body.size(); ++i) {
+        for (size_t i = 2; i < body.size(); ++i)
+        {
             sum += body[i];
         }
         body.push_back(uint8_t(~sum));

@@ -13,15 +13,18 @@
 
 extern "C" int vantrel_firmware_main(void);
 
-namespace {
+namespace
+{
 
-struct Sample {
+struct Sample
+{
     uint32_t ms;
     int32_t left, right;
     int32_t leftIdle, rightIdle;
 };
 
-class DriveProgram : public ::testing::Test {
+class DriveProgram : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -44,11 +47,13 @@ TEST_F(DriveProgram, DrivesTurnsSetsTheServoAndPlaysThePage)
     vantrel_firmware_main();
     std::vector<Sample> samples;
     uint32_t start = 0;
-    while (xTaskGetTickCount() < 4500) {
+    while (xTaskGetTickCount() < 4500)
+    {
         host_kernel_run_for(1);
         const uint32_t ms = xTaskGetTickCount();
         samples.push_back({ms, pid[0].target, pid[1].target, pid[0].idle, pid[1].idle});
-        if (start == 0 && pid[0].target != 0) {
+        if (start == 0 && pid[0].target != 0)
+        {
             start = ms;
         }
     }
@@ -56,20 +61,28 @@ TEST_F(DriveProgram, DrivesTurnsSetsTheServoAndPlaysThePage)
     // and 2 answer (a 10 ms reply window and 2 ms to settle each), the 18 others take two
     // 10 ms windows each.
     EXPECT_EQ(start, 384u) << "the motors start once the scan is over, as on the board";
-    for (const Sample &s : samples) {
+    for (const Sample& s : samples)
+    {
         SCOPED_TRACE(s.ms);
         const uint32_t t = s.ms - start;
-        if (s.ms < start) {
+        if (s.ms < start)
+        {
             EXPECT_EQ(s.left, 0);
-        } else if (t < 1000) {
+        }
+        else if (t < 1000)
+        {
             EXPECT_EQ(s.left, 32);
             EXPECT_EQ(s.right, -32);
             EXPECT_EQ(s.leftIdle, 0);
-        } else if (t > 1000 && t < 1500) {
+        }
+        else if (t > 1000 && t < 1500)
+        {
             EXPECT_EQ(s.left, -32);
             EXPECT_EQ(s.right, -32);
             EXPECT_EQ(s.rightIdle, 0);
-        } else if (t > 1500) {
+        }
+        else if (t > 1500)
+        {
             EXPECT_EQ(s.leftIdle, 1);
             EXPECT_EQ(s.rightIdle, 1);
         }
@@ -79,18 +92,23 @@ TEST_F(DriveProgram, DrivesTurnsSetsTheServoAndPlaysThePage)
     // The servo block: prepared once, then its goal; then the page's steps.
     std::vector<Bytes> servo1;
     std::vector<Bytes> sync;
-    for (size_t i = 0; i < periph_sim_servo_frame_count(); ++i) {
-        const PeriphSimServoFrame *f = periph_sim_servo_frame(i);
+    for (size_t i = 0; i < periph_sim_servo_frame_count(); ++i)
+    {
+        const PeriphSimServoFrame* f = periph_sim_servo_frame(i);
         const Bytes bytes(f->bytes, f->bytes + f->length);
-        if (bytes[2] == 1 && bytes[4] == 3) {
+        if (bytes[2] == 1 && bytes[4] == 3)
+        {
             servo1.push_back(bytes);
-        } else if (bytes[4] == 0x83) {
+        }
+        else if (bytes[4] == 0x83)
+        {
             sync.push_back(bytes);
         }
     }
     const Bytes goal = {0xFF, 0xFF, 0x01, 0x07, 0x03, 0x1E, 0x6C, 0x01, 0xCC, 0x02};
     bool goalSeen = false;
-    for (const Bytes &f : servo1) {
+    for (const Bytes& f : servo1)
+    {
         goalSeen |= Bytes(f.begin(), f.end() - 1) == goal;
     }
     EXPECT_TRUE(goalSeen) << "servo_ctrl(1, 716, 364, 0)";

@@ -7,9 +7,10 @@
 #include <iterator>
 #include <string>
 
-namespace {
+namespace
+{
 
-std::vector<uint8_t> readFile(const char *path)
+std::vector<uint8_t> readFile(const char* path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -28,7 +29,8 @@ TEST_F(MotionPlayer, PlaysTheMotionEditedOnTheDesktop)
     ASSERT_GT(image.size(), size_t(MOTION_FILE_SIZE + MOTION_FILE_TRAILER_SIZE))
         << STAVLO_EDITED_MOTION_IMAGE << " is missing: the end-to-end download writes it";
     // The block stands just before the 64-byte trailer.
-    const uint8_t *block = image.data() + image.size() - MOTION_FILE_TRAILER_SIZE - MOTION_FILE_SIZE;
+    const uint8_t* block =
+        image.data() + image.size() - MOTION_FILE_TRAILER_SIZE - MOTION_FILE_SIZE;
     load(block, MOTION_FILE_SIZE);
     run([] { play_page(1); }, 2000);
 

@@ -6,15 +6,18 @@
 
 extern "C" volatile uint32_t SystemTimeCnt;
 
-namespace {
+namespace
+{
 
 TEST_F(MotorBoard, SpeedBecomesATargetInCountsPerTick)
 {
-    struct Case {
+    struct Case
+    {
         int32_t speed;
         int32_t target;
     };
-    for (const Case &c : {Case{100, 64}, Case{-50, -32}, Case{1, 0}, Case{-1, 0}, Case{150, 96}}) {
+    for (const Case& c : {Case{100, 64}, Case{-50, -32}, Case{1, 0}, Case{-1, 0}, Case{150, 96}})
+    {
         init_control_tab();
         set_motor(1, c.speed);
         EXPECT_EQ(pid[0].target, c.target) << "speed " << c.speed;
@@ -27,7 +30,8 @@ TEST_F(MotorBoard, SpeedBecomesATargetInCountsPerTick)
     set_motor(5, 50);
     set_motor(0, 50);
     set_motor(-1, 50);
-    for (int m = 0; m < kMotorCount; ++m) {
+    for (int m = 0; m < kMotorCount; ++m)
+    {
         EXPECT_EQ(pid[m].idle, 1);
         EXPECT_EQ(pid[m].target, 0);
     }
@@ -46,23 +50,22 @@ TEST_F(MotorBoard, ReverseSwapsTheDirectionAndTwiceRestoresIt)
 
 TEST_F(MotorBoard, OpenLoopDutyGoesToOneChannelOfTheBridge)
 {
-    struct Case {
+    struct Case
+    {
         int32_t motor, duty;
         int timer, channel;
         uint16_t compare;
         int otherChannel;
     };
     const Case cases[] = {
-        {2, 150, 8, 3, 3600, 4},  // clamped to 100
-        {1, 30, 2, 3, 1080, 4},   // motor 1 is negated
-        {1, -30, 2, 4, 1080, 3},
-        {3, 10, 2, 1, 360, 2},    // motor 3 is negated
-        {3, -10, 2, 2, 360, 1},
-        {4, 50, 8, 2, 1800, 1},
-        {4, -200, 8, 1, 3600, 2},
-        {2, -1, 8, 4, 36, 3},
+        {2, 150, 8, 3, 3600, 4},                         // clamped to 100
+        {1, 30, 2, 3, 1080, 4},                          // motor 1 is negated
+        {1, -30, 2, 4, 1080, 3},  {3, 10, 2, 1, 360, 2}, // motor 3 is negated
+        {3, -10, 2, 2, 360, 1},   {4, 50, 8, 2, 1800, 1},
+        {4, -200, 8, 1, 3600, 2}, {2, -1, 8, 4, 36, 3},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         set_motor_new(c.motor, c.duty);
         EXPECT_EQ(periph_sim_timer_compare(c.timer, c.channel), c.compare)
             << "motor " << c.motor << " duty " << c.duty;
@@ -80,22 +83,24 @@ TEST_F(MotorBoard, OpenLoopDutyGoesToOneChannelOfTheBridge)
 
 TEST_F(MotorBoard, PidStepKeepsItsIntegralInBandClampedAndSignReset)
 {
-    struct Case {
+    struct Case
+    {
         int32_t integralBefore;
         int32_t target, measured;
         int32_t integralAfter;
     };
     const Case cases[] = {
-        {10, 13, 10, 10},     // error 3: inside the band
-        {10, 14, 10, 14},     // error 4 adds 4
-        {-10, 7, 10, -10},    // error -3: inside the band too
-        {40, 0, 5, 0},        // error -5 against a positive integral: reset
-        {-40, 5, 0, 0},       // error 5 against a negative integral: reset
-        {30, 8, 10, 30},      // error -2: no reset, in band
-        {248, 110, 10, 250},  // clamped high
+        {10, 13, 10, 10},    // error 3: inside the band
+        {10, 14, 10, 14},    // error 4 adds 4
+        {-10, 7, 10, -10},   // error -3: inside the band too
+        {40, 0, 5, 0},       // error -5 against a positive integral: reset
+        {-40, 5, 0, 0},      // error 5 against a negative integral: reset
+        {30, 8, 10, 30},     // error -2: no reset, in band
+        {248, 110, 10, 250}, // clamped high
         {-248, -110, 10, -250},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         ClrPID(0);
         pid[0].idle = 0;
         pid[0].integral = c.integralBefore;
@@ -135,11 +140,13 @@ TEST_F(MotorBoard, ClrPidIgnoresIndicesOutsideTheFourRecords)
 
 TEST_F(MotorBoard, ControllerDrivesEachMotorModelToItsSpeed)
 {
-    for (int motor = 1; motor <= 4; ++motor) {
+    for (int motor = 1; motor <= 4; ++motor)
+    {
         set_motor(motor, motor % 2 ? 50 : -50);
     }
     periph_sim_advance_ms(1500);
-    for (int motor = 1; motor <= 4; ++motor) {
+    for (int motor = 1; motor <= 4; ++motor)
+    {
         const double wanted = motor % 2 ? 32.0 : -32.0;
         EXPECT_NEAR(periph_sim_motor_speed(motor), wanted, 3.0) << "motor " << motor;
         EXPECT_NEAR(Encode[motor - 1], wanted, 4.0) << "motor " << motor;
@@ -173,7 +180,8 @@ TEST_F(MotorBoard, BlockedMotorIsCutBackToFiveAndGetsItsTargetBackAfterMoving)
 // Drives motor 1 (forward 50, or backward when `reversed`) into a wall until
 // the cut holds; with `recovering` the wall is then gone and the motor turns
 // again, but the cut is still in force for its last half second.
-class StalledMotor : public MotorBoard {
+class StalledMotor : public MotorBoard
+{
 protected:
     void stall(bool reversed, bool recovering)
     {
@@ -182,7 +190,8 @@ protected:
         periph_sim_motor_set_blocked(1, true);
         ASSERT_GE(msUntil([] { return s_chMotorStallingFlag[0] == 1; }, 3000), 0);
         ASSERT_EQ(pid[0].target, reversed ? -5 : 5);
-        if (recovering) {
+        if (recovering)
+        {
             periph_sim_motor_set_blocked(1, false);
             ASSERT_GE(msUntil([] { return s_chMotorStallingFlag[0] == 0; }, 3000), 0);
             ASSERT_GT(s_ChRecoverCount[0], 0);
@@ -193,11 +202,15 @@ protected:
 
 TEST_F(StalledMotor, ARequestAwayFromTheObstacleEndsTheCutAtOnce)
 {
-    struct Case {
+    struct Case
+    {
         bool reversed, recovering;
     };
-    for (const Case &c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
-        SCOPED_TRACE(testing::Message() << "reversed " << c.reversed << " recovering " << c.recovering);
+    for (const Case& c :
+         {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}})
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "reversed " << c.reversed << " recovering " << c.recovering);
         SetUp();
         ASSERT_NO_FATAL_FAILURE(stall(c.reversed, c.recovering));
         set_motor(1, -50); // "back off" in the program's own terms
@@ -210,14 +223,16 @@ TEST_F(StalledMotor, ARequestAwayFromTheObstacleEndsTheCutAtOnce)
         periph_sim_motor_set_blocked(1, false);
         periph_sim_advance_ms(1500);
         EXPECT_EQ(pid[0].target, away) << "no old target comes back";
-        EXPECT_NEAR(periph_sim_motor_speed(1), c.reversed ? 32.0 : -32.0, 3.0) << "the wheel turns away";
+        EXPECT_NEAR(periph_sim_motor_speed(1), c.reversed ? 32.0 : -32.0, 3.0)
+            << "the wheel turns away";
         TearDown();
     }
 }
 
 TEST_F(StalledMotor, TheLatestRequestDuringACutIsTheOneRestored)
 {
-    for (bool recovering : {false, true}) {
+    for (bool recovering : {false, true})
+    {
         SCOPED_TRACE(recovering ? "recovering" : "stalled");
         SetUp();
         ASSERT_NO_FATAL_FAILURE(stall(false, recovering));
@@ -281,11 +296,13 @@ TEST_F(MotorBoard, DistanceDriveLeavesTheStallCheckSeeingABlockedMotor)
 
 TEST_F(MotorBoard, DistanceDriveReturnsAtOnceWhenNothingCouldArrive)
 {
-    struct Case {
+    struct Case
+    {
         int32_t mask, distance, s1, s2;
     };
-    for (const Case &c : {Case{0, 100, 50, 50}, Case{0x30, 100, 50, 50}, Case{0x3, 100, 0, 0},
-                          Case{0x1, 0, 50, 0}, Case{0x1, -5, 50, 0}}) {
+    for (const Case& c : {Case{0, 100, 50, 50}, Case{0x30, 100, 50, 50}, Case{0x3, 100, 0, 0},
+                          Case{0x1, 0, 50, 0}, Case{0x1, -5, 50, 0}})
+    {
         const uint32_t before = SystemTimeCnt;
         set_motor_ad(c.mask, c.distance, c.s1, c.s2, 0, 0);
         EXPECT_EQ(SystemTimeCnt, before) << "mask " << c.mask << " distance " << c.distance;

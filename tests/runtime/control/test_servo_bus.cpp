@@ -6,7 +6,8 @@
 
 extern "C" uint32_t s_nServoProgramAddr;
 
-namespace {
+namespace
+{
 
 TEST_F(ServoBus, FramesGoOutByteForByte)
 {
@@ -37,31 +38,33 @@ TEST_F(ServoBus, FramesGoOutByteForByte)
 TEST_F(ServoBus, RefusedRegistersAndSilentServos)
 {
     periph_sim_servo_add(1, 512);
-    struct Case {
+    struct Case
+    {
         int32_t id, reg;
         bool write;
         int32_t result;
         size_t frames;
     };
     const Case cases[] = {
-        {1, 7, true, 0, 0},       // in neither list
-        {1, 2, true, 0, 0},       // read-only
-        {1, 64, false, 2012, 0},  // write-only
-        {1, 0, false, 2012, 0},   // write-only 2-byte register
-        {300, 24, true, 0, 0},    // an id the bus cannot carry
-        {300, 36, false, 0, 0},   // ... read as a silent servo: 0 for a 2-byte register
-        {-1, 36, false, 0, 0},
-        {255, 43, false, 2012, 0}, // ... and 2012 for a 1-byte one
-        {3, 36, false, 0, 1},     // no servo 3: a 2-byte read gives 0
-        {3, 43, false, 2012, 1},  // ... a 1-byte read 2012
-        {3, 24, true, 0, 1},
-        {1, 43, false, 0, 1},     // answered: the register's value
+        {1, 7, true, 0, 0},      // in neither list
+        {1, 2, true, 0, 0},      // read-only
+        {1, 64, false, 2012, 0}, // write-only
+        {1, 0, false, 2012, 0},  // write-only 2-byte register
+        {300, 24, true, 0, 0},   // an id the bus cannot carry
+        {300, 36, false, 0, 0},  // ... read as a silent servo: 0 for a 2-byte register
+        {-1, 36, false, 0, 0},   {255, 43, false, 2012, 0}, // ... and 2012 for a 1-byte one
+        {3, 36, false, 0, 1},                               // no servo 3: a 2-byte read gives 0
+        {3, 43, false, 2012, 1},                            // ... a 1-byte read 2012
+        {3, 24, true, 0, 1},     {1, 43, false, 0, 1},      // answered: the register's value
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         periph_sim_servo_clear_frames();
-        const int32_t result = c.write ? KL73_WriteRegister(c.id, c.reg, 5) : KL73_ReadRegister(c.id, c.reg);
+        const int32_t result =
+            c.write ? KL73_WriteRegister(c.id, c.reg, 5) : KL73_ReadRegister(c.id, c.reg);
         EXPECT_EQ(result, c.result) << "id " << c.id << " register " << c.reg;
-        EXPECT_EQ(periph_sim_servo_frame_count(), c.frames) << "id " << c.id << " register " << c.reg;
+        EXPECT_EQ(periph_sim_servo_frame_count(), c.frames)
+            << "id " << c.id << " register " << c.reg;
     }
     periph_sim_servo_clear_frames();
     EXPECT_EQ(Servo_Ping(5), 0);
@@ -70,7 +73,8 @@ TEST_F(ServoBus, RefusedRegistersAndSilentServos)
 
 TEST_F(ServoBus, ReceiveKeepsReplyBytesDropsALeadingZeroAndRefusesShortOrLong)
 {
-    struct Case {
+    struct Case
+    {
         Bytes line;
         int32_t count;
         Bytes out;
@@ -86,13 +90,15 @@ TEST_F(ServoBus, ReceiveKeepsReplyBytesDropsALeadingZeroAndRefusesShortOrLong)
         {Bytes(40, 0x55), 0, {}}, // the 32nd byte ends the receive
         {{}, 0, {}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         periph_sim_servo_reply_later(c.line.data(), c.line.size());
         uint8_t out[32] = {0};
         const uint32_t before = SystemTimeCnt;
         EXPECT_EQ(ServoRs485_Recv(out), c.count) << c.line.size() << " bytes";
         EXPECT_EQ(Bytes(out, out + c.out.size()), c.out);
-        if (c.line.size() < 32) {
+        if (c.line.size() < 32)
+        {
             EXPECT_EQ(SystemTimeCnt - before, 10u) << "the whole time-out runs";
         }
         periph_sim_advance_ms(20); // whatever is left drains
@@ -103,26 +109,32 @@ TEST_F(ServoBus, ReceiveKeepsReplyBytesDropsALeadingZeroAndRefusesShortOrLong)
 
 // CRC-16 as polynomial division of the message, followed by 16 zero bits,
 // with the initial value folded into the first 16 message bits.
-uint16_t referenceCrc(const Bytes &data, unsigned bits)
+uint16_t referenceCrc(const Bytes& data, unsigned bits)
 {
     std::vector<int> m;
-    for (unsigned i = 0; i < bits; ++i) {
+    for (unsigned i = 0; i < bits; ++i)
+    {
         m.push_back((data[i / 8] >> (7 - i % 8)) & 1);
     }
     m.insert(m.end(), 16, 0);
-    for (unsigned i = 0; i < 16 && i < m.size(); ++i) {
+    for (unsigned i = 0; i < 16 && i < m.size(); ++i)
+    {
         m[i] ^= 1;
     }
     const int poly[17] = {1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    for (unsigned i = 0; i < bits; ++i) {
-        if (m[i]) {
-            for (int j = 0; j < 17; ++j) {
+    for (unsigned i = 0; i < bits; ++i)
+    {
+        if (m[i])
+        {
+            for (int j = 0; j < 17; ++j)
+            {
                 m[i + j] ^= poly[j];
             }
         }
     }
     uint16_t crc = 0;
-    for (unsigned i = 0; i < 16; ++i) {
+    for (unsigned i = 0; i < 16; ++i)
+    {
         crc = uint16_t(crc << 1 | m[bits + i]);
     }
     return uint16_t(~crc);
@@ -134,8 +146,10 @@ TEST_F(ServoBus, CrcRunsOverBitsNotBytes)
     EXPECT_EQ(CalcCrc16(text.data(), 72), 0xD64E);
     EXPECT_EQ(referenceCrc(text, 72), 0xD64E) << "the reference agrees with the check value";
     const Bytes data = {0xA5, 0x3C, 0xFF, 0x01};
-    for (unsigned bits : {1u, 7u, 12u, 17u, 31u}) {
-        EXPECT_EQ(CalcCrc16(data.data(), uint16_t(bits)), referenceCrc(data, bits)) << bits << " bits";
+    for (unsigned bits : {1u, 7u, 12u, 17u, 31u})
+    {
+        EXPECT_EQ(CalcCrc16(data.data(), uint16_t(bits)), referenceCrc(data, bits))
+            << bits << " bits";
         Bytes tail = data;
         tail[bits / 8] ^= uint8_t(0xFF >> (bits % 8)); // bits past the count do not count
         EXPECT_EQ(CalcCrc16(tail.data(), uint16_t(bits)), CalcCrc16(data.data(), uint16_t(bits)));
@@ -143,18 +157,22 @@ TEST_F(ServoBus, CrcRunsOverBitsNotBytes)
 }
 
 // Answers the first `answered` transfer frames, then stays silent.
-struct TransferPeer {
+struct TransferPeer
+{
     Bytes current;
     std::vector<Bytes> frames;
     size_t answered;
-    static void onByte(void *context, int, uint8_t byte)
+    static void onByte(void* context, int, uint8_t byte)
     {
-        auto *peer = static_cast<TransferPeer *>(context);
+        auto* peer = static_cast<TransferPeer*>(context);
         peer->current.push_back(byte);
-        if (peer->current.size() >= 7 && peer->current.size() == size_t(peer->current[5] << 8 | peer->current[6]) + 10u) {
+        if (peer->current.size() >= 7 &&
+            peer->current.size() == size_t(peer->current[5] << 8 | peer->current[6]) + 10u)
+        {
             peer->frames.push_back(peer->current);
             peer->current.clear();
-            if (peer->frames.size() <= peer->answered) {
+            if (peer->frames.size() <= peer->answered)
+            {
                 const uint8_t ack[] = {0xFA, 0x00, 0x00, 0x0A, 0x06, 0x00};
                 periph_sim_servo_reply_later(ack, sizeof ack);
             }
@@ -173,9 +191,10 @@ TEST_F(ServoBus, FirmwareTransferSendsCrcFramesAndStopsAtASilentOne)
     EXPECT_EQ(peer.frames[0], (Bytes{0xFA, 0x00, 0x00, 0x0A, 0x03, 0x00, 0x01, 0x01,
                                      uint8_t(CalcCrc16(peer.frames[0].data(), 64) >> 8),
                                      uint8_t(CalcCrc16(peer.frames[0].data(), 64)), 0xFB}));
-    const Bytes &data = peer.frames[1];
+    const Bytes& data = peer.frames[1];
     EXPECT_EQ(data.size(), 128u + 4u + 10u);
-    EXPECT_EQ(Bytes(data.begin() + 4, data.begin() + 11), (Bytes{0x04, 0x00, 0x84, 0x08, 0x00, 0x94, 0x00}));
+    EXPECT_EQ(Bytes(data.begin() + 4, data.begin() + 11),
+              (Bytes{0x04, 0x00, 0x84, 0x08, 0x00, 0x94, 0x00}));
     const uint16_t crc = CalcCrc16(data.data(), uint16_t((data.size() - 3) * 8));
     EXPECT_EQ(data[data.size() - 3], crc >> 8);
     EXPECT_EQ(data[data.size() - 2], crc & 0xFF);
@@ -199,13 +218,15 @@ TEST_F(ServoBus, ClosingMotorPwmTakesItsPinsAsPlainOutputs)
     GPIO_SetBits(GPIOA, GPIO_Pin_15);
     GPIO_SetBits(GPIOB, GPIO_Pin_3 | GPIO_Pin_10);
     _PWM01_Close();
-    struct Pin {
+    struct Pin
+    {
         char port;
         int pin;
         int output;
     };
     const Pin pins[] = {{'A', 15, 0}, {'B', 3, 0}, {'B', 10, 1}, {'B', 11, 0}, {'E', 6, 0}};
-    for (const Pin &p : pins) {
+    for (const Pin& p : pins)
+    {
         EXPECT_EQ(periph_sim_pin_mode(p.port, p.pin), PERIPH_SIM_OUT_PP) << p.port << p.pin;
         EXPECT_EQ(periph_sim_pin_speed_mhz(p.port, p.pin), 50) << p.port << p.pin;
         EXPECT_EQ(periph_sim_pin_output(p.port, p.pin), p.output) << p.port << p.pin;

@@ -11,7 +11,8 @@
 #include "periph_sim.h"
 #include "spi_flash.h"
 
-class FlashTest : public ::testing::Test {
+class FlashTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -29,7 +30,8 @@ protected:
     static std::vector<PeriphSimNorCommand> commands()
     {
         std::vector<PeriphSimNorCommand> list;
-        for (size_t i = 0; i < periph_sim_nor_command_count(); ++i) {
+        for (size_t i = 0; i < periph_sim_nor_command_count(); ++i)
+        {
             list.push_back(periph_sim_nor_command(i));
         }
         return list;
@@ -39,8 +41,10 @@ protected:
     static std::vector<PeriphSimNorCommand> commands(uint8_t code)
     {
         std::vector<PeriphSimNorCommand> list;
-        for (const auto &c : commands()) {
-            if (c.command == code) {
+        for (const auto& c : commands())
+        {
+            if (c.command == code)
+            {
                 list.push_back(c);
             }
         }

@@ -10,11 +10,13 @@
 #include "eeprom.h"
 #include "periph_sim.h"
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kPageBytes = 2048;
 
-class Eeprom : public ::testing::Test {
+class Eeprom : public ::testing::Test
+{
 protected:
     void SetUp() override { periph_sim_reset(); }
     void TearDown() override { periph_sim_reset(); }
@@ -30,7 +32,8 @@ protected:
     static void fillHalfWordSlots()
     {
         uint16_t slots[EEPROM_SLOTS];
-        for (int i = 0; i < EEPROM_SLOTS; ++i) {
+        for (int i = 0; i < EEPROM_SLOTS; ++i)
+        {
             slots[i] = static_cast<uint16_t>(10 * i);
         }
         ASSERT_TRUE(periph_sim_flash_load(EEPROM_BASE, slots, sizeof slots));
@@ -48,7 +51,8 @@ protected:
 
 TEST_F(Eeprom, FreshPageReadsErased)
 {
-    for (uint8_t slot : {0, 3, 199}) {
+    for (uint8_t slot : {0, 3, 199})
+    {
         EXPECT_EQ(ReadEEPROM(slot), 4095) << int(slot);
         EXPECT_EQ(EE_INT32(slot), 0xFFFFFFFFu) << int(slot);
     }
@@ -61,13 +65,15 @@ TEST_F(Eeprom, WriteChangesOneSlotAndKeepsTheOthers)
 
     WriteEEPROM(3, 1234);
 
-    for (int i = 0; i < EEPROM_SLOTS; ++i) {
+    for (int i = 0; i < EEPROM_SLOTS; ++i)
+    {
         EXPECT_EQ(ReadEEPROM(static_cast<uint8_t>(i)), i == 3 ? 1234 : 10 * i) << "slot " << i;
     }
     EXPECT_EQ(periph_sim_flash_erase_count(), erases + 1) << "one page erase per write";
     EXPECT_TRUE(periph_sim_flash_locked());
     const auto bytes = page();
-    for (uint32_t offset : {0u, 0x3FFu, 0x400u + 400u, 0x400u + 799u, kPageBytes - 1}) {
+    for (uint32_t offset : {0u, 0x3FFu, 0x400u + 400u, 0x400u + 799u, kPageBytes - 1})
+    {
         EXPECT_EQ(bytes[offset], 0xFF) << "page byte " << offset << " erased";
     }
 }
@@ -109,7 +115,8 @@ TEST_F(Eeprom, WordSlotsOverlayTheHalfWordSlots)
     EXPECT_EQ(page()[0x400 + 800], 0xFF);
 }
 
-struct Write {
+struct Write
+{
     std::string what;
     std::function<void()> run;
     bool accepted;
@@ -131,7 +138,8 @@ TEST_F(Eeprom, SlotsPast199AreRefused)
         {"WriteEEPROM2 198..200", [] { WriteEEPROM2(198, 1, 2, 3); }, false},
         {"WriteEEPROM2 200", [] { WriteEEPROM2(200, 1, 2, 3); }, false},
     };
-    for (const Write &row : table) {
+    for (const Write& row : table)
+    {
         SCOPED_TRACE(row.what);
         periph_sim_reset();
         fillHalfWordSlots();

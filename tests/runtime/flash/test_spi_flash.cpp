@@ -16,14 +16,16 @@
 #include "flash_map.h"
 #include "stm32f10x.h"
 
-namespace {
+namespace
+{
 
 using SpiFlash = FlashTest;
 
 std::vector<uint8_t> pattern(size_t count, uint8_t seed = 1)
 {
     std::vector<uint8_t> bytes(count);
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i)
+    {
         bytes[i] = static_cast<uint8_t>(seed + i * 7);
     }
     return bytes;
@@ -32,7 +34,8 @@ std::vector<uint8_t> pattern(size_t count, uint8_t seed = 1)
 TEST_F(SpiFlash, InitSetsUpSpi2InMode3AtHalfTheBusClock)
 {
     EXPECT_TRUE(PERIPH_READ(RCC->APB1ENR) & RCC_APB1ENR_SPI2EN);
-    for (int pin : {13, 14, 15}) {
+    for (int pin : {13, 14, 15})
+    {
         EXPECT_EQ(periph_sim_pin_mode('B', pin), PERIPH_SIM_AF_PP) << "PB" << pin;
         EXPECT_EQ(periph_sim_pin_speed_mhz('B', pin), 50) << "PB" << pin;
     }
@@ -41,10 +44,13 @@ TEST_F(SpiFlash, InitSetsUpSpi2InMode3AtHalfTheBusClock)
     EXPECT_EQ(periph_sim_pin_level('B', 12), 1) << "chip deselected";
 
     const uint32_t cr1 = PERIPH_READ(SPI2->CR1);
-    EXPECT_EQ(cr1 & (SPI_CR1_MSTR | SPI_CR1_SSM | SPI_CR1_SSI), SPI_CR1_MSTR | SPI_CR1_SSM | SPI_CR1_SSI);
+    EXPECT_EQ(cr1 & (SPI_CR1_MSTR | SPI_CR1_SSM | SPI_CR1_SSI),
+              SPI_CR1_MSTR | SPI_CR1_SSM | SPI_CR1_SSI);
     EXPECT_EQ(cr1 & (SPI_CR1_CPOL | SPI_CR1_CPHA), SPI_CR1_CPOL | SPI_CR1_CPHA) << "mode 3";
     EXPECT_EQ(cr1 & SPI_CR1_BR, 0u) << "prescaler 2";
-    EXPECT_EQ(cr1 & (SPI_CR1_DFF | SPI_CR1_LSBFIRST | SPI_CR1_CRCEN | SPI_CR1_BIDIMODE | SPI_CR1_RXONLY), 0u);
+    EXPECT_EQ(
+        cr1 & (SPI_CR1_DFF | SPI_CR1_LSBFIRST | SPI_CR1_CRCEN | SPI_CR1_BIDIMODE | SPI_CR1_RXONLY),
+        0u);
     EXPECT_TRUE(cr1 & SPI_CR1_SPE);
     EXPECT_EQ(PERIPH_READ(SPI2->CRCPR), 7u);
 
@@ -64,7 +70,7 @@ TEST_F(SpiFlash, ReadsClockTheDummyByte)
     out.clear();
     periph_sim_set_spi_hook(
         2,
-        [](void *, int, uint8_t byte) -> uint8_t {
+        [](void*, int, uint8_t byte) -> uint8_t {
             out.push_back(byte);
             return 0x3C;
         },
@@ -77,8 +83,9 @@ TEST_F(SpiFlash, ReadsClockTheDummyByte)
     EXPECT_EQ(out.back(), 0xA5);
 }
 
-struct Split {
-    const char *what;
+struct Split
+{
+    const char* what;
     uint32_t address;
     uint16_t count;
     std::vector<std::pair<uint32_t, uint32_t>> programs; // address, bytes
@@ -93,11 +100,18 @@ TEST_F(SpiFlash, WriteBufferSplitsAtPageBoundaries)
         {"up to the page end", 0x3300F0, 16, {{0x3300F0, 16}}},
         {"straddling", 0x3300F8, 20, {{0x3300F8, 8}, {0x330100, 12}}},
         {"the 300-byte example", 0x3300F0, 300, {{0x3300F0, 16}, {0x330100, 256}, {0x330200, 28}}},
-        {"aligned, several pages", 0x3E4000, 600, {{0x3E4000, 256}, {0x3E4100, 256}, {0x3E4200, 88}}},
-        {"unaligned, whole pages after", 0x3E40F0, 528, {{0x3E40F0, 16}, {0x3E4100, 256}, {0x3E4200, 256}}},
+        {"aligned, several pages",
+         0x3E4000,
+         600,
+         {{0x3E4000, 256}, {0x3E4100, 256}, {0x3E4200, 88}}},
+        {"unaligned, whole pages after",
+         0x3E40F0,
+         528,
+         {{0x3E40F0, 16}, {0x3E4100, 256}, {0x3E4200, 256}}},
         {"one byte", 0x3E42FF, 1, {{0x3E42FF, 1}}},
     };
-    for (const Split &row : table) {
+    for (const Split& row : table)
+    {
         SCOPED_TRACE(row.what);
         periph_sim_reset();
         sFLASH_Init();
@@ -108,8 +122,10 @@ TEST_F(SpiFlash, WriteBufferSplitsAtPageBoundaries)
 
         const auto log = commands();
         std::vector<std::pair<uint32_t, uint32_t>> programs;
-        for (size_t i = 0; i < log.size(); ++i) {
-            if (log[i].command != sFLASH_CMD_WRITE) {
+        for (size_t i = 0; i < log.size(); ++i)
+        {
+            if (log[i].command != sFLASH_CMD_WRITE)
+            {
                 continue;
             }
             programs.emplace_back(log[i].address, log[i].length);
@@ -120,7 +136,8 @@ TEST_F(SpiFlash, WriteBufferSplitsAtPageBoundaries)
             EXPECT_FALSE(log[i].ignored);
         }
         EXPECT_EQ(programs, row.programs);
-        EXPECT_EQ(log.size(), 3 * row.programs.size()) << "write enable, program, wait: nothing else";
+        EXPECT_EQ(log.size(), 3 * row.programs.size())
+            << "write enable, program, wait: nothing else";
         EXPECT_EQ(chip(row.address, row.count), data);
         expectNoFaults();
     }
@@ -176,7 +193,8 @@ TEST_F(SpiFlash, EraseBulkClearsTheChip)
     expectNoFaults();
 }
 
-class StreamingRead : public FlashTest {
+class StreamingRead : public FlashTest
+{
 protected:
     void SetUp() override
     {
@@ -191,12 +209,13 @@ TEST_F(StreamingRead, ContinuesWhereTheLastReadEnded)
 {
     sFLASH_Lock();
     SPI_SetFlashAddress(0x330000);
-    EXPECT_EQ(SPI_ReadLongFromFlash(),
-              uint32_t(bank[0]) | uint32_t(bank[1]) << 8 | uint32_t(bank[2]) << 16 | uint32_t(bank[3]) << 24);
+    EXPECT_EQ(SPI_ReadLongFromFlash(), uint32_t(bank[0]) | uint32_t(bank[1]) << 8 |
+                                           uint32_t(bank[2]) << 16 | uint32_t(bank[3]) << 24);
     EXPECT_EQ(g_SpiAddr, 0x330004u);
     uint8_t header[44];
     SPI_ReadnByteFromFlash(header, sizeof header);
-    EXPECT_EQ(std::vector<uint8_t>(header, header + 44), std::vector<uint8_t>(bank.begin() + 4, bank.begin() + 48));
+    EXPECT_EQ(std::vector<uint8_t>(header, header + 44),
+              std::vector<uint8_t>(bank.begin() + 4, bank.begin() + 48));
     EXPECT_EQ(g_SpiAddr, 0x330030u);
     IncAddress();
     EXPECT_EQ(SPI_ReadWordFromFlash(), uint16_t(bank[49] | bank[50] << 8));
@@ -221,8 +240,8 @@ TEST_F(StreamingRead, ReadBufferLeavesTheStreamAddressAlone)
     uint8_t elsewhere[16];
     sFLASH_ReadBuffer(elsewhere, 0x3E4000, sizeof elsewhere);
     EXPECT_EQ(g_SpiAddr, 0x330008u);
-    EXPECT_EQ(SPI_ReadLongFromFlash(),
-              uint32_t(bank[8]) | uint32_t(bank[9]) << 8 | uint32_t(bank[10]) << 16 | uint32_t(bank[11]) << 24);
+    EXPECT_EQ(SPI_ReadLongFromFlash(), uint32_t(bank[8]) | uint32_t(bank[9]) << 8 |
+                                           uint32_t(bank[10]) << 16 | uint32_t(bank[11]) << 24);
     sFLASH_Unlock();
     const auto reads = commands(sFLASH_CMD_READ);
     ASSERT_EQ(reads.size(), 2u);
@@ -230,8 +249,9 @@ TEST_F(StreamingRead, ReadBufferLeavesTheStreamAddressAlone)
     EXPECT_EQ(reads[1].address, 0x330008u);
 }
 
-struct Area {
-    const char *name;
+struct Area
+{
+    const char* name;
     void (*erase)();
     uint32_t firstSector;
     uint32_t sectors;
@@ -244,7 +264,8 @@ TEST_F(SpiFlash, EachAreaEraserTouchesExactlyItsSectors)
         {"ext_music_space_clr", ext_music_space_clr, 816, 180},
         {"ext_motion_file_space_clr", ext_motion_file_space_clr, 996, 16},
     };
-    for (const Area &area : areas) {
+    for (const Area& area : areas)
+    {
         SCOPED_TRACE(area.name);
         periph_sim_reset();
         sFLASH_Init();
@@ -257,11 +278,13 @@ TEST_F(SpiFlash, EachAreaEraserTouchesExactlyItsSectors)
         area.erase();
 
         std::vector<uint32_t> erased;
-        for (const auto &c : commands(sFLASH_CMD_SE)) {
+        for (const auto& c : commands(sFLASH_CMD_SE))
+        {
             erased.push_back(c.address);
         }
         std::vector<uint32_t> expected(area.sectors);
-        for (uint32_t i = 0; i < area.sectors; ++i) {
+        for (uint32_t i = 0; i < area.sectors; ++i)
+        {
             expected[i] = (area.firstSector + i) << 12;
         }
         EXPECT_EQ(erased, expected);
@@ -279,14 +302,15 @@ TEST_F(SpiFlash, EachAreaEraserTouchesExactlyItsSectors)
 
 // ---- Two tasks on one chip ----
 
-struct Shared {
+struct Shared
+{
     std::vector<std::string> events;
     uint32_t streamed[2] = {0, 0};
 };
 Shared g_shared;
 
 // Holds the lock across a streaming read that waits in the middle.
-void streamingTask(void *)
+void streamingTask(void*)
 {
     sFLASH_Lock();
     SPI_SetFlashAddress(0x330000);
@@ -296,13 +320,14 @@ void streamingTask(void *)
     g_shared.streamed[1] = SPI_ReadLongFromFlash();
     g_shared.events.push_back("stream second @" + std::to_string(xTaskGetTickCount()));
     sFLASH_Unlock();
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(1000);
     }
 }
 
 // Higher priority: wakes while the stream is held and must wait for it.
-void motionTask(void *)
+void motionTask(void*)
 {
     vTaskDelay(2);
     uint8_t page[8];
@@ -310,7 +335,8 @@ void motionTask(void *)
     g_shared.events.push_back("page read @" + std::to_string(xTaskGetTickCount()));
     uint8_t wrote[4] = {1, 2, 3, 4};
     sFLASH_WriteBuffer(wrote, 0x3E40FE, sizeof wrote);
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(1000);
     }
 }
@@ -325,8 +351,8 @@ TEST_F(StreamingRead, AnotherTaskWaitsUntilTheStreamIsReleased)
 
     EXPECT_EQ(g_shared.events,
               (std::vector<std::string>{"stream first @0", "stream second @5", "page read @5"}));
-    EXPECT_EQ(g_shared.streamed[1],
-              uint32_t(bank[4]) | uint32_t(bank[5]) << 8 | uint32_t(bank[6]) << 16 | uint32_t(bank[7]) << 24)
+    EXPECT_EQ(g_shared.streamed[1], uint32_t(bank[4]) | uint32_t(bank[5]) << 8 |
+                                        uint32_t(bank[6]) << 16 | uint32_t(bank[7]) << 24)
         << "the stream address was not moved by the other task";
     const auto reads = commands(sFLASH_CMD_READ);
     ASSERT_EQ(reads.size(), 3u);

@@ -4,22 +4,25 @@
 #include "kernel_fixture.h"
 #include "semphr.h"
 
-namespace {
+namespace
+{
 
 using Heap = KernelTest;
 
-void idle_forever(void *)
+void idle_forever(void*)
 {
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
 
 // Takes blocks of `size` until the heap refuses; returns them.
-std::vector<void *> fill(size_t size)
+std::vector<void*> fill(size_t size)
 {
-    std::vector<void *> blocks;
-    while (void *p = pvPortMalloc(size)) {
+    std::vector<void*> blocks;
+    while (void* p = pvPortMalloc(size))
+    {
         blocks.push_back(p);
     }
     return blocks;
@@ -35,22 +38,25 @@ TEST_F(Heap, RefusesWhatItCannotHoldAndRecoversEverythingFreed)
     EXPECT_EQ(nullptr, pvPortMalloc(configTOTAL_HEAP_SIZE));
     EXPECT_EQ(nullptr, pvPortMalloc(static_cast<size_t>(-1)));
 
-    std::vector<void *> blocks = fill(1000);
+    std::vector<void*> blocks = fill(1000);
     EXPECT_GE(blocks.size(), 19u);
-    for (void *p : blocks) {
+    for (void* p : blocks)
+    {
         EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(p) % portBYTE_ALIGNMENT);
     }
 
     // Free every other block, then the rest: neighbours merge back into one block.
-    for (size_t i = 0; i < blocks.size(); i += 2) {
+    for (size_t i = 0; i < blocks.size(); i += 2)
+    {
         vPortFree(blocks[i]);
     }
-    EXPECT_EQ(nullptr, pvPortMalloc(2000));  // fragmented: no two neighbours free yet
-    for (size_t i = 1; i < blocks.size(); i += 2) {
+    EXPECT_EQ(nullptr, pvPortMalloc(2000)); // fragmented: no two neighbours free yet
+    for (size_t i = 1; i < blocks.size(); i += 2)
+    {
         vPortFree(blocks[i]);
     }
     EXPECT_EQ(fresh, xPortGetFreeHeapSize());
-    void *whole = pvPortMalloc(fresh - 64);
+    void* whole = pvPortMalloc(fresh - 64);
     EXPECT_NE(nullptr, whole);
     vPortFree(whole);
     EXPECT_LT(xPortGetMinimumEverFreeHeapSize(), 1000u);
@@ -58,17 +64,21 @@ TEST_F(Heap, RefusesWhatItCannotHoldAndRecoversEverythingFreed)
 
 TEST_F(Heap, BlocksDoNotOverlap)
 {
-    std::vector<void *> blocks = fill(100);
-    for (size_t i = 0; i < blocks.size(); i++) {
+    std::vector<void*> blocks = fill(100);
+    for (size_t i = 0; i < blocks.size(); i++)
+    {
         memset(blocks[i], static_cast<int>(i & 0xff), 100);
     }
-    for (size_t i = 0; i < blocks.size(); i++) {
-        const auto *bytes = static_cast<const unsigned char *>(blocks[i]);
-        for (size_t b = 0; b < 100; b++) {
+    for (size_t i = 0; i < blocks.size(); i++)
+    {
+        const auto* bytes = static_cast<const unsigned char*>(blocks[i]);
+        for (size_t b = 0; b < 100; b++)
+        {
             ASSERT_EQ(i & 0xff, bytes[b]) << "block " << i;
         }
     }
-    for (void *p : blocks) {
+    for (void* p : blocks)
+    {
         vPortFree(p);
     }
 }
@@ -76,8 +86,8 @@ TEST_F(Heap, BlocksDoNotOverlap)
 TEST_F(Heap, TaskCreationFailsCleanlyWhenTheHeapIsFull)
 {
     // Leave a little room: enough for a small stack, not for a control block as well.
-    std::vector<void *> big = fill(1024);
-    std::vector<void *> small = fill(64);
+    std::vector<void*> big = fill(1024);
+    std::vector<void*> small = fill(64);
     ASSERT_FALSE(small.empty());
     vPortFree(small.back());
     small.pop_back();
@@ -100,10 +110,12 @@ TEST_F(Heap, TaskCreationFailsCleanlyWhenTheHeapIsFull)
     vTaskStartScheduler();
     EXPECT_EQ(taskSCHEDULER_NOT_STARTED, xTaskGetSchedulerState());
 
-    for (void *p : big) {
+    for (void* p : big)
+    {
         vPortFree(p);
     }
-    for (void *p : small) {
+    for (void* p : small)
+    {
         vPortFree(p);
     }
 }
@@ -122,9 +134,10 @@ TEST_F(Heap, TheRuntimesTasksFitWithRoomToSpare)
     EXPECT_GT(xPortGetFreeHeapSize(), 10000u);
 }
 
-}  // namespace
+} // namespace
 
-namespace {
+namespace
+{
 
 using HeapDeathTest = KernelTest;
 
@@ -133,17 +146,17 @@ TEST_F(HeapDeathTest, OverrunsAndUseAfterFreeAreCaughtOnTheHost)
     // The free parts of the kernel heap are poisoned for the address sanitizer.
     EXPECT_DEATH(
         {
-            auto *p = static_cast<volatile char *>(pvPortMalloc(24));
+            auto* p = static_cast<volatile char*>(pvPortMalloc(24));
             p[24] = 1;
         },
         "AddressSanitizer");
     EXPECT_DEATH(
         {
-            auto *p = static_cast<volatile char *>(pvPortMalloc(24));
-            vPortFree(const_cast<char *>(p));
+            auto* p = static_cast<volatile char*>(pvPortMalloc(24));
+            vPortFree(const_cast<char*>(p));
             p[0] = 1;
         },
         "AddressSanitizer");
 }
 
-}  // namespace
+} // namespace

@@ -2,23 +2,26 @@
 // moves on and higher-priority tasks woken by it take the processor.
 #include "kernel_fixture.h"
 
-namespace {
+namespace
+{
 
 using SpinningTask = KernelTest;
 
 volatile unsigned long spins;
 volatile int pin;
 
-void spinner(void *)
+void spinner(void*)
 {
-    for (;;) {
+    for (;;)
+    {
         spins = spins + 1;
     }
 }
 
-void waker(void *)
+void waker(void*)
 {
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(5);
         KernelTest::record("wake");
     }
@@ -33,7 +36,8 @@ TEST_F(SpinningTask, ARunOfFixedLengthEndsAndTheHigherPriorityTaskWakesOnTime)
     host_kernel_run_for(50);
     EXPECT_EQ(50u, xTaskGetTickCount());
     std::vector<std::string> expected;
-    for (int t = 5; t <= 50; t += 5) {
+    for (int t = 5; t <= 50; t += 5)
+    {
         expected.push_back("wake@" + std::to_string(t));
     }
     EXPECT_EQ(expected, events());
@@ -57,12 +61,14 @@ TEST_F(SpinningTask, AloneItStillReachesTheTimeLimit)
 constexpr TickType_t kNotSeen = ~TickType_t(0);
 volatile TickType_t seenAt;
 
-void pin_waiter(void *)
+void pin_waiter(void*)
 {
-    while (pin == 0) {
+    while (pin == 0)
+    {
     }
     seenAt = xTaskGetTickCount(); // before any work of its own that time could interrupt
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(100);
     }
 }
@@ -81,15 +87,17 @@ TEST_F(SpinningTask, ABusyLoopOnAPinEndsWhenThePinChanges)
     EXPECT_EQ(20u, seenAt);
 }
 
-void critical_spinner(void *)
+void critical_spinner(void*)
 {
     taskENTER_CRITICAL();
-    for (int i = 0; i < 30000000; i++) {  // longer than the grace before ticks
+    for (int i = 0; i < 30000000; i++)
+    { // longer than the grace before ticks
         spins = spins + 1;
     }
     KernelTest::record("left");
     taskEXIT_CRITICAL();
-    for (;;) {
+    for (;;)
+    {
         spins = spins + 1;
     }
 }
@@ -102,4 +110,4 @@ TEST_F(SpinningTask, NoTickInsideACriticalSection)
     EXPECT_EQ(5u, xTaskGetTickCount());
 }
 
-}  // namespace
+} // namespace

@@ -2,35 +2,40 @@
 
 #include "kernel_fixture.h"
 
-namespace {
+namespace
+{
 
 using Scheduling = KernelTest;
 
 // Records its name, then waits `*param` ticks, forever.
-void periodic(void *param)
+void periodic(void* param)
 {
-    const TickType_t period = *static_cast<TickType_t *>(param);
-    for (;;) {
+    const TickType_t period = *static_cast<TickType_t*>(param);
+    for (;;)
+    {
         KernelTest::events().push_back(std::string(pcTaskGetName(nullptr)) + "@" +
                                        std::to_string(xTaskGetTickCount()));
         vTaskDelay(period);
     }
 }
 
-void yielder(void *)
+void yielder(void*)
 {
-    for (int i = 0; i < 3; i++) {
+    for (int i = 0; i < 3; i++)
+    {
         KernelTest::events().push_back(pcTaskGetName(nullptr));
         taskYIELD();
     }
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(1000);
     }
 }
 
-void blocker(void *)
+void blocker(void*)
 {
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
@@ -56,8 +61,8 @@ TEST_F(Scheduling, DelaysWakeAtTheirVirtualTick)
 
     host_kernel_run_for(10);
 
-    EXPECT_EQ((std::vector<std::string>{"fast@0", "slow@0", "fast@3", "slow@5", "fast@6",
-                                        "fast@9", "slow@10"}),
+    EXPECT_EQ((std::vector<std::string>{"fast@0", "slow@0", "fast@3", "slow@5", "fast@6", "fast@9",
+                                        "slow@10"}),
               events());
     EXPECT_EQ(10u, xTaskGetTickCount());
 }
@@ -86,16 +91,18 @@ TEST_F(Scheduling, EqualPrioritiesTakeTurnsAtEachYield)
     EXPECT_EQ((std::vector<std::string>{"A", "B", "C", "A", "B", "C", "A", "B", "C"}), events());
 }
 
-void spin_then_delay(void *)
+void spin_then_delay(void*)
 {
     // Busy for 3 ticks (the busy-wait lets time pass), then records and sleeps.
     const TickType_t start = xTaskGetTickCount();
-    while (xTaskGetTickCount() - start < 3) {
+    while (xTaskGetTickCount() - start < 3)
+    {
         portBUSY_WAIT();
     }
     KernelTest::events().push_back(std::string(pcTaskGetName(nullptr)) + "@" +
                                    std::to_string(xTaskGetTickCount()));
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
@@ -112,13 +119,14 @@ TEST_F(Scheduling, BusyWaitingTasksShareTimeAndTheClockAdvances)
     EXPECT_EQ((std::vector<std::string>{"A@4", "B@4"}), events());
 }
 
-void creator(void *)
+void creator(void*)
 {
     static TickType_t period = 1000;
     KernelTest::events().push_back("creator before");
     xTaskCreate(periodic, "child", 256, &period, 4, nullptr);
     KernelTest::events().push_back("creator after");
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
@@ -147,8 +155,9 @@ TEST_F(Scheduling, StateAndTaskListFollowTheScheduler)
     xTaskResumeAll();
     EXPECT_EQ(taskSCHEDULER_RUNNING, xTaskGetSchedulerState());
 
-    struct Expected {
-        const char *name;
+    struct Expected
+    {
+        const char* name;
         UBaseType_t priority;
         uint16_t stackWords;
     };
@@ -159,7 +168,8 @@ TEST_F(Scheduling, StateAndTaskListFollowTheScheduler)
         {"Tmr Svc", configTIMER_TASK_PRIORITY, configTIMER_TASK_STACK_DEPTH},
     };
     ASSERT_EQ(4u, uxTaskGetNumberOfTasks());
-    for (UBaseType_t i = 0; i < 4; i++) {
+    for (UBaseType_t i = 0; i < 4; i++)
+    {
         HostTaskInfo info{};
         ASSERT_EQ(pdTRUE, host_kernel_task_info(i, &info));
         EXPECT_STREQ(expected[i].name, info.name);
@@ -206,4 +216,4 @@ TEST_F(Scheduling, StartSchedulerReturnsAtTheTimeLimit)
     EXPECT_EQ((std::vector<std::string>{"t@0", "t@7", "t@14"}), events());
 }
 
-}  // namespace
+} // namespace

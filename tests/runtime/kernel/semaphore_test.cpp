@@ -1,41 +1,45 @@
 #include "kernel_fixture.h"
 #include "semphr.h"
 
-namespace {
+namespace
+{
 
 using Semaphores = KernelTest;
 
 SemaphoreHandle_t mutex;
 
-void log_event(const char *what)
+void log_event(const char* what)
 {
     KernelTest::events().push_back(std::string(pcTaskGetName(nullptr)) + " " + what + "@" +
                                    std::to_string(xTaskGetTickCount()));
 }
 
 // Holds the mutex for 5 ticks, gives it and at once tries to take it back.
-void greedy_holder(void *)
+void greedy_holder(void*)
 {
     xSemaphoreTake(mutex, portMAX_DELAY);
     log_event("took");
     vTaskDelay(5);
     xSemaphoreGive(mutex);
     log_event("gave");
-    if (xSemaphoreTake(mutex, 0) == pdTRUE) {
+    if (xSemaphoreTake(mutex, 0) == pdTRUE)
+    {
         log_event("retook");
     }
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
 
-void waiter(void *)
+void waiter(void*)
 {
     vTaskDelay(1);
     log_event("waits");
     xSemaphoreTake(mutex, portMAX_DELAY);
     log_event("took");
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
@@ -59,23 +63,25 @@ TEST_F(Semaphores, GiveHandsTheMutexToTheWaiterEvenAtEqualPriority)
     EXPECT_EQ(other, xSemaphoreGetMutexHolder(mutex));
 }
 
-void ranked_waiter(void *)
+void ranked_waiter(void*)
 {
     xSemaphoreTake(mutex, portMAX_DELAY);
     log_event("took");
     vTaskDelay(1);
     xSemaphoreGive(mutex);
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
 
-void early_holder(void *)
+void early_holder(void*)
 {
     xSemaphoreTake(mutex, portMAX_DELAY);
-    vTaskDelay(2);  // everybody queues meanwhile
+    vTaskDelay(2); // everybody queues meanwhile
     xSemaphoreGive(mutex);
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
@@ -91,23 +97,26 @@ TEST_F(Semaphores, WaitersAreServedByPriorityThenArrival)
 
     host_kernel_run_for(20);
 
-    EXPECT_EQ((std::vector<std::string>{"highA took@2", "highB took@3", "mid took@4", "low took@5"}),
-              events());
+    EXPECT_EQ(
+        (std::vector<std::string>{"highA took@2", "highB took@3", "mid took@4", "low took@5"}),
+        events());
 }
 
-void timed_taker(void *)
+void timed_taker(void*)
 {
     const BaseType_t got = xSemaphoreTake(mutex, 4);
     log_event(got == pdTRUE ? "took" : "timed out");
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
 
-void never_gives(void *)
+void never_gives(void*)
 {
     xSemaphoreTake(mutex, portMAX_DELAY);
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
@@ -124,11 +133,12 @@ TEST_F(Semaphores, TakeTimesOutAndLeavesTheWaitingList)
     EXPECT_EQ(holder, xSemaphoreGetMutexHolder(mutex));
 }
 
-void try_give_foreign(void *)
+void try_give_foreign(void*)
 {
     vTaskDelay(1);
     log_event(xSemaphoreGive(mutex) == pdPASS ? "gave foreign" : "refused");
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
@@ -151,7 +161,7 @@ TEST_F(Semaphores, GivesAndTakesWithoutWaitersFollowTheCount)
     ASSERT_NE(nullptr, binary);
     EXPECT_EQ(pdFALSE, xSemaphoreTake(binary, 0));
     EXPECT_EQ(pdPASS, xSemaphoreGive(binary));
-    EXPECT_EQ(pdFAIL, xSemaphoreGive(binary));  // already full
+    EXPECT_EQ(pdFAIL, xSemaphoreGive(binary)); // already full
     EXPECT_EQ(pdTRUE, xSemaphoreTake(binary, 0));
 
     SemaphoreHandle_t counting = xSemaphoreCreateCounting(3, 2);
@@ -179,17 +189,20 @@ int isrTicks;
 void signalling_isr()
 {
     xPortSysTickHandler();
-    if (++isrTicks % 4 == 0) {
+    if (++isrTicks % 4 == 0)
+    {
         BaseType_t woken = pdFALSE;
         xSemaphoreGiveFromISR(irqSignal, &woken);
         portYIELD_FROM_ISR(woken);
     }
 }
 
-void signal_waiter(void *)
+void signal_waiter(void*)
 {
-    for (;;) {
-        if (xSemaphoreTake(irqSignal, portMAX_DELAY) == pdTRUE) {
+    for (;;)
+    {
+        if (xSemaphoreTake(irqSignal, portMAX_DELAY) == pdTRUE)
+        {
             log_event("signalled");
         }
     }
@@ -207,4 +220,4 @@ TEST_F(Semaphores, AnInterruptWakesATaskThroughABinarySemaphore)
     EXPECT_EQ((std::vector<std::string>{"w signalled@4", "w signalled@8"}), events());
 }
 
-}  // namespace
+} // namespace

@@ -4,7 +4,8 @@
 #include "busy_wait_program.h"
 #include "kernel_fixture.h"
 
-namespace {
+namespace
+{
 
 using VirtualTime = KernelTest;
 
@@ -15,17 +16,19 @@ void counting_isr()
     xPortSysTickHandler();
 }
 
-void sleeper(void *)
+void sleeper(void*)
 {
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(10);
     }
 }
 
 volatile unsigned long spins;
-void spinner(void *)
+void spinner(void*)
 {
-    for (;;) {
+    for (;;)
+    {
         spins = spins + 1;
     }
 }
@@ -34,7 +37,8 @@ TEST_F(VirtualTime, EveryTickGoesThroughTheInstalledIsr)
 {
     // The runtime's SysTick handler runs for the ticks the idle task counts while every
     // task waits, and for those that interrupt a task running without the kernel.
-    for (TaskFunction_t task : {sleeper, spinner}) {
+    for (TaskFunction_t task : {sleeper, spinner})
+    {
         SCOPED_TRACE(task == sleeper ? "sleeping" : "spinning");
         host_kernel_reset();
         ticksSeen = 0;
@@ -48,14 +52,18 @@ TEST_F(VirtualTime, EveryTickGoesThroughTheInstalledIsr)
     }
 }
 
-void silent_isr() { ticksSeen++; }
+void silent_isr()
+{
+    ticksSeen++;
+}
 
 TEST_F(VirtualTime, AnIsrThatSkipsTheKernelTickStopsKernelTime)
 {
     // The runtime's own SysTick handler decides whether the kernel sees the tick.
     ticksSeen = 0;
     host_kernel_set_tick_isr(silent_isr);
-    for (int i = 0; i < 3; i++) {
+    for (int i = 0; i < 3; i++)
+    {
         portBUSY_WAIT();
     }
     EXPECT_EQ(3, ticksSeen);
@@ -70,38 +78,43 @@ TEST_F(VirtualTime, BusyWaitBeforeTheSchedulerAdvancesOneTickEach)
 {
     volatile uint32_t counter = 0;
     const TickType_t start = xTaskGetTickCount();
-    while (xTaskGetTickCount() - start < 7) {
+    while (xTaskGetTickCount() - start < 7)
+    {
         portBUSY_WAIT();
         counter++;
     }
     EXPECT_EQ(7u, counter);
 }
 
-volatile TickType_t delayMsCounter;  // like the runtime's Delay_ms count-down
+volatile TickType_t delayMsCounter; // like the runtime's Delay_ms count-down
 void countdown_isr()
 {
-    if (delayMsCounter != 0) {
+    if (delayMsCounter != 0)
+    {
         delayMsCounter--;
     }
     xPortSysTickHandler();
 }
 
-void busy_delayer(void *)
+void busy_delayer(void*)
 {
     KernelTest::events().push_back("start@" + std::to_string(xTaskGetTickCount()));
     delayMsCounter = 12;
-    while (delayMsCounter != 0) {
+    while (delayMsCounter != 0)
+    {
         portBUSY_WAIT();
     }
     KernelTest::events().push_back("done@" + std::to_string(xTaskGetTickCount()));
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
 
-void other(void *)
+void other(void*)
 {
-    for (;;) {
+    for (;;)
+    {
         KernelTest::events().push_back("other@" + std::to_string(xTaskGetTickCount()));
         vTaskDelay(5);
     }
@@ -132,7 +145,10 @@ TEST_F(VirtualTime, BusyWaitGivesWayToAHigherPriorityTaskThatWakes)
 }
 
 std::string busyWaitReport;
-void keep_report(const char *report) { busyWaitReport = report; }
+void keep_report(const char* report)
+{
+    busyWaitReport = report;
+}
 
 TEST_F(VirtualTime, TheBoardsBusyWaitProgramGivesTheSameReport)
 {
@@ -148,13 +164,14 @@ TEST_F(VirtualTime, TheBoardsBusyWaitProgramGivesTheSameReport)
     EXPECT_EQ(expected, busyWaitReport);
 }
 
-void until_task(void *)
+void until_task(void*)
 {
     TickType_t last = xTaskGetTickCount();
-    for (;;) {
+    for (;;)
+    {
         vTaskDelayUntil(&last, 10);
         KernelTest::events().push_back("tick@" + std::to_string(xTaskGetTickCount()));
-        vTaskDelay(3);  // work taking time does not shift the period
+        vTaskDelay(3); // work taking time does not shift the period
     }
 }
 
@@ -165,10 +182,11 @@ TEST_F(VirtualTime, DelayUntilKeepsAFixedPeriod)
     EXPECT_EQ((std::vector<std::string>{"tick@10", "tick@20", "tick@30"}), events());
 }
 
-void wrap_sleeper(void *param)
+void wrap_sleeper(void* param)
 {
-    const TickType_t delay = *static_cast<TickType_t *>(param);
-    for (;;) {
+    const TickType_t delay = *static_cast<TickType_t*>(param);
+    for (;;)
+    {
         vTaskDelay(delay);
         KernelTest::events().push_back(std::string(pcTaskGetName(nullptr)) + "@" +
                                        std::to_string(xTaskGetTickCount()));
@@ -179,7 +197,7 @@ TEST_F(VirtualTime, DelaysAcrossTheTickWrapWakeOnTime)
 {
     static TickType_t shortDelay = 3;
     static TickType_t longDelay = 8;
-    host_kernel_set_tick_count(0xFFFFFFFFu - 4);  // wraps 5 ticks from now
+    host_kernel_set_tick_count(0xFFFFFFFFu - 4); // wraps 5 ticks from now
     create(wrap_sleeper, "short", 2, &shortDelay);
     create(wrap_sleeper, "long", 2, &longDelay);
 
@@ -189,4 +207,4 @@ TEST_F(VirtualTime, DelaysAcrossTheTickWrapWakeOnTime)
               events());
 }
 
-}  // namespace
+} // namespace

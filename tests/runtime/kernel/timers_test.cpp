@@ -1,7 +1,8 @@
 #include "kernel_fixture.h"
 #include "timers.h"
 
-namespace {
+namespace
+{
 
 using Timers = KernelTest;
 
@@ -31,15 +32,16 @@ TEST_F(Timers, OneShotAndPeriodicTimersFireInTheServiceTask)
 }
 
 TimerHandle_t controlled;
-void controller(void *)
+void controller(void*)
 {
     vTaskDelay(3);
-    xTimerStart(controlled, 0);  // due at 13
+    xTimerStart(controlled, 0); // due at 13
     vTaskDelay(5);
-    xTimerReset(controlled, 0);  // pushed back to 18
+    xTimerReset(controlled, 0); // pushed back to 18
     vTaskDelay(17);
-    xTimerStop(controlled, 0);  // at 25, before the next expiry at 28
-    for (;;) {
+    xTimerStop(controlled, 0); // at 25, before the next expiry at 28
+    for (;;)
+    {
         vTaskDelay(portMAX_DELAY);
     }
 }
@@ -65,4 +67,4 @@ TEST_F(Timers, CreationRejectsUnusableArguments)
     EXPECT_EQ(pdPASS, xTimerDelete(t, 0));
 }
 
-}  // namespace
+} // namespace

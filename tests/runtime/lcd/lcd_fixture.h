@@ -13,6 +13,6 @@ std::string screenPicture();
 
 // Compares the screen with golden/<name>.txt; with STAVLO_UPDATE_GOLDEN set in
 // the environment the file is rewritten instead (review the diff).
-::testing::AssertionResult matchesGolden(const char *name);
+::testing::AssertionResult matchesGolden(const char* name);
 
 #endif

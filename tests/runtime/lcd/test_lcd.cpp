@@ -8,11 +8,13 @@
 #include "lcd.h"
 #include "lcd_fixture.h"
 
-extern "C" void Printf(const char *format, ...);
+extern "C" void Printf(const char* format, ...);
 
-namespace {
+namespace
+{
 
-class Lcd : public ::testing::Test {
+class Lcd : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -24,7 +26,8 @@ protected:
     static std::vector<uint8_t> commands()
     {
         std::vector<uint8_t> list;
-        for (size_t i = 0; i < periph_sim_lcd_command_count(); ++i) {
+        for (size_t i = 0; i < periph_sim_lcd_command_count(); ++i)
+        {
             list.push_back(periph_sim_lcd_command(i));
         }
         return list;
@@ -32,8 +35,10 @@ protected:
     static int litPixels()
     {
         int lit = 0;
-        for (int y = 0; y < 64; ++y) {
-            for (int x = 0; x < 128; ++x) {
+        for (int y = 0; y < 64; ++y)
+        {
+            for (int x = 0; x < 128; ++x)
+            {
                 lit += periph_sim_lcd_pixel(x, y);
             }
         }
@@ -44,9 +49,11 @@ protected:
 TEST_F(Lcd, InitSendsTheSetupThenClearsAndSwitchesOn)
 {
     EXPECT_EQ(lcd12864_init(), 0);
-    std::vector<uint8_t> expected = {0xE2, 0xAE, 0xA2, 0xA0, 0xC0, 0x23, 0x81, 0x30, 0x2F, 0xA6, 0xA4};
+    std::vector<uint8_t> expected = {0xE2, 0xAE, 0xA2, 0xA0, 0xC0, 0x23,
+                                     0x81, 0x30, 0x2F, 0xA6, 0xA4};
     expected.push_back(0x40); // the clear
-    for (int line = 0; line < 8; ++line) {
+    for (int line = 0; line < 8; ++line)
+    {
         expected.insert(expected.end(), {uint8_t(0xB7 - line), 0x10, 0x00});
     }
     expected.insert(expected.end(), {0xAF, 0x40, 0xB0});
@@ -59,7 +66,8 @@ TEST_F(Lcd, InitSendsTheSetupThenClearsAndSwitchesOn)
 
 TEST_F(Lcd, FontHasTheGivenGlyphs)
 {
-    struct Glyph {
+    struct Glyph
+    {
         char c;
         uint8_t bytes[6];
     };
@@ -68,14 +76,18 @@ TEST_F(Lcd, FontHasTheGivenGlyphs)
                            {'1', {0x00, 0x42, 0xFE, 0x02, 0x00, 0x00}},
                            {'A', {0x3E, 0x48, 0x88, 0x48, 0x3E, 0x00}},
                            {'x', {0x22, 0x14, 0x08, 0x14, 0x22, 0x00}}};
-    for (const Glyph &g : given) {
-        for (int i = 0; i < 6; ++i) {
+    for (const Glyph& g : given)
+    {
+        for (int i = 0; i < 6; ++i)
+        {
             EXPECT_EQ(ASCII86[g.c - 0x20][i], g.bytes[i]) << g.c << " column " << i;
         }
     }
     // Letters and digits leave their sixth column blank: text needs no spacing.
-    for (int c = 0x20; c <= 0x7E; ++c) {
-        if (isalnum(c)) {
+    for (int c = 0x20; c <= 0x7E; ++c)
+    {
+        if (isalnum(c))
+        {
             EXPECT_EQ(ASCII86[c - 0x20][5], 0) << char(c);
         }
     }
@@ -95,7 +107,8 @@ TEST_F(Lcd, TextPastLine16StartsAgainAtTheTop)
 {
     lcd12864_init();
     std::string text;
-    for (int line = 0; line < 17; ++line) {
+    for (int line = 0; line < 17; ++line)
+    {
         text += "L" + std::to_string(line) + "\n";
     }
     text += "top";
@@ -106,7 +119,12 @@ TEST_F(Lcd, TextPastLine16StartsAgainAtTheTop)
 TEST_F(Lcd, BytesOutsideTheFontDrawABlankCell)
 {
     lcd12864_init();
-    LCD_PutString(0, 0, "a\x01" "b\x7F" "c\xC8" "d", 0);
+    LCD_PutString(0, 0,
+                  "a\x01"
+                  "b\x7F"
+                  "c\xC8"
+                  "d",
+                  0);
     LCD_PutString(0, 1, "\x1F\x80", 1); // inverse blank cells: solid
     EXPECT_TRUE(matchesGolden("outside_font"));
 }
@@ -116,7 +134,8 @@ TEST_F(Lcd, PrintfShowsTheFirst195CharactersOfALongText)
     lcd12864_init();
     LCD_PutString(0, 7, "old text", 0);
     std::string text;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 300; ++i)
+    {
         text += char('0' + i % 10);
     }
     Printf("%s", text.c_str());
@@ -127,30 +146,37 @@ TEST_F(Lcd, PrintfShowsTheFirst195CharactersOfALongText)
 
 TEST_F(Lcd, LinesSetExactlyTheirPixels)
 {
-    struct Case {
+    struct Case
+    {
         uint8_t x0, y0, x1, y1;
         std::vector<std::pair<int, int>> pixels;
     };
     const std::vector<Case> cases = {
         {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
         {3, 3, 0, 0, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
-        {0, 0, 10, 2, {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 2}, {9, 2}, {10, 2}}},
+        {0,
+         0,
+         10,
+         2,
+         {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 2}, {9, 2}, {10, 2}}},
         {5, 9, 5, 6, {{5, 6}, {5, 7}, {5, 8}, {5, 9}}},
         {9, 4, 7, 4, {{7, 4}, {8, 4}, {9, 4}}},
         {0, 3, 1, 0, {{0, 3}, {0, 2}, {1, 1}, {1, 0}}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         periph_sim_reset();
         lcd_interface_init();
         lcd12864_init();
         LCD_DrawLine(c.x0, c.y0, c.x1, c.y1, 1);
-        for (const auto &p : c.pixels) {
+        for (const auto& p : c.pixels)
+        {
             EXPECT_EQ(periph_sim_lcd_pixel(p.first, p.second), 1)
                 << int(c.x0) << "," << int(c.y0) << "-" << int(c.x1) << "," << int(c.y1) << " at "
                 << p.first << "," << p.second;
         }
-        EXPECT_EQ(litPixels(), int(c.pixels.size())) << int(c.x0) << "," << int(c.y0) << "-" << int(c.x1)
-                                                     << "," << int(c.y1);
+        EXPECT_EQ(litPixels(), int(c.pixels.size()))
+            << int(c.x0) << "," << int(c.y0) << "-" << int(c.x1) << "," << int(c.y1);
     }
 }
 

@@ -9,9 +9,11 @@
 
 extern "C" int vantrel_firmware_main(void);
 
-namespace {
+namespace
+{
 
-class PrintfProgram : public ::testing::Test {
+class PrintfProgram : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -17,9 +17,14 @@
 
 using Bytes = std::vector<uint8_t>;
 
-enum { kBtLine = 1, kGrayLine = 5 };
+enum
+{
+    kBtLine = 1,
+    kGrayLine = 5
+};
 
-class LinkTest : public ::testing::Test {
+class LinkTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -38,7 +43,7 @@ protected:
     void TearDown() override { host_kernel_reset(); }
 
     // One frame on a line, then the interrupts run.
-    static void receive(int line, const Bytes &bytes)
+    static void receive(int line, const Bytes& bytes)
     {
         periph_sim_uart_inject(line, bytes.data(), bytes.size());
         periph_sim_uart_deliver();
@@ -56,7 +61,8 @@ protected:
         data.resize(16, 0);
         frame.insert(frame.end(), data.begin(), data.end());
         unsigned sum = 0;
-        for (size_t i = 2; i < frame.size(); ++i) {
+        for (size_t i = 2; i < frame.size(); ++i)
+        {
             sum += frame[i];
         }
         frame.push_back(check >= 0 ? uint8_t(check) : uint8_t(~sum));

@@ -10,13 +10,15 @@
 
 #include <cstdint>
 
-struct MotorCall {
+struct MotorCall
+{
     int32_t motor;
     int32_t speed;
-    bool operator==(const MotorCall &o) const { return motor == o.motor && speed == o.speed; }
+    bool operator==(const MotorCall& o) const { return motor == o.motor && speed == o.speed; }
 };
 
-struct ScriptedRobot {
+struct ScriptedRobot
+{
     // Reading of an analog port at a virtual time.
     std::function<int32_t(int32_t port, double time)> sensors = [](int32_t, double) { return 0; };
     double time = 0.0;

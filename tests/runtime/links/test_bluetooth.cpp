@@ -4,7 +4,8 @@
 
 #include "link_fixture.h"
 
-namespace {
+namespace
+{
 
 using Bluetooth = LinkTest;
 
@@ -59,7 +60,8 @@ TEST_F(Bluetooth, TheCheckCoversEverySixteenthDataByte)
 
 TEST_F(Bluetooth, CommandsSetTheirValues)
 {
-    receive(kBtLine, command(10, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O'}));
+    receive(kBtLine, command(10, {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M',
+                                  'N', 'O'}));
     EXPECT_STREQ(get_bt_std_name(), "ABCDEFGHIJKLMN");
     receive(kBtLine, command(0, {2}));
     EXPECT_EQ(get_bt_pair_state(), 2);
@@ -111,7 +113,8 @@ TEST_F(Bluetooth, FrameIsCutAtFortyBytes)
     receive(kBtLine, frame);
     EXPECT_EQ(get_bt_remote_control(), 5u) << "the first 40 bytes are parsed";
     EXPECT_EQ(sent(), command(20, {}));
-    EXPECT_EQ(periph_sim_uart_rx_pending(kBtLine), 0u) << "the bytes past 40 were taken and dropped";
+    EXPECT_EQ(periph_sim_uart_rx_pending(kBtLine), 0u)
+        << "the bytes past 40 were taken and dropped";
     EXPECT_EQ(btUsartRxCnt, 0u);
 
     const Bytes longer = command(20, {6});
@@ -130,8 +133,9 @@ TEST_F(Bluetooth, TruncatedFrameAfterAValidOneAppliesNothing)
     (void)sent();
     EXPECT_EQ(get_bt_recog_result(), 0x33);
 
-    struct Case {
-        const char *what;
+    struct Case
+    {
+        const char* what;
         Bytes frame;
     };
     Bytes noCheck = command(20, {9, 9, 9, 9});
@@ -143,7 +147,8 @@ TEST_F(Bluetooth, TruncatedFrameAfterAValidOneAppliesNothing)
         {"pair address cut short", {'T', 'R', 1, 2, 3, 4, 5}},
         {"one byte", {'t'}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         receive(kBtLine, c.frame);
         EXPECT_EQ(get_bt_remote_control(), 0x04030201u) << c.what;
         EXPECT_EQ(get_bt_recog_result(), 0) << c.what;
@@ -166,13 +171,15 @@ TEST_F(Bluetooth, ReplyLeavesThroughTheTransmitInterrupt)
     });
     g_sentWhileHandling = 99;
     receive(kBtLine, {0});
-    EXPECT_EQ(g_sentWhileHandling, 0u) << "the handler queues the reply, it does not wait for the wire";
+    EXPECT_EQ(g_sentWhileHandling, 0u)
+        << "the handler queues the reply, it does not wait for the wire";
     periph_sim_uart_deliver();
     EXPECT_EQ(sent(), command(20, {}));
 }
 
-struct SendCase {
-    const char *what;
+struct SendCase
+{
+    const char* what;
     void (*send)();
     Bytes bytes;
 };
@@ -199,7 +206,8 @@ std::vector<SendCase> framesToTheModule()
 
 TEST_F(Bluetooth, FramesToTheModuleByteForByte)
 {
-    for (const SendCase &c : framesToTheModule()) {
+    for (const SendCase& c : framesToTheModule())
+    {
         c.send();
         periph_sim_uart_deliver();
         EXPECT_EQ(sent(), c.bytes) << c.what;
@@ -212,7 +220,8 @@ TEST_F(Bluetooth, AReplyQueuedWhileTheProgramSendsNeverTakesItsFrame)
     // comes the moment the line's interrupt is enabled again.
     const Bytes reply = command(20, {});
     uint8_t word = 0;
-    for (const SendCase &c : framesToTheModule()) {
+    for (const SendCase& c : framesToTheModule())
+    {
         const Bytes frame = command(20, {++word});
         periph_sim_uart_inject(kBtLine, frame.data(), frame.size());
         c.send();

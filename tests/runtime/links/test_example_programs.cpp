@@ -12,7 +12,8 @@
 
 extern "C" int vantrel_firmware_main(void);
 
-namespace {
+namespace
+{
 
 TEST(ExamplePrograms, MotorDemoDrivesForASecondThenStops)
 {

@@ -8,19 +8,29 @@
 #include "GoLine.h"
 #include "scripted_robot.h"
 
-namespace {
+namespace
+{
 
-enum { kBlack = 1100, kWhite = 100 };
+enum
+{
+    kBlack = 1100,
+    kWhite = 100
+};
 
 // Percent black B maps to the reading white + 10 B (span 1000).
-int32_t readingFor(int32_t percent) { return kWhite + 10 * percent; }
+int32_t readingFor(int32_t percent)
+{
+    return kWhite + 10 * percent;
+}
 
-class GoLine : public ::testing::Test {
+class GoLine : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         robot.reset();
-        for (int slot = 0; slot < 5; ++slot) {
+        for (int slot = 0; slot < 5; ++slot)
+        {
             robot.eeprom[slot] = kBlack;
             robot.eeprom[slot + 5] = kWhite;
         }
@@ -42,7 +52,8 @@ protected:
     static std::pair<int32_t, int32_t> wheels()
     {
         const size_t n = robot.motors.size();
-        if (n < 2) {
+        if (n < 2)
+        {
             return {-999, -999};
         }
         return {robot.motors[n - 2].speed, -robot.motors[n - 1].speed};
@@ -60,17 +71,20 @@ TEST_F(GoLine, WheelSpeedsAreScaledPerMotor)
 
 TEST_F(GoLine, OffCentreFactorBandsAtTheirEdges)
 {
-    struct Case {
+    struct Case
+    {
         int32_t b3, side, expected;
     };
     const Case cases[] = {
-        {80, 90, 70}, {61, 90, 70}, {60, 90, 65}, {56, 90, 65}, {55, 90, 60}, {51, 90, 60}, {50, 90, 55},
-        {46, 90, 55}, {45, 90, 50}, {41, 90, 50}, {40, 90, 45}, {36, 90, 45}, {35, 90, 40}, {31, 90, 40},
-        {30, 90, 35}, {26, 90, 35}, {25, 90, 30}, {21, 90, 30}, {20, 90, 25}, {16, 90, 25}, {15, 90, 20},
-        {11, 90, 20}, {10, 90, 15}, {6, 90, 15},  {5, 71, 10},  {0, 100, 10}, {5, 70, 5},   {5, 61, 5},
-        {5, 60, 0},   {5, 51, 0},   {5, 50, -5},  {5, 41, -5},  {5, 40, -10}, {5, 25, -10}, {-3, 40, -10},
+        {80, 90, 70}, {61, 90, 70}, {60, 90, 65}, {56, 90, 65}, {55, 90, 60},  {51, 90, 60},
+        {50, 90, 55}, {46, 90, 55}, {45, 90, 50}, {41, 90, 50}, {40, 90, 45},  {36, 90, 45},
+        {35, 90, 40}, {31, 90, 40}, {30, 90, 35}, {26, 90, 35}, {25, 90, 30},  {21, 90, 30},
+        {20, 90, 25}, {16, 90, 25}, {15, 90, 20}, {11, 90, 20}, {10, 90, 15},  {6, 90, 15},
+        {5, 71, 10},  {0, 100, 10}, {5, 70, 5},   {5, 61, 5},   {5, 60, 0},    {5, 51, 0},
+        {5, 50, -5},  {5, 41, -5},  {5, 40, -10}, {5, 25, -10}, {-3, 40, -10},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         flag = 0;
         bar(kWhite, c.side, c.b3, 0, kWhite);
         Zx(100, 0);
@@ -79,7 +93,8 @@ TEST_F(GoLine, OffCentreFactorBandsAtTheirEdges)
 
         bar(kWhite, 0, c.b3, c.side, kWhite);
         Zx(100, 0);
-        EXPECT_EQ(wheels(), std::make_pair(100, c.expected)) << "mirror: B3 " << c.b3 << ", B4 " << c.side;
+        EXPECT_EQ(wheels(), std::make_pair(100, c.expected))
+            << "mirror: B3 " << c.b3 << ", B4 " << c.side;
         EXPECT_EQ(flag, 2);
     }
 
@@ -90,13 +105,16 @@ TEST_F(GoLine, OffCentreFactorBandsAtTheirEdges)
 
 TEST_F(GoLine, CentreFactorBandsAtTheirEdges)
 {
-    struct Case {
+    struct Case
+    {
         int32_t b3, expected;
     };
-    const Case cases[] = {{100, 100}, {91, 100}, {90, 95}, {81, 95}, {80, 85}, {76, 85}, {75, 80}, {71, 80},
-                          {70, 75},   {66, 75},  {65, 70}, {61, 70}, {60, 65}, {56, 65}, {55, 60}, {51, 60},
-                          {50, 55},   {46, 55},  {45, 50}, {41, 50}, {40, 45}, {36, 45}, {35, 40}, {25, 40}};
-    for (const Case &c : cases) {
+    const Case cases[] = {{100, 100}, {91, 100}, {90, 95}, {81, 95}, {80, 85}, {76, 85},
+                          {75, 80},   {71, 80},  {70, 75}, {66, 75}, {65, 70}, {61, 70},
+                          {60, 65},   {56, 65},  {55, 60}, {51, 60}, {50, 55}, {46, 55},
+                          {45, 50},   {41, 50},  {40, 45}, {36, 45}, {35, 40}, {25, 40}};
+    for (const Case& c : cases)
+    {
         bar(kWhite, 20, c.b3, 0, kWhite);
         Zx(100, 0);
         EXPECT_EQ(wheels(), std::make_pair(c.expected, 100)) << "B3 " << c.b3;
@@ -113,8 +131,9 @@ TEST_F(GoLine, CentreFactorBandsAtTheirEdges)
 
 TEST_F(GoLine, SteeringModes)
 {
-    struct Case {
-        const char *what;
+    struct Case
+    {
+        const char* what;
         int32_t flagBefore, flag2Before;
         int32_t s1, b2, b3, b4, s5;
         std::pair<int32_t, int32_t> expected; // {-999, -999}: no motor change
@@ -134,7 +153,8 @@ TEST_F(GoLine, SteeringModes)
         {"outer right sees the line", 0, 0, kWhite, 5, 0, 5, kBlack, {100, -30}, 0, 2},
         {"both outer, prefer left first", 0, 0, kBlack, 50, 90, 50, kBlack, {100, 100}, 0, 2},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         flag = c.flagBefore;
         flag2 = c.flag2Before;
         robot.motors.clear();
@@ -152,9 +172,9 @@ TEST_F(GoLine, SteeringModes)
 
 TEST_F(GoLine, ZeroOrNegativeSpanReadsAsWhite)
 {
-    robot.eeprom[2] = 900;  // sensor 3: black below white
+    robot.eeprom[2] = 900; // sensor 3: black below white
     robot.eeprom[7] = 950;
-    robot.eeprom[1] = 500;  // sensor 2: black equal to white
+    robot.eeprom[1] = 500; // sensor 2: black equal to white
     robot.eeprom[6] = 500;
     patr_init(100, -100, 1, 2, 1, 2, 3, 4, 5);
     robot.sensors = [](int32_t, double) { return int32_t(700); };
@@ -165,25 +185,31 @@ TEST_F(GoLine, ZeroOrNegativeSpanReadsAsWhite)
 
 TEST_F(GoLine, UncalibratedControllerRunsTheMenuFirst)
 {
-    struct Case {
+    struct Case
+    {
         uint16_t slot0;
         bool menu;
     };
-    for (const Case &c : {Case{0xFFFF, true}, Case{4095, true}, Case{799, true}, Case{800, false}, Case{2000, false}}) {
+    for (const Case& c : {Case{0xFFFF, true}, Case{4095, true}, Case{799, true}, Case{800, false},
+                          Case{2000, false}})
+    {
         robot.reset();
         robot.eeprom[0] = c.slot0;
         robot.sensors = [](int32_t port, double) {
-            const bool white = !robot.screen.empty() && robot.screen.back().find("WHITE") != std::string::npos;
+            const bool white =
+                !robot.screen.empty() && robot.screen.back().find("WHITE") != std::string::npos;
             return int32_t(white ? 200 + port : 1000 + 10 * port);
         };
         patr_init(100, -100, 1, 2, 1, 2, 3, 4, 5);
         ASSERT_EQ(!robot.screen.empty(), c.menu) << c.slot0;
-        if (!c.menu) {
+        if (!c.menu)
+        {
             EXPECT_EQ(Hb1, c.slot0);
             continue;
         }
         EXPECT_EQ(robot.screen.front().rfind("Check the parameter", 0), 0u);
-        EXPECT_EQ(robot.screen.back(), "Black 1010 1020 1030 1040 1050\nWhite 201 202 203 \n204 205\n");
+        EXPECT_EQ(robot.screen.back(),
+                  "Black 1010 1020 1030 1040 1050\nWhite 201 202 203 \n204 205\n");
         EXPECT_EQ(robot.eeprom[10], 0);
         EXPECT_EQ(Hb1, 1010);
         EXPECT_EQ(Hb10, 205);
@@ -196,11 +222,14 @@ TEST_F(GoLine, UncalibratedControllerRunsTheMenuFirst)
 void junction(std::vector<int32_t> ports, double from, double to)
 {
     robot.sensors = [ports, from, to](int32_t port, double time) {
-        if (port == 3) {
+        if (port == 3)
+        {
             return int32_t(kBlack);
         }
-        for (int32_t p : ports) {
-            if (p == port && time >= from && time < to) {
+        for (int32_t p : ports)
+        {
+            if (p == port && time >= from && time < to)
+            {
                 return int32_t(kBlack);
             }
         }
@@ -210,18 +239,21 @@ void junction(std::vector<int32_t> ports, double from, double to)
 
 TEST_F(GoLine, RoadFollowsToItsJunctionByType)
 {
-    struct Case {
+    struct Case
+    {
         int32_t type;
         std::vector<int32_t> junctionSensors;
     };
     const Case cases[] = {{0, {1}}, {1, {1, 5}}, {2, {5}}, {3, {1, 2, 4, 5}}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         robot.reset();
         robot.time = 0;
         flag1 = 0;
         junction(c.junctionSensors, 0.3, 0.35);
         patr_road(c.type, 50, 0.2f);
-        EXPECT_GE(robot.time, 0.35 + 0.2) << "type " << c.type << " stopped before the junction's end";
+        EXPECT_GE(robot.time, 0.35 + 0.2)
+            << "type " << c.type << " stopped before the junction's end";
         EXPECT_LT(robot.time, 0.35 + 0.2 + 0.02) << "type " << c.type << " ran past the junction";
         EXPECT_EQ(robot.motors.front(), (MotorCall{1, 30})) << "soft start at Qd";
         const size_t n = robot.motors.size();
@@ -237,7 +269,8 @@ TEST_F(GoLine, CrossingNeedsBothSidesWithinSeventyMilliseconds)
 {
     robot.sensors = [](int32_t port, double time) {
         const bool left = port == 1 && time >= 0.2 && time < 0.22;
-        const bool right = port == 5 && ((time >= 0.4 && time < 0.42) || (time >= 0.6 && time < 0.62));
+        const bool right =
+            port == 5 && ((time >= 0.4 && time < 0.42) || (time >= 0.6 && time < 0.62));
         const bool leftAgain = port == 1 && time >= 0.6 && time < 0.62;
         return int32_t((port == 3 || left || right || leftAgain) ? kBlack : kWhite);
     };
@@ -248,31 +281,40 @@ TEST_F(GoLine, CrossingNeedsBothSidesWithinSeventyMilliseconds)
 
 TEST_F(GoLine, TurnEndsOnTheSensorItsTypeNames)
 {
-    robot.sensors = [](int32_t port, double time) { return int32_t(time >= 0.1 * port ? kBlack : kWhite); };
+    robot.sensors = [](int32_t port, double time) {
+        return int32_t(time >= 0.1 * port ? kBlack : kWhite);
+    };
     patr_turn(0, -40, 40);
     EXPECT_GE(robot.time, 0.2 + 0.05);
     EXPECT_LT(robot.time, 0.3) << "type 0 towards sensor 1 ends on sensor 2";
-    EXPECT_EQ(robot.motors, (std::vector<MotorCall>{{1, -40}, {2, -40}, {1, 40}, {2, 40}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(robot.motors,
+              (std::vector<MotorCall>{{1, -40}, {2, -40}, {1, 40}, {2, 40}, {1, 0}, {2, 0}}));
     EXPECT_EQ(robot.waits.back(), 0.05f);
 
     robot.reset();
-    robot.sensors = [](int32_t port, double time) { return int32_t(time >= 0.1 * (6 - port) ? kBlack : kWhite); };
+    robot.sensors = [](int32_t port, double time) {
+        return int32_t(time >= 0.1 * (6 - port) ? kBlack : kWhite);
+    };
     patr_turn(2, 40, -40);
     EXPECT_LT(robot.time, 0.3) << "type 2 towards sensor 5 ends on sensor 4";
     robot.reset();
-    robot.sensors = [](int32_t port, double time) { return int32_t(time >= 0.1 * (6 - port) ? kBlack : kWhite); };
+    robot.sensors = [](int32_t port, double time) {
+        return int32_t(time >= 0.1 * (6 - port) ? kBlack : kWhite);
+    };
     patr_turn(0, 40, -40);
     EXPECT_GE(robot.time, 0.4 + 0.05) << "type 0 towards sensor 5 ends on sensor 2";
 }
 
 TEST_F(GoLine, MotorSensorWaitsByMode)
 {
-    struct Case {
+    struct Case
+    {
         int32_t mode, value;
         long reads;
     };
     const Case cases[] = {{1, 10, 1}, {2, 50, 50}, {3, 1, 2}, {4, 30, 30}, {9, 0, 0}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         robot.reset();
         robot.sensors = [](int32_t, double time) { return int32_t(time * 1000 + 0.5); };
         motor_sensor(20, 20, 3, c.mode, c.value);
@@ -292,12 +334,14 @@ TEST_F(GoLine, TimedActions)
     EXPECT_EQ(robot.motors, (std::vector<MotorCall>{{1, 40}, {2, -40}}));
 
     // A wheel on a motor number the board does not have drives nothing.
-    struct Case {
+    struct Case
+    {
         int32_t left, right;
         std::vector<MotorCall> calls;
     };
-    for (const Case &c : {Case{4, 9, {{4, 40}}}, Case{0, 3, {{3, -40}}}, Case{5, -2, {}},
-                          Case{INT32_MIN, INT32_MAX, {}}}) {
+    for (const Case& c : {Case{4, 9, {{4, 40}}}, Case{0, 3, {{3, -40}}}, Case{5, -2, {}},
+                          Case{INT32_MIN, INT32_MAX, {}}})
+    {
         robot.reset();
         DCL = c.left;
         DCR = c.right;

@@ -2,7 +2,8 @@
 // does with broken ones.
 #include "link_fixture.h"
 
-namespace {
+namespace
+{
 
 using GrayBar = LinkTest;
 
@@ -13,22 +14,24 @@ Bytes danceFrame(uint8_t value, int check = -1)
     Bytes frame{'t', 'a', 0x17, value};
     frame.resize(19, 0);
     unsigned sum = 0;
-    for (size_t i = 2; i < frame.size(); ++i) {
+    for (size_t i = 2; i < frame.size(); ++i)
+    {
         sum += frame[i];
     }
     frame.push_back(check >= 0 ? uint8_t(check) : uint8_t(~sum));
     return frame;
 }
 
-Bytes operator+(Bytes a, const Bytes &b)
+Bytes operator+(Bytes a, const Bytes& b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-void expectReadings(const std::vector<uint16_t> &byIndex, const char *what)
+void expectReadings(const std::vector<uint16_t>& byIndex, const char* what)
 {
-    for (uint8_t i = 1; i <= 5; ++i) {
+    for (uint8_t i = 1; i <= 5; ++i)
+    {
         EXPECT_EQ(get_Gray(i), byIndex[i - 1]) << what << ", index " << int(i);
     }
 }
@@ -37,7 +40,8 @@ TEST_F(GrayBar, LineSetUpReceivesAt115200)
 {
     EXPECT_EQ(periph_sim_pin_mode('C', 12), PERIPH_SIM_AF_PP);
     EXPECT_EQ(periph_sim_pin_speed_mhz('C', 12), 10);
-    EXPECT_NEAR(double(periph_sim_uart_baud(kGrayLine)), 115200.0, 115200 * 0.01) << "the 36 MHz bus divides to within 0.2%";
+    EXPECT_NEAR(double(periph_sim_uart_baud(kGrayLine)), 115200.0, 115200 * 0.01)
+        << "the 36 MHz bus divides to within 0.2%";
     EXPECT_TRUE(periph_sim_irq_enabled(UART5_IRQn));
     EXPECT_EQ(periph_sim_irq_priority(UART5_IRQn), 3u);
 }
@@ -54,19 +58,25 @@ TEST_F(GrayBar, ReadingsFrameGivesTheFiveValuesLastFirst)
 
 TEST_F(GrayBar, ParserResynchronisesOnBrokenInput)
 {
-    struct Case {
-        const char *what;
+    struct Case
+    {
+        const char* what;
         Bytes bytes;
         std::vector<uint16_t> expected;
     };
     const Bytes other{0xAA, 0x55, 0x0A, 9, 0, 8, 0, 7, 0, 6, 0, 0x34, 0x12};
     const Case cases[] = {
-        {"stray byte between frames", Bytes{0x13} + kReadings + Bytes{0x00} + other, {0x1234, 6, 7, 8, 9}},
+        {"stray byte between frames",
+         Bytes{0x13} + kReadings + Bytes{0x00} + other,
+         {0x1234, 6, 7, 8, 9}},
         {"0xAA then not 0x55", Bytes{0xAA, 0x54} + kReadings, {5, 4, 3, 2, 1}},
-        {"a 200-byte length is dropped", Bytes{0xAA, 0x55, 200} + Bytes(70, 0x11) + kReadings, {5, 4, 3, 2, 1}},
+        {"a 200-byte length is dropped",
+         Bytes{0xAA, 0x55, 200} + Bytes(70, 0x11) + kReadings,
+         {5, 4, 3, 2, 1}},
         {"dance start then not 'a'", Bytes{'t', 'x'} + kReadings, {5, 4, 3, 2, 1}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         SetUp();
         receive(kGrayLine, c.bytes);
         expectReadings(c.expected, c.what);

@@ -6,7 +6,8 @@
 
 #include "periph_sim.h"
 
-class SimTest : public ::testing::Test {
+class SimTest : public ::testing::Test
+{
 protected:
     void SetUp() override { periph_sim_reset(); }
     void TearDown() override { periph_sim_reset(); }
@@ -21,7 +22,8 @@ protected:
         spi.SPI_CPHA = SPI_CPHA_2Edge;
         spi.SPI_NSS = SPI_NSS_Soft;
         SPI_Init(SPI2, &spi);
-        if (enable) {
+        if (enable)
+        {
             SPI_Cmd(SPI2, ENABLE);
         }
     }

@@ -2,7 +2,8 @@
 
 #include "sim_fixture.h"
 
-namespace {
+namespace
+{
 
 using CoreTest = SimTest;
 
@@ -131,16 +132,19 @@ TEST_F(CoreTest, ScanningAdcKeepsTheDmaBufferCurrent)
     adc.ADC_ExternalTrigConv = ADC_ExternalTrigConv_None;
     adc.ADC_NbrOfChannel = 4;
     ADC_Init(ADC1, &adc);
-    for (uint8_t rank = 1; rank <= 4; ++rank) {
+    for (uint8_t rank = 1; rank <= 4; ++rank)
+    {
         ADC_RegularChannelConfig(ADC1, kRanks[rank - 1], rank, ADC_SampleTime_239Cycles5);
     }
     ADC_DMACmd(ADC1, ENABLE);
     ADC_Cmd(ADC1, ENABLE);
     ADC_ResetCalibration(ADC1);
-    while (ADC_GetResetCalibrationStatus(ADC1) == SET) {
+    while (ADC_GetResetCalibrationStatus(ADC1) == SET)
+    {
     }
     ADC_StartCalibration(ADC1);
-    while (ADC_GetCalibrationStatus(ADC1) == SET) {
+    while (ADC_GetCalibrationStatus(ADC1) == SET)
+    {
     }
     periph_sim_adc_set(9, 100);
     periph_sim_adc_set(15, 3031);
@@ -170,14 +174,15 @@ TEST_F(CoreTest, SingleConversionReadsRankOne)
     EXPECT_EQ(ADC_GetFlagStatus(ADC2, ADC_FLAG_EOC), RESET);
 }
 
-struct BusAccess {
+struct BusAccess
+{
     uint32_t offset;
     uint32_t value;
 };
 
-void recordBus(void *context, uint32_t offset, uint32_t value)
+void recordBus(void* context, uint32_t offset, uint32_t value)
 {
-    static_cast<std::vector<BusAccess> *>(context)->push_back({offset, value});
+    static_cast<std::vector<BusAccess>*>(context)->push_back({offset, value});
 }
 
 TEST_F(CoreTest, ExternalBusAnswersOnlyWithClockAndBankOn)
@@ -221,7 +226,7 @@ TEST_F(CoreTest, SpiExchangesBytesThroughTheHook)
     out.clear();
     periph_sim_set_spi_hook(
         2,
-        [](void *, int, uint8_t byte) -> uint8_t {
+        [](void*, int, uint8_t byte) -> uint8_t {
             out.push_back(byte);
             return static_cast<uint8_t>(byte ^ 0xFF);
         },

@@ -8,9 +8,11 @@
 
 #include "sim_fixture.h"
 
-namespace {
+namespace
+{
 
-class DacTest : public SimTest {
+class DacTest : public SimTest
+{
 protected:
     void dacOnTimer7(bool triggered)
     {
@@ -35,11 +37,12 @@ protected:
         TIM_Cmd(TIM7, ENABLE);
     }
 
-    void startTransfer(const uint16_t *samples, uint16_t count)
+    void startTransfer(const uint16_t* samples, uint16_t count)
     {
         DMA_InitTypeDef dma;
         DMA_StructInit(&dma);
-        dma.DMA_PeripheralBaseAddr = (uintptr_t)PERIPH_MAP(0x40007414); // DAC channel 2, 12-bit right
+        dma.DMA_PeripheralBaseAddr =
+            (uintptr_t)PERIPH_MAP(0x40007414); // DAC channel 2, 12-bit right
         dma.DMA_MemoryBaseAddr = (uintptr_t)samples;
         dma.DMA_DIR = DMA_DIR_PeripheralDST;
         dma.DMA_BufferSize = count;
@@ -54,7 +57,8 @@ protected:
     static std::vector<uint16_t> captured()
     {
         std::vector<uint16_t> out;
-        for (size_t i = 0; i < periph_sim_dac_sample_count(2); ++i) {
+        for (size_t i = 0; i < periph_sim_dac_sample_count(2); ++i)
+        {
             out.push_back(periph_sim_dac_sample(2, i));
         }
         return out;
@@ -80,7 +84,8 @@ TEST_F(DacTest, TimerTriggeredTransferMovesOneSamplePerUpdate)
     dacOnTimer7(true);
     DAC_SetChannel2Data(DAC_Align_12b_R, 0); // waits for a trigger: not an output sample
     std::vector<uint16_t> samples(20);
-    for (size_t i = 0; i < samples.size(); ++i) {
+    for (size_t i = 0; i < samples.size(); ++i)
+    {
         samples[i] = static_cast<uint16_t>(100 * i);
     }
     startTransfer(samples.data(), 20);
@@ -117,11 +122,14 @@ TEST_F(DacTest, CaptureIsWrittenAsSigned16BitWav)
     ASSERT_EQ(periph_sim_dac_write_wav(2, path.c_str(), 8000), 1);
 
     std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
     ASSERT_EQ(bytes.size(), 44u + 6u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
     EXPECT_EQ(bytes[24] | bytes[25] << 8, 8000);
-    auto sample = [&](size_t i) { return static_cast<int16_t>(bytes[44 + 2 * i] | bytes[45 + 2 * i] << 8); };
+    auto sample = [&](size_t i) {
+        return static_cast<int16_t>(bytes[44 + 2 * i] | bytes[45 + 2 * i] << 8);
+    };
     EXPECT_EQ(sample(0), -32768);
     EXPECT_EQ(sample(1), 0);
     EXPECT_EQ(sample(2), 32752);
@@ -135,14 +143,18 @@ TEST_F(DacTest, AdcConversionsFollowTheTestSignal)
     static int calls;
     calls = 0;
     periph_sim_set_adc_signal(
-        [](void *, int channel) -> uint16_t { return static_cast<uint16_t>(channel * 1000 + calls++); }, nullptr);
+        [](void*, int channel) -> uint16_t {
+            return static_cast<uint16_t>(channel * 1000 + calls++);
+        },
+        nullptr);
     RCC_APB2PeriphClockCmd(RCC_APB2Periph_ADC2, ENABLE);
     ADC_InitTypeDef init;
     ADC_StructInit(&init);
     ADC_Init(ADC2, &init);
     ADC_RegularChannelConfig(ADC2, 3, 1, ADC_SampleTime_239Cycles5);
     ADC_Cmd(ADC2, ENABLE);
-    for (uint16_t expected : {3000, 3001, 3002}) {
+    for (uint16_t expected : {3000, 3001, 3002})
+    {
         ADC_SoftwareStartConvCmd(ADC2, ENABLE);
         EXPECT_EQ(ADC_GetConversionValue(ADC2), expected);
     }

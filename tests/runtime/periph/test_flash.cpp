@@ -2,13 +2,17 @@
 
 #include "sim_fixture.h"
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kPage = 0x0804F800u; // the page that holds the emulated EEPROM
 
 using FlashTest = SimTest;
 
-uint16_t halfWord(uint32_t address) { return static_cast<uint16_t>(PERIPH_READ(MEM16(address))); }
+uint16_t halfWord(uint32_t address)
+{
+    return static_cast<uint16_t>(PERIPH_READ(MEM16(address)));
+}
 
 TEST_F(FlashTest, LockedFlashRefusesEveryChange)
 {

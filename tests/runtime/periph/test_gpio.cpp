@@ -1,10 +1,12 @@
 #include "sim_fixture.h"
 
-namespace {
+namespace
+{
 
 using GpioTest = SimTest;
 
-void initPin(GPIO_TypeDef *port, uint16_t pins, GPIOMode_TypeDef mode, GPIOSpeed_TypeDef speed = GPIO_Speed_2MHz)
+void initPin(GPIO_TypeDef* port, uint16_t pins, GPIOMode_TypeDef mode,
+             GPIOSpeed_TypeDef speed = GPIO_Speed_2MHz)
 {
     GPIO_InitTypeDef init;
     init.GPIO_Pin = pins;
@@ -15,7 +17,8 @@ void initPin(GPIO_TypeDef *port, uint16_t pins, GPIOMode_TypeDef mode, GPIOSpeed
 
 TEST_F(GpioTest, InitSetsModeAndSpeedOfEachSelectedPinOnly)
 {
-    struct Case {
+    struct Case
+    {
         GPIOMode_TypeDef mode;
         GPIOSpeed_TypeDef speed;
         PeriphSimPinMode seen;
@@ -31,13 +34,17 @@ TEST_F(GpioTest, InitSetsModeAndSpeedOfEachSelectedPinOnly)
         {GPIO_Mode_AF_PP, GPIO_Speed_10MHz, PERIPH_SIM_AF_PP, 10},
         {GPIO_Mode_AF_OD, GPIO_Speed_2MHz, PERIPH_SIM_AF_OD, 2},
     };
-    for (const Case &c : cases) {
-        for (int pin : {3, 11}) { // one pin in each configuration register
+    for (const Case& c : cases)
+    {
+        for (int pin : {3, 11})
+        { // one pin in each configuration register
             periph_sim_reset();
             initPin(GPIOF, static_cast<uint16_t>(1u << pin), c.mode, c.speed);
             EXPECT_EQ(periph_sim_pin_mode('F', pin), c.seen) << "mode " << c.mode << " pin " << pin;
-            EXPECT_EQ(periph_sim_pin_speed_mhz('F', pin), c.mhz) << "mode " << c.mode << " pin " << pin;
-            EXPECT_EQ(periph_sim_pin_mode('F', pin == 3 ? 4 : 12), PERIPH_SIM_IN_FLOATING) << "neighbour changed";
+            EXPECT_EQ(periph_sim_pin_speed_mhz('F', pin), c.mhz)
+                << "mode " << c.mode << " pin " << pin;
+            EXPECT_EQ(periph_sim_pin_mode('F', pin == 3 ? 4 : 12), PERIPH_SIM_IN_FLOATING)
+                << "neighbour changed";
         }
     }
 }
@@ -95,15 +102,16 @@ TEST_F(GpioTest, OpenDrainLineReadsLowWhenEitherSidePullsLow)
     EXPECT_EQ(GPIO_ReadInputDataBit(GPIOE, GPIO_Pin_4), 0);
 }
 
-struct Change {
+struct Change
+{
     char port;
     int pin;
     int level;
 };
 
-void recordChange(void *context, char port, int pin, int level)
+void recordChange(void* context, char port, int pin, int level)
 {
-    static_cast<std::vector<Change> *>(context)->push_back({port, pin, level});
+    static_cast<std::vector<Change>*>(context)->push_back({port, pin, level});
 }
 
 TEST_F(GpioTest, PinHookSeesEachLevelChangeOnce)

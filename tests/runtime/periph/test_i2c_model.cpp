@@ -4,9 +4,11 @@
 
 #include "sim_fixture.h"
 
-namespace {
+namespace
+{
 
-class I2cModel : public SimTest {
+class I2cModel : public SimTest
+{
 protected:
     void SetUp() override
     {
@@ -18,7 +20,7 @@ protected:
         out(GPIOG, GPIO_Pin_1, GPIO_Mode_Out_OD);
         out(GPIOE, GPIO_Pin_11, GPIO_Mode_Out_PP);
     }
-    static void out(GPIO_TypeDef *port, uint16_t pin, GPIOMode_TypeDef mode)
+    static void out(GPIO_TypeDef* port, uint16_t pin, GPIOMode_TypeDef mode)
     {
         GPIO_InitTypeDef init;
         init.GPIO_Pin = pin;
@@ -48,7 +50,8 @@ protected:
     }
     static void byte(uint8_t value)
     {
-        for (int b = 7; b >= 0; --b) {
+        for (int b = 7; b >= 0; --b)
+        {
             bit((value >> b) & 1);
         }
     }
@@ -79,7 +82,7 @@ TEST_F(I2cModel, FollowsAWriteAndAcknowledgesOnlyItsOwnAddress)
     stop();
 
     ASSERT_EQ(periph_sim_i2c_transfer_count(), 2u);
-    const PeriphSimI2cTransfer *t = periph_sim_i2c_transfer(0);
+    const PeriphSimI2cTransfer* t = periph_sim_i2c_transfer(0);
     EXPECT_TRUE(t->acked && t->stopped && !t->read);
     ASSERT_EQ(t->count, 2u);
     EXPECT_EQ(t->bytes[0], 0x07);
@@ -113,13 +116,14 @@ TEST_F(I2cModel, KeepsEveryEightByteWriteToAMatrixAsAFrame)
     ASSERT_TRUE(ack());
     byte(2);
     ASSERT_TRUE(ack());
-    for (uint8_t r : rows) {
+    for (uint8_t r : rows)
+    {
         byte(r);
         ASSERT_TRUE(ack());
     }
     stop();
     ASSERT_EQ(periph_sim_led_frame_count(), 1u);
-    const PeriphSimLedFrame *f = periph_sim_led_frame(0);
+    const PeriphSimLedFrame* f = periph_sim_led_frame(0);
     EXPECT_EQ(f->bus, 0);
     EXPECT_EQ(f->time_ms, 7u);
     EXPECT_EQ(std::vector<uint8_t>(f->rows, f->rows + 8), rows);

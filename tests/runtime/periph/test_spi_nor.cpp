@@ -8,9 +8,11 @@
 #include "periph_sim.h"
 #include "sim_fixture.h"
 
-namespace {
+namespace
+{
 
-class SpiNor : public SimTest {
+class SpiNor : public SimTest
+{
 protected:
     void SetUp() override
     {
@@ -33,7 +35,8 @@ protected:
     {
         GPIO_ResetBits(GPIOB, GPIO_Pin_12);
         std::vector<uint8_t> in;
-        for (uint8_t b : bytes) {
+        for (uint8_t b : bytes)
+        {
             in.push_back(exchange(b));
         }
         GPIO_SetBits(GPIOB, GPIO_Pin_12);
@@ -44,7 +47,8 @@ protected:
     {
         GPIO_ResetBits(GPIOB, GPIO_Pin_12);
         exchange(0x05);
-        while (exchange(0xA5) & 1) {
+        while (exchange(0xA5) & 1)
+        {
         }
         GPIO_SetBits(GPIOB, GPIO_Pin_12);
     }

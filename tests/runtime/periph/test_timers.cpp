@@ -1,13 +1,15 @@
 #include "sim_fixture.h"
 
-namespace {
+namespace
+{
 
 using TimerTest = SimTest;
 
 int g_updates;
 void countUpdate()
 {
-    if (TIM_GetITStatus(TIM6, TIM_IT_Update) == SET) {
+    if (TIM_GetITStatus(TIM6, TIM_IT_Update) == SET)
+    {
         TIM_ClearITPendingBit(TIM6, TIM_IT_Update);
         ++g_updates;
     }
@@ -103,7 +105,8 @@ TEST_F(TimerTest, EncoderCountersOnlyMoveWithPulses)
     TIM_TimeBaseInitTypeDef base;
     TIM_TimeBaseStructInit(&base);
     TIM_TimeBaseInit(TIM5, &base);
-    TIM_EncoderInterfaceConfig(TIM5, TIM_EncoderMode_TI1, TIM_ICPolarity_Rising, TIM_ICPolarity_Rising);
+    TIM_EncoderInterfaceConfig(TIM5, TIM_EncoderMode_TI1, TIM_ICPolarity_Rising,
+                               TIM_ICPolarity_Rising);
     TIM_SetCounter(TIM5, 0x7FFF);
     TIM_Cmd(TIM5, ENABLE);
     periph_sim_advance_ms(10);
@@ -126,7 +129,8 @@ TEST_F(TimerTest, WatchdogExpiresWithoutReloadsOnly)
     EXPECT_EQ(w.reload, 562u);
     EXPECT_NEAR(w.timeout_ms, 450.4, 0.1);
 
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 2000; ++i)
+    {
         periph_sim_tick();
         IWDG_ReloadCounter();
     }

@@ -2,11 +2,13 @@
 
 #include "sim_fixture.h"
 
-namespace {
+namespace
+{
 
-class UartTest : public SimTest {
+class UartTest : public SimTest
+{
 protected:
-    static void openLine(USART_TypeDef *line, uint32_t baud)
+    static void openLine(USART_TypeDef* line, uint32_t baud)
     {
         USART_InitTypeDef init;
         USART_StructInit(&init);
@@ -40,7 +42,8 @@ TEST_F(UartTest, TransmittedBytesAreCapturedPerLine)
 {
     openLine(USART1, 115200);
     openLine(UART4, 500000);
-    for (uint8_t b : {0xFF, 0xFF, 0xFE}) {
+    for (uint8_t b : {0xFF, 0xFF, 0xFE})
+    {
         USART_SendData(UART4, b);
     }
     USART_SendData(USART1, 'A');
@@ -58,7 +61,7 @@ TEST_F(UartTest, NothingLeavesADisabledTransmitter)
     init.USART_Mode = USART_Mode_Rx;
     USART_Init(UART5, &init);
     USART_Cmd(UART5, ENABLE);
-    USART_SendData(UART5, 0x55); // receive-only line
+    USART_SendData(UART5, 0x55);  // receive-only line
     USART_SendData(USART2, 0x55); // never enabled
     EXPECT_EQ(periph_sim_uart_tx_count(5), 0u);
     EXPECT_EQ(periph_sim_uart_tx_count(2), 0u);
@@ -84,7 +87,8 @@ TEST_F(UartTest, PolledReceptionReadsInjectedBytesInOrder)
     periph_sim_uart_inject(4, second, sizeof second); // a polled line takes frames back to back
 
     std::vector<uint8_t> got;
-    while (USART_GetFlagStatus(UART4, USART_FLAG_RXNE) == SET) {
+    while (USART_GetFlagStatus(UART4, USART_FLAG_RXNE) == SET)
+    {
         got.push_back(static_cast<uint8_t>(USART_ReceiveData(UART4)));
     }
     EXPECT_EQ(got, (std::vector<uint8_t>{0xFF, 0xFF, 0x01, 0x02, 0x00, 0xFC, 0x42}));
@@ -98,10 +102,12 @@ std::vector<uint8_t> g_current;
 
 void frameHandler()
 {
-    if (USART_GetITStatus(USART1, USART_IT_RXNE) == SET) {
+    if (USART_GetITStatus(USART1, USART_IT_RXNE) == SET)
+    {
         g_current.push_back(static_cast<uint8_t>(USART_ReceiveData(USART1)));
     }
-    if (USART_GetITStatus(USART1, USART_IT_IDLE) == SET) {
+    if (USART_GetITStatus(USART1, USART_IT_IDLE) == SET)
+    {
         (void)PERIPH_READ(USART1->SR);
         (void)PERIPH_READ(USART1->DR);
         g_frames.push_back(g_current);
@@ -136,7 +142,7 @@ TEST_F(UartTest, InterruptsDeliverEachFrameWithItsIdleLine)
 TEST_F(UartTest, HandlerThatNeverReadsDoesNotHangTheSimulation)
 {
     int calls = 0;
-    static int *counter;
+    static int* counter;
     counter = &calls;
     periph_sim_set_irq_handler(UART5_IRQn, [] { ++*counter; });
     openLine(UART5, 115200);
@@ -148,16 +154,18 @@ TEST_F(UartTest, HandlerThatNeverReadsDoesNotHangTheSimulation)
     EXPECT_EQ(calls, 1);
 }
 
-struct Echo {
+struct Echo
+{
     std::vector<uint8_t> frame;
 };
 
 // A device model on the bus: answers each three-byte command.
-void answerCommand(void *context, int line, uint8_t byte)
+void answerCommand(void* context, int line, uint8_t byte)
 {
-    auto *echo = static_cast<Echo *>(context);
+    auto* echo = static_cast<Echo*>(context);
     echo->frame.push_back(byte);
-    if (echo->frame.size() == 3) {
+    if (echo->frame.size() == 3)
+    {
         const uint8_t reply[] = {0xFF, 0xFF, echo->frame[2]};
         periph_sim_uart_inject(line, reply, sizeof reply);
         echo->frame.clear();
@@ -169,11 +177,13 @@ TEST_F(UartTest, TransmitHookCanAnswerLikeADevice)
     Echo echo;
     periph_sim_set_uart_hook(4, answerCommand, &echo);
     openLine(UART4, 500000);
-    for (uint8_t b : {0xFF, 0xFF, 0x07}) {
+    for (uint8_t b : {0xFF, 0xFF, 0x07})
+    {
         USART_SendData(UART4, b);
     }
     std::vector<uint8_t> got;
-    while (USART_GetFlagStatus(UART4, USART_FLAG_RXNE) == SET) {
+    while (USART_GetFlagStatus(UART4, USART_FLAG_RXNE) == SET)
+    {
         got.push_back(static_cast<uint8_t>(USART_ReceiveData(UART4)));
     }
     EXPECT_EQ(got, (std::vector<uint8_t>{0xFF, 0xFF, 0x07}));

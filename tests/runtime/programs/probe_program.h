@@ -8,9 +8,14 @@
 extern "C" {
 #endif
 
-enum { kProbeMaxUserTasks = 10, kProbeWaitCount = 11 };
+enum
+{
+    kProbeMaxUserTasks = 10,
+    kProbeWaitCount = 11
+};
 
-typedef struct {
+typedef struct
+{
     float seconds;
     uint32_t expectedTicks;
 } ProbeWaitCase;

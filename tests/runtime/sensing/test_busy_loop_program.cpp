@@ -6,7 +6,8 @@
 
 extern "C" int vantrel_firmware_main(void);
 
-namespace {
+namespace
+{
 
 constexpr int kTouchAdcChannel = 8; // sensor port 5
 constexpr int kLeftEye = 8;         // channel of port 2

@@ -6,7 +6,8 @@
 
 extern "C" int vantrel_firmware_main(void);
 
-namespace {
+namespace
+{
 
 using EndlessLoopProgram = SensingTest;
 

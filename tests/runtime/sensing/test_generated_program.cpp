@@ -8,9 +8,10 @@
 
 extern "C" int vantrel_firmware_main(void);
 
-namespace {
+namespace
+{
 
-constexpr int kTouchAdcChannel = 8; // sensor port 5
+constexpr int kTouchAdcChannel = 8;        // sensor port 5
 constexpr int kLeftEye = 8, kRightEye = 9; // channels of ports 2 and 3
 constexpr size_t kHeart = 45, kAngry = 9;
 constexpr uint32_t kFrameMs = 200, kScreenWakeMs = 1000, kPollMs = 100;
@@ -18,7 +19,8 @@ constexpr uint32_t kFrameMs = 200, kScreenWakeMs = 1000, kPollMs = 100;
 // screen task among them, from starting until then.
 constexpr uint32_t kScanEndMs = 400;
 
-class GeneratedProgram : public SensingTest {
+class GeneratedProgram : public SensingTest
+{
 protected:
     void SetUp() override
     {
@@ -47,12 +49,13 @@ TEST_F(GeneratedProgram, WaitsForTheTouchThenShowsTheHeartThenLoopsTheEyes)
     // The screen task picks the eyes up at its next once-a-second wake.
     const uint32_t eyesFrom =
         kScanEndMs + ((left[0].time_ms - kScanEndMs) / kScreenWakeMs + 1) * kScreenWakeMs;
-    const auto &script = eyeAnimations()[kAngry - 1];
+    const auto& script = eyeAnimations()[kAngry - 1];
     const size_t expectedFrames = (touched + 3000 - eyesFrom) / kFrameMs + 1;
     ASSERT_EQ(left.size(), 1 + expectedFrames);
     ASSERT_EQ(right.size(), expectedFrames);
-    for (size_t i = 0; i < expectedFrames; ++i) {
-        const EyeFrame &f = script[i % script.size()];
+    for (size_t i = 0; i < expectedFrames; ++i)
+    {
+        const EyeFrame& f = script[i % script.size()];
         const uint32_t at = eyesFrom + static_cast<uint32_t>(i) * kFrameMs;
         EXPECT_EQ(left[1 + i].time_ms, at) << "frame " << i;
         EXPECT_EQ(right[i].time_ms, at) << "frame " << i;

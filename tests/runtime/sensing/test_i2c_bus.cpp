@@ -4,12 +4,14 @@
 
 #include "sensing_fixture.h"
 
-namespace {
+namespace
+{
 
 constexpr uint8_t kDevice = 0x3A;
 constexpr int kChannel = 4;
 
-class I2cBus : public SensingTest {
+class I2cBus : public SensingTest
+{
 protected:
     void SetUp() override
     {
@@ -17,17 +19,20 @@ protected:
         ASSERT_TRUE(periph_sim_i2c_add_device(kChannel, kDevice));
         periph_sim_i2c_clear_log();
     }
-    const I2cChannel *channel() const { return &tI2cResource[kChannel]; }
-    uint8_t *registers() const { return periph_sim_i2c_registers(kChannel, kDevice); }
+    const I2cChannel* channel() const { return &tI2cResource[kChannel]; }
+    uint8_t* registers() const { return periph_sim_i2c_registers(kChannel, kDevice); }
 };
 
 TEST_F(I2cBus, PowerUpLeavesEveryBusIdleWithoutAStart)
 {
     // SetUp ran the bus set-up: no device may have seen a transfer begin.
-    for (int ch = 0; ch < kI2cChannels; ++ch) {
-        const I2cChannel &c = tI2cResource[ch];
-        EXPECT_EQ(periph_sim_pin_mode(portLetter(c.sda_port), pinNumber(c.sda_pin)), PERIPH_SIM_OUT_OD);
-        EXPECT_EQ(periph_sim_pin_mode(portLetter(c.scl_port), pinNumber(c.scl_pin)), PERIPH_SIM_OUT_PP);
+    for (int ch = 0; ch < kI2cChannels; ++ch)
+    {
+        const I2cChannel& c = tI2cResource[ch];
+        EXPECT_EQ(periph_sim_pin_mode(portLetter(c.sda_port), pinNumber(c.sda_pin)),
+                  PERIPH_SIM_OUT_OD);
+        EXPECT_EQ(periph_sim_pin_mode(portLetter(c.scl_port), pinNumber(c.scl_pin)),
+                  PERIPH_SIM_OUT_PP);
         EXPECT_EQ(periph_sim_pin_level(portLetter(c.sda_port), pinNumber(c.sda_pin)), 1);
         EXPECT_EQ(periph_sim_pin_level(portLetter(c.scl_port), pinNumber(c.scl_pin)), 1);
     }
@@ -61,17 +66,20 @@ TEST_F(I2cBus, LongWritesGoOutIn64ByteChunksEachToItsOwnRegister)
 
     const auto list = transfers();
     ASSERT_EQ(list.size(), 3u);
-    const struct {
+    const struct
+    {
         uint8_t reg;
         size_t count;
     } expected[] = {{0x10, 64}, {0x50, 64}, {0x90, 2}};
     size_t offset = 0;
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 3; ++i)
+    {
         EXPECT_TRUE(list[i].stopped) << "transaction " << i;
         ASSERT_EQ(list[i].count, 1 + expected[i].count) << "transaction " << i;
         EXPECT_EQ(list[i].bytes[0], expected[i].reg) << "transaction " << i;
-        EXPECT_EQ(std::vector<uint8_t>(list[i].bytes + 1, list[i].bytes + 1 + expected[i].count),
-                  std::vector<uint8_t>(data.begin() + offset, data.begin() + offset + expected[i].count));
+        EXPECT_EQ(
+            std::vector<uint8_t>(list[i].bytes + 1, list[i].bytes + 1 + expected[i].count),
+            std::vector<uint8_t>(data.begin() + offset, data.begin() + offset + expected[i].count));
         offset += expected[i].count;
     }
     EXPECT_EQ(std::vector<uint8_t>(registers() + 0x10, registers() + 0x10 + 130), data);
@@ -115,7 +123,8 @@ TEST_F(I2cBus, AnAddressNobodyAnswersFailsAfterAStopAndLeavesTheBufferAlone)
 
     const auto list = transfers();
     ASSERT_EQ(list.size(), 2u);
-    for (const auto &t : list) {
+    for (const auto& t : list)
+    {
         EXPECT_EQ(t.address, 0x11);
         EXPECT_FALSE(t.acked);
         EXPECT_TRUE(t.stopped);
@@ -140,19 +149,22 @@ TEST_F(I2cBus, NothingMovesForANullRecordOrAnEmptyTransfer)
 
 // Every SDA edge is recorded with the SCL level at that moment; outside a
 // transfer's start and stop SCL must be low.
-struct EdgeLog {
+struct EdgeLog
+{
     char sdaPort, sclPort;
     int sdaPin, sclPin;
     int sdaHighClockEdges = 0;
     int edges = 0;
 };
 
-void recordEdge(void *context, char port, int pin, int)
+void recordEdge(void* context, char port, int pin, int)
 {
-    auto *log = static_cast<EdgeLog *>(context);
-    if (port == log->sdaPort && pin == log->sdaPin) {
+    auto* log = static_cast<EdgeLog*>(context);
+    if (port == log->sdaPort && pin == log->sdaPin)
+    {
         ++log->edges;
-        if (periph_sim_pin_level(log->sclPort, log->sclPin)) {
+        if (periph_sim_pin_level(log->sclPort, log->sclPin))
+        {
             ++log->sdaHighClockEdges;
         }
     }
@@ -160,8 +172,9 @@ void recordEdge(void *context, char port, int pin, int)
 
 TEST_F(I2cBus, SdaMovesUnderAHighClockOnlyForStartsAndStops)
 {
-    const I2cChannel &c = tI2cResource[kChannel];
-    EdgeLog log{portLetter(c.sda_port), portLetter(c.scl_port), pinNumber(c.sda_pin), pinNumber(c.scl_pin)};
+    const I2cChannel& c = tI2cResource[kChannel];
+    EdgeLog log{portLetter(c.sda_port), portLetter(c.scl_port), pinNumber(c.sda_pin),
+                pinNumber(c.scl_pin)};
     periph_sim_set_pin_hook(recordEdge, &log);
     const uint8_t data[3] = {0x00, 0xFF, 0x5A};
     ASSERT_EQ(i2c_write(channel(), kDevice, 0, 1, 3, data), 1);

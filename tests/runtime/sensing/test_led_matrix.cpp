@@ -4,12 +4,14 @@
 
 #include "runtime_api.h"
 
-namespace {
+namespace
+{
 
 constexpr int kPort2Channel = 8, kPort3Channel = 9;
 constexpr uint32_t kFrameMs = 200;
 
-class LedMatrix : public SensingTest {
+class LedMatrix : public SensingTest
+{
 protected:
     void SetUp() override
     {
@@ -20,9 +22,10 @@ protected:
     }
 
     // The screen task as the runtime runs it, with the 1 ms tick.
-    static void screenTask(void *)
+    static void screenTask(void*)
     {
-        for (;;) {
+        for (;;)
+        {
             ScreenDisplay_API();
         }
     }
@@ -43,12 +46,14 @@ TEST_F(LedMatrix, SymbolsShowTheEditorsPicturesOnThePortsMatrix)
     EXPECT_EQ(ScreenMode, kScreenSymbol);
 
     periph_sim_i2c_clear_log();
-    for (uint8_t code = 0; code < 53; ++code) {
+    for (uint8_t code = 0; code < 53; ++code)
+    {
         disp_symble(3, code);
     }
     shown = frames();
     ASSERT_EQ(shown.size(), 53u);
-    for (size_t code = 0; code < 53; ++code) {
+    for (size_t code = 0; code < 53; ++code)
+    {
         EXPECT_EQ(shown[code].bus, kPort3Channel);
         EXPECT_EQ(rowsOf(shown[code]), editorSymbols()[code]) << "code " << code;
     }
@@ -71,16 +76,19 @@ TEST_F(LedMatrix, CustomPicturesGoOutAsGivenAndAllZeroSwitchesTheMatrixOff)
 TEST_F(LedMatrix, PortsCodesAndIdsOutsideTheTablesChangeNothing)
 {
     const LedMaritx lit{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}};
-    for (uint8_t port : {0, 1, 12, 255}) {
+    for (uint8_t port : {0, 1, 12, 255})
+    {
         disp_symble(port, 5);
         disp_custom(port, lit);
         disp_emoji(port, 3, 2);
         disp_emoji(2, port, 2);
     }
-    for (uint8_t code : {53, 54, 200, 255}) {
+    for (uint8_t code : {53, 54, 200, 255})
+    {
         disp_symble(2, code);
     }
-    for (uint8_t id : {0, 13, 255}) {
+    for (uint8_t id : {0, 13, 255})
+    {
         disp_emoji(2, 3, id);
     }
     DisplayScreen(0, 1);
@@ -93,12 +101,14 @@ TEST_F(LedMatrix, PortsCodesAndIdsOutsideTheTablesChangeNothing)
     EXPECT_EQ(DisplayId, 0);
 }
 
-class EyeAnimation : public LedMatrix, public ::testing::WithParamInterface<int> {};
+class EyeAnimation : public LedMatrix, public ::testing::WithParamInterface<int>
+{
+};
 
 TEST_P(EyeAnimation, LoopsThroughItsFramesEvery200ms)
 {
     const int id = GetParam();
-    const auto &script = eyeAnimations().at(id - 1);
+    const auto& script = eyeAnimations().at(id - 1);
     const uint32_t pass = static_cast<uint32_t>(script.size()) * kFrameMs;
     disp_emoji(2, 3, static_cast<uint8_t>(id));
     EXPECT_EQ(ScreenMode, kScreenEyes);
@@ -108,8 +118,9 @@ TEST_P(EyeAnimation, LoopsThroughItsFramesEvery200ms)
     const auto left = framesOn(kPort2Channel), right = framesOn(kPort3Channel);
     ASSERT_EQ(left.size(), 2 * script.size() + 1);
     ASSERT_EQ(right.size(), left.size());
-    for (size_t i = 0; i < left.size(); ++i) {
-        const EyeFrame &f = script[i % script.size()];
+    for (size_t i = 0; i < left.size(); ++i)
+    {
+        const EyeFrame& f = script[i % script.size()];
         EXPECT_EQ(left[i].time_ms, i * kFrameMs) << "frame " << i;
         EXPECT_EQ(right[i].time_ms, i * kFrameMs) << "frame " << i;
         EXPECT_EQ(rowsOf(left[i]), eyePictures()[f.left]) << "frame " << i;
@@ -138,9 +149,11 @@ TEST_F(LedMatrix, TheEyeScriptHoldsTwentyFramesInTheTablesPictureNumbers)
         {{38, 39}},
     };
     ASSERT_EQ(eyeAnimations().size(), expected.size());
-    for (size_t k = 0; k < expected.size(); ++k) {
+    for (size_t k = 0; k < expected.size(); ++k)
+    {
         ASSERT_EQ(eyeAnimations()[k].size(), expected[k].size()) << "animation " << k + 1;
-        for (size_t f = 0; f < expected[k].size(); ++f) {
+        for (size_t f = 0; f < expected[k].size(); ++f)
+        {
             EXPECT_EQ(eyeAnimations()[k][f].left, expected[k][f].left);
             EXPECT_EQ(eyeAnimations()[k][f].right, expected[k][f].right);
         }
@@ -153,7 +166,8 @@ TEST_F(LedMatrix, TheEyeScriptHoldsTwentyFramesInTheTablesPictureNumbers)
 
 TEST_F(LedMatrix, AnEyeIdOutsideTheTableIdlesInsteadOfSpinning)
 {
-    for (int16_t id : {0, 13, -1}) {
+    for (int16_t id : {0, 13, -1})
+    {
         DisplayEye(kPort2Channel + 1, kPort3Channel + 1, id);
         EXPECT_EQ(ScreenMode, kScreenEyes);
         TR_DisplayPic(id);
@@ -166,21 +180,23 @@ TEST_F(LedMatrix, AnEyeIdOutsideTheTableIdlesInsteadOfSpinning)
 
 int g_unlockedMatrixEdges;
 
-void countUnlockedEdges(void *, char port, int pin, int)
+void countUnlockedEdges(void*, char port, int pin, int)
 {
-    const I2cChannel &c = tI2cResource[kPort2Channel];
+    const I2cChannel& c = tI2cResource[kPort2Channel];
     const bool matrixPin = (port == portLetter(c.sda_port) && pin == pinNumber(c.sda_pin)) ||
                            (port == portLetter(c.scl_port) && pin == pinNumber(c.scl_pin));
-    if (matrixPin && xTaskGetSchedulerState() != taskSCHEDULER_SUSPENDED) {
+    if (matrixPin && xTaskGetSchedulerState() != taskSCHEDULER_SUSPENDED)
+    {
         ++g_unlockedMatrixEdges;
     }
 }
 
-void showSymbolAt300ms(void *)
+void showSymbolAt300ms(void*)
 {
     vTaskDelay(300);
     disp_symble(2, 45);
-    for (;;) {
+    for (;;)
+    {
         vTaskDelay(1000);
     }
 }
@@ -198,11 +214,13 @@ TEST_F(LedMatrix, ASymbolStopsTheEyesAfterTheirPassWithoutMixingFrames)
     const auto left = framesOn(kPort2Channel);
     ASSERT_EQ(left.size(), 5u);
     const std::vector<uint32_t> times = {0, 200, 300, 400, 600};
-    for (size_t i = 0; i < left.size(); ++i) {
+    for (size_t i = 0; i < left.size(); ++i)
+    {
         EXPECT_EQ(left[i].time_ms, times[i]) << "frame " << i;
     }
     EXPECT_EQ(rowsOf(left[2]), editorSymbols()[45]);
-    EXPECT_EQ(rowsOf(left[4]), eyePictures()[36]) << "the pass ends, its last frame replacing the symbol";
+    EXPECT_EQ(rowsOf(left[4]), eyePictures()[36])
+        << "the pass ends, its last frame replacing the symbol";
     EXPECT_EQ(framesOn(kPort3Channel).size(), 4u);
     EXPECT_EQ(ScreenMode, kScreenSymbol);
     EXPECT_EQ(g_unlockedMatrixEdges, 0) << "every matrix write runs with the other tasks held off";

@@ -7,34 +7,39 @@
 #include "interrupts.h"
 #include "runtime_api.h"
 
-namespace {
+namespace
+{
 
 constexpr uint8_t kClimate = 0x43, kDistance = 0x55, kRgb = 0x30, kCamera = 0x54, kDisplay = 0x52;
 
-class Modules : public SensingTest {
+class Modules : public SensingTest
+{
 protected:
     // Every module on every port, each with its registers cleared.
     void SetUp() override
     {
         SensingTest::SetUp();
-        for (int ch = 0; ch < kI2cChannels; ++ch) {
-            for (uint8_t address : {kClimate, kDistance, kRgb, kCamera, kDisplay}) {
+        for (int ch = 0; ch < kI2cChannels; ++ch)
+        {
+            for (uint8_t address : {kClimate, kDistance, kRgb, kCamera, kDisplay})
+            {
                 ASSERT_TRUE(periph_sim_i2c_add_device(ch, address));
             }
         }
         periph_sim_i2c_clear_log();
     }
-    static uint8_t *regs(uint8_t port, uint8_t address)
+    static uint8_t* regs(uint8_t port, uint8_t address)
     {
         return periph_sim_i2c_registers(c_chI2cChannel[port - 2], address);
     }
     static void silence()
     {
         periph_sim_reset();
-        for (int ch = 0; ch < kI2cChannels; ++ch) {
-            const I2cChannel &c = tI2cResource[ch];
-            periph_sim_i2c_attach(portLetter(c.sda_port), pinNumber(c.sda_pin), portLetter(c.scl_port),
-                                  pinNumber(c.scl_pin));
+        for (int ch = 0; ch < kI2cChannels; ++ch)
+        {
+            const I2cChannel& c = tI2cResource[ch];
+            periph_sim_i2c_attach(portLetter(c.sda_port), pinNumber(c.sda_pin),
+                                  portLetter(c.scl_port), pinNumber(c.scl_pin));
         }
         i2c_inteface_init(tI2cResource);
     }
@@ -43,7 +48,8 @@ protected:
 TEST_F(Modules, EachUserPortReachesItsOwnChannel)
 {
     const int channelOfPort[12] = {-1, -1, 8, 9, 5, 6, 7, 2, 3, 4, 0, 1};
-    for (uint8_t port = 2; port <= 11; ++port) {
+    for (uint8_t port = 2; port <= 11; ++port)
+    {
         periph_sim_i2c_clear_log();
         get_ultra_distance(port);
         const auto list = transfers();
@@ -74,13 +80,16 @@ TEST_F(Modules, ReadingsDecodeTheModulesRegisters)
 TEST_F(Modules, SettingsWriteTheModulesLayouts)
 {
     EXPECT_EQ(Set_Rgb_Color(3, 10, 20, 30), 1);
-    EXPECT_EQ(std::vector<uint8_t>(regs(3, kRgb), regs(3, kRgb) + 5), (std::vector<uint8_t>{8, 1, 10, 20, 30}));
+    EXPECT_EQ(std::vector<uint8_t>(regs(3, kRgb), regs(3, kRgb) + 5),
+              (std::vector<uint8_t>{8, 1, 10, 20, 30}));
     EXPECT_EQ(set_disp_normal(9, 0x1234), 1);
-    EXPECT_EQ(std::vector<uint8_t>(regs(9, kDisplay), regs(9, kDisplay) + 4), (std::vector<uint8_t>{7, 2, 0x34, 0x12}));
+    EXPECT_EQ(std::vector<uint8_t>(regs(9, kDisplay), regs(9, kDisplay) + 4),
+              (std::vector<uint8_t>{7, 2, 0x34, 0x12}));
     EXPECT_EQ(set_disp_score(9, 3, 250), 1);
     EXPECT_EQ(std::vector<uint8_t>(regs(9, kDisplay), regs(9, kDisplay) + 6),
               (std::vector<uint8_t>{7, 1, 1, 3, 1, 250}));
-    for (const auto &t : transfers()) {
+    for (const auto& t : transfers())
+    {
         EXPECT_EQ(t.bytes[0], 0) << "every module transaction starts at register 0";
     }
 }
@@ -100,7 +109,8 @@ TEST_F(Modules, SilentModulesReadZeroAndTheCameraItsPreset)
 
 TEST_F(Modules, PortsOutsideTheTableCauseNoBusTraffic)
 {
-    for (uint8_t port : {0, 1, 12, 200}) {
+    for (uint8_t port : {0, 1, 12, 200})
+    {
         EXPECT_EQ(get_temperature(port), 0.0f) << int(port);
         EXPECT_EQ(get_humidity(port), 0.0f) << int(port);
         EXPECT_EQ(get_ultra_distance(port), 0) << int(port);
@@ -114,15 +124,17 @@ TEST_F(Modules, PortsOutsideTheTableCauseNoBusTraffic)
 }
 
 // The recogniser answers 0xFF ("not yet") a number of times, then its result.
-struct Pending {
+struct Pending
+{
     int notYet;
     uint8_t result;
 };
 
-void answerLater(void *context, int, uint8_t address, uint8_t reg, uint8_t *value)
+void answerLater(void* context, int, uint8_t address, uint8_t reg, uint8_t* value)
 {
-    auto *p = static_cast<Pending *>(context);
-    if (address == kCamera && reg == 2) {
+    auto* p = static_cast<Pending*>(context);
+    if (address == kCamera && reg == 2)
+    {
         *value = p->notYet-- > 0 ? 0xFF : p->result;
     }
 }
@@ -134,7 +146,8 @@ TEST_F(Modules, CameraVerificationPollsUntilAnAnswerOrItsTimeOut)
     periph_sim_i2c_set_read_hook(answerLater, &pending);
     EXPECT_EQ(camera_EL_verification(5), 7);
     size_t answerReads = 0;
-    for (const auto &t : transfers()) {
+    for (const auto& t : transfers())
+    {
         answerReads += !t.read && t.count == 1 && t.bytes[0] == 2;
     }
     EXPECT_EQ(answerReads, 4u) << "three times not yet, then the result";
@@ -149,7 +162,7 @@ TEST_F(Modules, CameraVerificationPollsUntilAnAnswerOrItsTimeOut)
 
 TEST_F(Modules, SensorOperationWorksOnBusChannels)
 {
-    uint8_t *climate = periph_sim_i2c_registers(6, kClimate);
+    uint8_t* climate = periph_sim_i2c_registers(6, kClimate);
     climate[0] = 40;
     climate[3] = 9;
     periph_sim_i2c_registers(6, kDistance)[1] = 2;
@@ -163,10 +176,10 @@ TEST_F(Modules, SensorOperationWorksOnBusChannels)
     EXPECT_EQ(sensor_operation(6, 6, buf), 1);
     EXPECT_EQ(std::vector<uint8_t>(buf, buf + 4), (std::vector<uint8_t>{40, 0, 0, 9}));
     const uint8_t number[4] = {7, 2, 1, 0};
-    EXPECT_EQ(sensor_operation(6, 3, const_cast<uint8_t *>(number)), 1);
+    EXPECT_EQ(sensor_operation(6, 3, const_cast<uint8_t*>(number)), 1);
     EXPECT_EQ(periph_sim_i2c_registers(6, kDisplay)[1], 2);
     const uint8_t colour[5] = {8, 1, 9, 8, 7};
-    EXPECT_EQ(sensor_operation(6, 5, const_cast<uint8_t *>(colour)), 1);
+    EXPECT_EQ(sensor_operation(6, 5, const_cast<uint8_t*>(colour)), 1);
     EXPECT_EQ(periph_sim_i2c_registers(6, kRgb)[4], 7);
 
     periph_sim_i2c_clear_log();
@@ -182,13 +195,15 @@ TEST_F(Modules, SensorOperationStepsThroughTheSymbolsAndWrapsAt53)
 {
     ASSERT_TRUE(periph_sim_i2c_add_led_matrix(3));
     uint8_t buf[1] = {};
-    for (int i = 0; i < 2 * 53 + 1; ++i) {
+    for (int i = 0; i < 2 * 53 + 1; ++i)
+    {
         ASSERT_EQ(sensor_operation(3, 2, buf), 1);
     }
     const auto shown = frames();
     ASSERT_EQ(shown.size(), 2u * 53 + 1);
     // No other test of this program moves the counter: it starts at code 0.
-    for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t i = 0; i < shown.size(); ++i)
+    {
         EXPECT_EQ(shown[i].bus, 3);
         EXPECT_EQ(rowsOf(shown[i]), editorSymbols()[i % 53]) << "call " << i;
     }

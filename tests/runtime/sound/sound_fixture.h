@@ -17,7 +17,8 @@
 #include "periph_sim.h"
 #include "spi_flash.h"
 
-class SoundTest : public ::testing::Test {
+class SoundTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -38,8 +39,8 @@ protected:
     void TearDown() override
     {
         const PeriphSimNorFaults f = periph_sim_nor_faults();
-        EXPECT_EQ(f.not_write_enabled + f.while_busy + f.interleaved + f.deselected_bytes + f.page_wraps +
-                      f.unerased_writes,
+        EXPECT_EQ(f.not_write_enabled + f.while_busy + f.interleaved + f.deselected_bytes +
+                      f.page_wraps + f.unerased_writes,
                   0u)
             << "the flash was driven against its rules";
         host_kernel_reset();
@@ -52,7 +53,8 @@ protected:
     static std::vector<uint32_t> chunks()
     {
         std::vector<uint32_t> out;
-        for (size_t i = 0; i < periph_sim_dac_transfer_count(); ++i) {
+        for (size_t i = 0; i < periph_sim_dac_transfer_count(); ++i)
+        {
             out.push_back(periph_sim_dac_transfer(i).items);
         }
         return out;
@@ -61,7 +63,8 @@ protected:
     static std::vector<uint16_t> dacSamples()
     {
         std::vector<uint16_t> out;
-        for (size_t i = 0; i < periph_sim_dac_sample_count(2); ++i) {
+        for (size_t i = 0; i < periph_sim_dac_sample_count(2); ++i)
+        {
             out.push_back(periph_sim_dac_sample(2, i));
         }
         return out;
@@ -71,9 +74,11 @@ protected:
     static std::vector<PeriphSimNorCommand> flashCommands(uint8_t code)
     {
         std::vector<PeriphSimNorCommand> out;
-        for (size_t i = 0; i < periph_sim_nor_command_count(); ++i) {
+        for (size_t i = 0; i < periph_sim_nor_command_count(); ++i)
+        {
             const PeriphSimNorCommand c = periph_sim_nor_command(i);
-            if (c.command == code && !c.ignored) {
+            if (c.command == code && !c.ignored)
+            {
                 out.push_back(c);
             }
         }
@@ -81,7 +86,7 @@ protected:
     }
     static std::vector<PeriphSimNorCommand> flashReads() { return flashCommands(sFLASH_CMD_READ); }
 
-    static void loadFlash(uint32_t address, const std::vector<uint8_t> &bytes)
+    static void loadFlash(uint32_t address, const std::vector<uint8_t>& bytes)
     {
         ASSERT_TRUE(periph_sim_nor_load(address, bytes.data(), bytes.size()));
     }

@@ -9,14 +9,16 @@
 #include "sound_fixture.h"
 #include "sound_irq_path.h"
 
-namespace {
+namespace
+{
 
 using PlayerTest = SoundTest;
 
 std::vector<int16_t> ramp(size_t count)
 {
     std::vector<int16_t> out(count);
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i)
+    {
         out[i] = static_cast<int16_t>(i * 97 - 20000);
     }
     return out;
@@ -24,10 +26,12 @@ std::vector<int16_t> ramp(size_t count)
 
 // Steps the player, a millisecond between steps; 0 when it has not finished
 // within a second of virtual time.
-uint8_t playFromMemory(const std::vector<int16_t> &samples, uint32_t bytes)
+uint8_t playFromMemory(const std::vector<int16_t>& samples, uint32_t bytes)
 {
-    for (int ms = 0; ms < 1000; ++ms) {
-        if (wav_sound_play(0, reinterpret_cast<uintptr_t>(samples.data()), bytes, 0)) {
+    for (int ms = 0; ms < 1000; ++ms)
+    {
+        if (wav_sound_play(0, reinterpret_cast<uintptr_t>(samples.data()), bytes, 0))
+        {
             return 1;
         }
         periph_sim_tick();
@@ -35,7 +39,8 @@ uint8_t playFromMemory(const std::vector<int16_t> &samples, uint32_t bytes)
     return 0;
 }
 
-struct ChunkCase {
+struct ChunkCase
+{
     uint32_t bytes;
     std::vector<uint32_t> transfers;
 };
@@ -43,11 +48,12 @@ struct ChunkCase {
 TEST_F(PlayerTest, ClipIsPlayedInChunksOfWholeQuarterKilobytes)
 {
     const ChunkCase cases[] = {
-        {1000, {256, 244}}, {700, {256}},      {1536, {256, 256, 256}}, {100, {50}},
-        {768, {256, 128}},  {512, {256}},      {1279, {256, 256}},      {1280, {256, 256, 128}},
+        {1000, {256, 244}}, {700, {256}}, {1536, {256, 256, 256}}, {100, {50}},
+        {768, {256, 128}},  {512, {256}}, {1279, {256, 256}},      {1280, {256, 256, 128}},
         {2, {1}},
     };
-    for (const ChunkCase &c : cases) {
+    for (const ChunkCase& c : cases)
+    {
         SCOPED_TRACE(c.bytes);
         periph_sim_dac_clear();
         const auto samples = ramp((c.bytes + 1) / 2);
@@ -56,7 +62,8 @@ TEST_F(PlayerTest, ClipIsPlayedInChunksOfWholeQuarterKilobytes)
         EXPECT_FALSE(speakerOn());
 
         uint32_t played = 0;
-        for (size_t i = 0; i < periph_sim_dac_transfer_count(); ++i) {
+        for (size_t i = 0; i < periph_sim_dac_transfer_count(); ++i)
+        {
             const PeriphSimDacTransfer t = periph_sim_dac_transfer(i);
             EXPECT_EQ(t.memory, reinterpret_cast<uintptr_t>(i % 2 ? hwBuff2 : hwBuff1));
             EXPECT_EQ(t.trigger_timer, 7);
@@ -65,7 +72,8 @@ TEST_F(PlayerTest, ClipIsPlayedInChunksOfWholeQuarterKilobytes)
         }
         const auto out = dacSamples();
         ASSERT_EQ(out.size(), played);
-        for (size_t i = 0; i < out.size(); ++i) {
+        for (size_t i = 0; i < out.size(); ++i)
+        {
             ASSERT_EQ(out[i], dacValue(samples[i])) << "sample " << i;
         }
     }
@@ -85,11 +93,13 @@ TEST_F(PlayerTest, SamplesBecomeTwelveBitOffsetBinary)
     const int16_t in[] = {-32768, -1, 0, 16, 32767};
     const uint16_t expected[] = {0, 2047, 2048, 2049, 4095};
     uint16_t samples[5];
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
+    {
         samples[i] = static_cast<uint16_t>(in[i]);
     }
     EXPECT_EQ(voice_data_convert(samples, 5), samples);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
+    {
         EXPECT_EQ(samples[i], expected[i]) << in[i];
     }
     EXPECT_EQ(voice_data_convert(nullptr, 5), nullptr);
@@ -114,11 +124,13 @@ TEST_F(PlayerTest, StopSilencesAndTheNextClipStartsAfresh)
 
 TEST_F(PlayerTest, TimerReloadFollowsTheBusClockAndRate)
 {
-    const struct {
+    const struct
+    {
         uint16_t rate;
         uint32_t reload;
     } cases[] = {{8000, 4500}, {16000, 2250}, {11025, 3265}, {0, 0}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases)
+    {
         pcm_sample_rate_config(c.rate);
         EXPECT_EQ(periph_sim_timer_reload(7), c.reload) << c.rate;
     }
@@ -131,8 +143,9 @@ TEST_F(PlayerTest, BuiltInBeepPlaysWidenedFromEightBits)
     EXPECT_EQ(chunks(), (std::vector<uint32_t>{256, 256, 256, 223}));
     const auto out = dacSamples();
     ASSERT_EQ(out.size(), 991u);
-    const uint8_t *data = DiVoice + 12 + 44;
-    for (size_t i = 0; i < out.size(); ++i) {
+    const uint8_t* data = DiVoice + 12 + 44;
+    for (size_t i = 0; i < out.size(); ++i)
+    {
         ASSERT_EQ(out[i], data[i] << 4) << "sample " << i;
     }
     EXPECT_FALSE(speakerOn());
@@ -145,7 +158,7 @@ TEST_F(PlayerTest, BuiltInBeepPlaysWidenedFromEightBits)
 
 TEST_F(PlayerTest, InterruptPathRefillsFromItsInterruptAndStopsAtTheEnd)
 {
-    const uint8_t *data = DiVoice + 12 + 44;
+    const uint8_t* data = DiVoice + 12 + 44;
     sound_irq_set_source(data, 991, 1);
     audio_output_interface_init();
     pcm_sample_rate_config(8000);
@@ -154,12 +167,14 @@ TEST_F(PlayerTest, InterruptPathRefillsFromItsInterruptAndStopsAtTheEnd)
     periph_sim_advance_ms(200);
 
     EXPECT_EQ(chunks(), (std::vector<uint32_t>{256, 256, 479}));
-    for (size_t i = 0; i < periph_sim_dac_transfer_count(); ++i) {
+    for (size_t i = 0; i < periph_sim_dac_transfer_count(); ++i)
+    {
         EXPECT_EQ(periph_sim_dac_transfer(i).item_bits, 8u);
     }
     const auto out = dacSamples();
     ASSERT_EQ(out.size(), 991u);
-    for (size_t i = 0; i < out.size(); ++i) {
+    for (size_t i = 0; i < out.size(); ++i)
+    {
         ASSERT_EQ(out[i], data[i] << 4) << "sample " << i;
     }
     EXPECT_FALSE(speakerOn());
@@ -171,14 +186,16 @@ TEST_F(PlayerTest, InterruptPathPlaysOnlySamplesItsBufferHolds)
     // A bank header names the block alignment; 256 samples wider than 16
     // bits would not fit the 512-byte buffer.
     const std::vector<int16_t> clip = ramp(2048);
-    const struct {
+    const struct
+    {
         int16_t alignment;
         std::vector<uint32_t> transfers;
     } cases[] = {{2, {256, 244}}, {3, {}}, {4, {}}, {0, {}}, {-1, {}}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.alignment);
         periph_sim_dac_clear();
-        sound_irq_set_source(reinterpret_cast<const uint8_t *>(clip.data()), 1000, c.alignment);
+        sound_irq_set_source(reinterpret_cast<const uint8_t*>(clip.data()), 1000, c.alignment);
         audio_output_interface_init();
         pcm_sample_rate_config(8000);
         pcm_data_get_ready();

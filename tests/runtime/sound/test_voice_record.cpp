@@ -5,22 +5,29 @@
 
 #include "sound_fixture.h"
 
-namespace {
+namespace
+{
 
 constexpr uint32_t kVoiceArea = 0x300000;
 constexpr int kBlocks = 128;
 constexpr int kSamples = kBlocks * 256;
 
-class RecordTest : public SoundTest {
+class RecordTest : public SoundTest
+{
 protected:
-    static bool lcdUntouched() { return periph_sim_lcd_command_count() == 0 && periph_sim_lcd_data_writes() == 0; }
+    static bool lcdUntouched()
+    {
+        return periph_sim_lcd_command_count() == 0 && periph_sim_lcd_data_writes() == 0;
+    }
 
     // Lit pixels of rows y0..y1 in columns x0..x1.
     static int litIn(int x0, int x1, int y0, int y1)
     {
         int lit = 0;
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
+        for (int y = y0; y <= y1; ++y)
+        {
+            for (int x = x0; x <= x1; ++x)
+            {
                 lit += periph_sim_lcd_pixel(x, y);
             }
         }
@@ -46,17 +53,19 @@ protected:
 };
 
 // A sawtooth over the whole converter range, loud enough to need clamping.
-uint16_t sawtooth(void *context, int channel)
+uint16_t sawtooth(void* context, int channel)
 {
-    auto *calls = static_cast<std::vector<int> *>(context);
+    auto* calls = static_cast<std::vector<int>*>(context);
     calls->push_back(channel);
     return static_cast<uint16_t>((calls->size() * 37) % 4096);
 }
 
 TEST_F(RecordTest, PortsOutsideOneToTwelveDoNothing)
 {
-    for (uint8_t port : {0, 13, 255}) {
-        for (uint8_t record : {0, 1}) {
+    for (uint8_t port : {0, 13, 255})
+    {
+        for (uint8_t record : {0, 1})
+        {
             record_voice(port, record);
         }
     }
@@ -75,12 +84,14 @@ TEST_F(RecordTest, RecordingFillsOneHundredTwentyEightBlocksAndStops)
     EXPECT_FALSE(speakerOn());
     const auto erases = flashCommands(sFLASH_CMD_SE);
     ASSERT_EQ(erases.size(), 48u);
-    for (size_t i = 0; i < erases.size(); ++i) {
+    for (size_t i = 0; i < erases.size(); ++i)
+    {
         EXPECT_EQ(erases[i].address, kVoiceArea + 4096 * i);
     }
     const auto programs = flashCommands(sFLASH_CMD_WRITE);
     ASSERT_EQ(programs.size(), 2u * kBlocks) << "each 512-byte block is two page programs";
-    for (size_t i = 0; i < programs.size(); ++i) {
+    for (size_t i = 0; i < programs.size(); ++i)
+    {
         EXPECT_EQ(programs[i].address, kVoiceArea + 256u * i);
         EXPECT_EQ(programs[i].length, 256u);
     }
@@ -90,7 +101,8 @@ TEST_F(RecordTest, RecordingFillsOneHundredTwentyEightBlocksAndStops)
         << "port 2 is ADC channel 4";
 
     bool clamped = false;
-    for (int i = 0; i < kSamples; ++i) {
+    for (int i = 0; i < kSamples; ++i)
+    {
         const uint16_t sample = voiceSample(i);
         ASSERT_LE(sample, 0x0FFF) << "sample " << i;
         clamped = clamped || sample == 0x0FFF;
@@ -112,11 +124,13 @@ TEST_F(RecordTest, RecordingFillsOneHundredTwentyEightBlocksAndStops)
 
 TEST_F(RecordTest, SamplesAreScaledAndClampedToTwelveBits)
 {
-    const struct {
+    const struct
+    {
         uint16_t conversion;
         uint16_t stored;
     } cases[] = {{0, 0}, {25, 33}, {1000, 1320}, {3102, 4094}, {3103, 4095}, {4095, 4095}};
-    for (const auto &c : cases) {
+    for (const auto& c : cases)
+    {
         periph_sim_adc_set(3, c.conversion);
         record_voice(1, 1);
         EXPECT_EQ(voiceSample(kSamples - 1), c.stored) << c.conversion;
@@ -138,7 +152,8 @@ TEST_F(RecordTest, StopRequestEndsTheRecordingAtOnce)
 TEST_F(RecordTest, EchoPlaysExactlyTheRecordedBlocks)
 {
     std::vector<uint8_t> area(2 * kSamples);
-    for (int i = 0; i < kSamples; ++i) {
+    for (int i = 0; i < kSamples; ++i)
+    {
         const uint16_t sample = static_cast<uint16_t>((i * 7) & 0x0FFF);
         area[2 * i] = static_cast<uint8_t>(sample);
         area[2 * i + 1] = static_cast<uint8_t>(sample >> 8);
@@ -149,7 +164,8 @@ TEST_F(RecordTest, EchoPlaysExactlyTheRecordedBlocks)
     EXPECT_EQ(chunks(), std::vector<uint32_t>(kBlocks, 256));
     const auto out = dacSamples();
     ASSERT_EQ(out.size(), static_cast<size_t>(kSamples));
-    for (int i = 0; i < kSamples; ++i) {
+    for (int i = 0; i < kSamples; ++i)
+    {
         ASSERT_EQ(out[i], (i * 7) & 0x0FFF) << "sample " << i;
     }
     EXPECT_EQ(flashReads().back().address, 0x310000u) << "reads one block ahead";

@@ -4,7 +4,10 @@
 void tick_fake_on_wait(float seconds);
 
 void wait(float seconds);
-void wait(float seconds) { tick_fake_on_wait(seconds); }
+void wait(float seconds)
+{
+    tick_fake_on_wait(seconds);
+}
 
 void sFLASH_Init(void) {}
 void Set_USBClock(void) {}

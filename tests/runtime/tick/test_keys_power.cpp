@@ -8,19 +8,23 @@
 #include "stm32f10x.h"
 #include "tick.h"
 
-namespace {
+namespace
+{
 
-struct KeyLine {
+struct KeyLine
+{
     char port;
     int pin;
     int pressedLevel;
     int bit;
 };
-const KeyLine kKeyLines[] = {{'F', 13, 0, 0x1}, {'B', 2, 1, 0x2}, {'D', 11, 1, 0x4}, {'G', 15, 1, 0x8}};
+const KeyLine kKeyLines[] = {
+    {'F', 13, 0, 0x1}, {'B', 2, 1, 0x2}, {'D', 11, 1, 0x4}, {'G', 15, 1, 0x8}};
 
 void setKeys(int word)
 {
-    for (const KeyLine &k : kKeyLines) {
+    for (const KeyLine& k : kKeyLines)
+    {
         const bool down = (word & k.bit) != 0;
         periph_sim_pin_drive(k.port, k.pin, down ? k.pressedLevel : !k.pressedLevel);
     }
@@ -28,7 +32,8 @@ void setKeys(int word)
 
 TEST_F(TickTest, KeyWordHasOneBitPerKeyWithEnterActiveLow)
 {
-    for (int word = 0; word < 16; ++word) {
+    for (int word = 0; word < 16; ++word)
+    {
         setKeys(word);
         EXPECT_EQ(get_Button_Fast(), word);
         EXPECT_EQ(Get_Button(), word);
@@ -62,7 +67,8 @@ TEST_F(TickTest, GetKeyVscWaitsForEnterToBeReleased)
     static int ticks;
     ticks = 0;
     periph_sim_set_irq_handler(SysTick_IRQn, [] {
-        if (++ticks == 20) {
+        if (++ticks == 20)
+        {
             setKeys(0);
         }
     });
@@ -78,7 +84,8 @@ TEST_F(TickTest, GetKeyVscWaitsForEnterToBeReleased)
 
 TEST_F(TickTest, SwitchesTakeOnlyOneAsOn)
 {
-    for (int32_t value : {0, 2, -1}) {
+    for (int32_t value : {0, 2, -1})
+    {
         MainPower(1);
         LCD_Backlight(1);
         MainPower(value);

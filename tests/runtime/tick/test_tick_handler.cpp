@@ -8,11 +8,13 @@
 #include "stm32f10x.h"
 #include "tick.h"
 
-namespace {
+namespace
+{
 
 void driveMotorsAndScreen()
 {
-    for (int ch = 1; ch <= 4; ++ch) {
+    for (int ch = 1; ch <= 4; ++ch)
+    {
         TIM_SetCompare1(TIM2, 100);
         TIM_SetCompare4(TIM8, 100);
     }
@@ -69,7 +71,8 @@ TEST_F(TickTest, SevenLowBatterySamplesSwitchOffAndStarveTheWatchdog)
     EXPECT_EQ(battlowtime, 6);
     EXPECT_TRUE(powerHeld());
     periph_sim_advance_ms(301);
-    EXPECT_EQ(g_events, std::vector<std::string>{"torque off 254 (backlight on, screen clear, pwm off)"});
+    EXPECT_EQ(g_events,
+              std::vector<std::string>{"torque off 254 (backlight on, screen clear, pwm off)"});
     EXPECT_FALSE(powerHeld());
     EXPECT_EQ(periph_sim_core_state(), PERIPH_SIM_CORE_PARKED);
     const unsigned kicks = periph_sim_watchdog().kicks;

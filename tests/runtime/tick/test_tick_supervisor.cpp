@@ -5,7 +5,8 @@
 
 #include "tick_supervisor.h"
 
-namespace {
+namespace
+{
 
 constexpr int32_t kCharged = 2600;
 
@@ -19,16 +20,19 @@ TickInputs quiet()
 
 // Runs `ms` ticks with the same inputs; returns the first action that ends a
 // tick and the tick it came on (1-based), or TICK_CARRY_ON and 0.
-struct Outcome {
+struct Outcome
+{
     TickAction action;
     int atTick;
 };
 
-Outcome run(TickSupervision &s, const TickInputs &in, int ms)
+Outcome run(TickSupervision& s, const TickInputs& in, int ms)
 {
-    for (int t = 1; t <= ms; ++t) {
+    for (int t = 1; t <= ms; ++t)
+    {
         const TickAction a = tick_step(&s, &in);
-        if (a != TICK_CARRY_ON) {
+        if (a != TICK_CARRY_ON)
+        {
             return {a, t};
         }
     }
@@ -62,8 +66,10 @@ TEST(TickSupervisor, BatteryIsSampledEvery301Ticks)
     TickSupervision s{};
     int samples = 0;
     TickInputs in = quiet();
-    for (int t = 0; t < 903; ++t) {
-        if (tick_battery_due(&s)) {
+    for (int t = 0; t < 903; ++t)
+    {
+        if (tick_battery_due(&s))
+        {
             ++samples;
             in.battery = 1000 + samples; // a reading the step must store
         }
@@ -73,8 +79,9 @@ TEST(TickSupervisor, BatteryIsSampledEvery301Ticks)
     EXPECT_EQ(s.batt, 1003);
 }
 
-struct BatteryCase {
-    const char *name;
+struct BatteryCase
+{
+    const char* name;
     std::vector<int32_t> samples;
     TickAction last;
     int32_t lowCount;
@@ -83,25 +90,40 @@ struct BatteryCase {
 TEST(TickSupervisor, BatteryTable)
 {
     const std::vector<BatteryCase> cases = {
-        {"exactly 1918 is not low", {1918, 1918, 1918, 1918, 1918, 1918, 1918, 1918}, TICK_CARRY_ON, 0},
+        {"exactly 1918 is not low",
+         {1918, 1918, 1918, 1918, 1918, 1918, 1918, 1918},
+         TICK_CARRY_ON,
+         0},
         {"six low samples are tolerated", {1917, 1917, 1917, 1917, 1917, 1917}, TICK_CARRY_ON, 6},
-        {"the seventh low sample switches off", {1917, 1917, 1917, 1917, 1917, 1917, 1917}, TICK_POWER_OFF, 7},
-        {"a dip that recovers starts again", {1917, 1917, 1917, 1917, 1917, 1917, 1918, 1917}, TICK_CARRY_ON, 1},
+        {"the seventh low sample switches off",
+         {1917, 1917, 1917, 1917, 1917, 1917, 1917},
+         TICK_POWER_OFF,
+         7},
+        {"a dip that recovers starts again",
+         {1917, 1917, 1917, 1917, 1917, 1917, 1918, 1917},
+         TICK_CARRY_ON,
+         1},
         {"a single dip", {2600, 100, 2600}, TICK_CARRY_ON, 0},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases)
+    {
         TickSupervision s{};
         TickInputs in = quiet();
         TickAction last = TICK_CARRY_ON;
         size_t next = 0;
-        while (next < c.samples.size()) {
-            if (tick_battery_due(&s)) {
+        while (next < c.samples.size())
+        {
+            if (tick_battery_due(&s))
+            {
                 in.battery = c.samples[next++];
                 last = tick_step(&s, &in);
-                if (last != TICK_CARRY_ON) {
+                if (last != TICK_CARRY_ON)
+                {
                     break;
                 }
-            } else {
+            }
+            else
+            {
                 ASSERT_EQ(tick_step(&s, &in), TICK_CARRY_ON) << c.name;
             }
         }
@@ -124,18 +146,21 @@ TEST(TickSupervisor, TenMinutesWithoutAKeySwitchOffAtTheNextMillisecond)
 
 TEST(TickSupervisor, AKeyOrAPlayingMotionRestartsTheInactivityCount)
 {
-    struct Case {
-        const char *name;
+    struct Case
+    {
+        const char* name;
         uint8_t keys;
         bool motion;
     };
-    for (const Case &c : {Case{"Left key", 0x2, false}, Case{"power key", 0x1, false},
-                          Case{"Stop and Right", 0xC, false}, Case{"motion page", 0, true}}) {
+    for (const Case& c : {Case{"Left key", 0x2, false}, Case{"power key", 0x1, false},
+                          Case{"Stop and Right", 0xC, false}, Case{"motion page", 0, true}})
+    {
         TickSupervision s{};
         TickInputs in = quiet();
         ASSERT_EQ(run(s, in, 599999).action, TICK_CARRY_ON);
         in.keys = c.keys;
-        if (c.keys & 0x4) {
+        if (c.keys & 0x4)
+        {
             in.schedulerStarted = false; // Stop would reset otherwise
         }
         in.motionRunning = c.motion;
@@ -149,17 +174,21 @@ TEST(TickSupervisor, AKeyOrAPlayingMotionRestartsTheInactivityCount)
 
 TEST(TickSupervisor, PowerKeySwitchesOffOnlyWithPowerflagOne)
 {
-    for (uint8_t flag : {0, 1, 2}) {
+    for (uint8_t flag : {0, 1, 2})
+    {
         TickSupervision s{};
         TickInputs in = quiet();
         in.keys = 0x1;
         in.powerflag = flag;
         const Outcome o = run(s, in, 5000);
-        if (flag == 1) {
+        if (flag == 1)
+        {
             EXPECT_EQ(o.action, TICK_POWER_KEY_OFF);
             EXPECT_EQ(o.atTick, 1001) << "held more than one second";
             EXPECT_EQ(s.PowerOffCnt, 0);
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(o.action, TICK_CARRY_ON) << "powerflag " << int(flag);
             EXPECT_EQ(s.PowerOffCnt, 5000);
         }

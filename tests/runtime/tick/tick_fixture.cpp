@@ -10,15 +10,20 @@ int32_t g_battery;
 uint8_t g_motionRunning;
 std::function<void()> g_onWait;
 
-namespace {
+namespace
+{
 
 std::string outputs()
 {
     std::string s = TickTest::backlightOn() ? "backlight on" : "backlight off";
-    s += periph_sim_lcd_ram(7, 0) == 0 && periph_sim_lcd_ram(0, 127) == 0 ? ", screen clear" : ", screen drawn";
-    for (int timer : {2, 8}) {
-        for (int ch = 1; ch <= 4; ++ch) {
-            if (periph_sim_timer_compare(timer, ch) != 0) {
+    s += periph_sim_lcd_ram(7, 0) == 0 && periph_sim_lcd_ram(0, 127) == 0 ? ", screen clear"
+                                                                          : ", screen drawn";
+    for (int timer : {2, 8})
+    {
+        for (int ch = 1; ch <= 4; ++ch)
+        {
+            if (periph_sim_timer_compare(timer, ch) != 0)
+            {
                 return s + ", pwm on";
             }
         }
@@ -31,8 +36,14 @@ std::string outputs()
 extern "C" {
 volatile uint16_t hwServoRxTimeout;
 volatile uint16_t v_hwPlayPageInterval;
-int32_t get_battery(void) { return g_battery; }
-uint8_t get_motion_file_running_state(void) { return g_motionRunning; }
+int32_t get_battery(void)
+{
+    return g_battery;
+}
+uint8_t get_motion_file_running_state(void)
+{
+    return g_motionRunning;
+}
 void servo_disable_torque(int32_t id)
 {
     g_events.push_back("torque off " + std::to_string(id) + " (" + outputs() + ")");
@@ -45,7 +56,8 @@ void set_motor_new(int32_t motor, int32_t duty)
 void tick_fake_on_wait(float seconds)
 {
     g_events.push_back("wait " + std::to_string(int(seconds * 1000 + 0.5f)));
-    if (g_onWait) {
+    if (g_onWait)
+    {
         g_onWait();
     }
 }
@@ -53,9 +65,12 @@ void tick_fake_on_wait(float seconds)
 
 bool TickTest::screenBlank()
 {
-    for (int page = 0; page < 8; ++page) {
-        for (int col = 0; col < 128; ++col) {
-            if (periph_sim_lcd_ram(page, col) != 0) {
+    for (int page = 0; page < 8; ++page)
+    {
+        for (int col = 0; col < 128; ++col)
+        {
+            if (periph_sim_lcd_ram(page, col) != 0)
+            {
                 return false;
             }
         }

@@ -24,7 +24,8 @@ extern uint8_t g_motionRunning;
 // Runs inside the fake wait(), e.g. to let a key bounce.
 extern std::function<void()> g_onWait;
 
-class TickTest : public ::testing::Test {
+class TickTest : public ::testing::Test
+{
 public:
     static bool powerHeld() { return periph_sim_pin_output('F', 11) != 0; }
     static bool backlightOn() { return periph_sim_pin_output('A', 10) != 0; }

@@ -14,7 +14,8 @@
 #include "usb_prop.h"
 #include "usb_regs.h"
 
-class HidLink : public ServoBus {
+class HidLink : public ServoBus
+{
 protected:
     void SetUp() override
     {
@@ -55,7 +56,7 @@ protected:
     }
 
     // One main-loop pass: take the report, answer it; the reports sent since.
-    static std::vector<Bytes> send(const Bytes &report)
+    static std::vector<Bytes> send(const Bytes& report)
     {
         EXPECT_TRUE(periph_sim_usb_out(1, report.data(), report.size()));
         USB_Istr();
@@ -63,7 +64,7 @@ protected:
         return takeSent();
     }
 
-    static Bytes reply(const Bytes &report)
+    static Bytes reply(const Bytes& report)
     {
         auto sent = send(report);
         return sent.empty() ? Bytes() : sent.back();
@@ -73,7 +74,8 @@ protected:
     {
         std::vector<Bytes> sent;
         uint8_t in[64];
-        for (long n; (n = periph_sim_usb_in(2, in, sizeof in)) >= 0;) {
+        for (long n; (n = periph_sim_usb_in(2, in, sizeof in)) >= 0;)
+        {
             sent.emplace_back(in, in + n);
             USB_Istr();
         }
@@ -84,10 +86,12 @@ protected:
     std::vector<Bytes> runTasks(int steps = 2000000)
     {
         std::vector<Bytes> sent;
-        for (int i = 0; i < steps; ++i) {
+        for (int i = 0; i < steps; ++i)
+        {
             hid_download_task();
             hid_sound_download_task();
-            if (i % 64 == 0) {
+            if (i % 64 == 0)
+            {
                 auto more = takeSent();
                 sent.insert(sent.end(), more.begin(), more.end());
             }
@@ -103,7 +107,10 @@ protected:
         r.push_back(uint8_t(~(type + tag1 + tag2)));
         return r;
     }
-    static Bytes head(const Bytes &report, size_t n) { return Bytes(report.begin(), report.begin() + std::min(n, report.size())); }
+    static Bytes head(const Bytes& report, size_t n)
+    {
+        return Bytes(report.begin(), report.begin() + std::min(n, report.size()));
+    }
 
     static Bytes onChip(uint32_t address, size_t count)
     {

@@ -8,24 +8,27 @@
 #include "FreeRTOS.h"
 #include "task.h"
 
-namespace {
+namespace
+{
 
 constexpr uint8_t kSectorErase = 0x20;
 
 Bytes image(size_t size, uint32_t seed)
 {
     Bytes b(size);
-    for (size_t i = 0; i < size; ++i) {
+    for (size_t i = 0; i < size; ++i)
+    {
         seed = seed * 1103515245u + 12345u;
         b[i] = uint8_t(seed >> 16);
     }
     return b;
 }
 
-uint32_t crc32(const Bytes &b)
+uint32_t crc32(const Bytes& b)
 {
     uint32_t crc = 0xFFFFFFFFu;
-    for (uint8_t byte : b) {
+    for (uint8_t byte : b)
+    {
         crc = hid_crc32_update(crc, byte);
     }
     return ~crc;
@@ -34,17 +37,20 @@ uint32_t crc32(const Bytes &b)
 Bytes endPayload(uint32_t length, uint32_t crc)
 {
     Bytes p;
-    for (uint32_t v : {length, crc}) {
-        for (int i = 0; i < 4; ++i) {
+    for (uint32_t v : {length, crc})
+    {
+        for (int i = 0; i < 4; ++i)
+        {
             p.push_back(uint8_t(v >> (8 * i)));
         }
     }
     return p;
 }
 
-float angleOf(const Bytes &r)
+float angleOf(const Bytes& r)
 {
-    uint32_t bits = uint32_t(r[5]) | uint32_t(r[6]) << 8 | uint32_t(r[7]) << 16 | uint32_t(r[8]) << 24;
+    uint32_t bits =
+        uint32_t(r[5]) | uint32_t(r[6]) << 8 | uint32_t(r[7]) << 16 | uint32_t(r[8]) << 24;
     float f;
     std::memcpy(&f, &bits, 4);
     return f;
@@ -52,16 +58,21 @@ float angleOf(const Bytes &r)
 
 } // namespace
 
-class HidProtocol : public HidLink {
+class HidProtocol : public HidLink
+{
 protected:
     // Sends a file in 58-byte DATA packets, draining the queue as the main loop would.
-    void sendFile(const Bytes &file)
+    void sendFile(const Bytes& file)
     {
-        for (size_t at = 0; at < file.size(); at += HID_PAYLOAD_MAX) {
+        for (size_t at = 0; at < file.size(); at += HID_PAYLOAD_MAX)
+        {
             const size_t n = std::min<size_t>(HID_PAYLOAD_MAX, file.size() - at);
-            ASSERT_EQ(head(reply(packet(HID_PACKET_DATA, Bytes(file.begin() + at, file.begin() + at + n))), 5),
+            ASSERT_EQ(head(reply(packet(HID_PACKET_DATA,
+                                        Bytes(file.begin() + at, file.begin() + at + n))),
+                           5),
                       ack(HID_PACKET_ACK));
-            for (int i = 0; i < 80; ++i) {
+            for (int i = 0; i < 80; ++i)
+            {
                 hid_download_task();
                 hid_sound_download_task();
             }
@@ -71,14 +82,15 @@ protected:
     std::vector<Bytes> finish(uint8_t type)
     {
         std::vector<Bytes> sent;
-        for (int i = 0; i < 200000 && hid_download_result(type) == HID_DOWNLOAD_RUNNING; ++i) {
+        for (int i = 0; i < 200000 && hid_download_result(type) == HID_DOWNLOAD_RUNNING; ++i)
+        {
             hid_download_task();
             hid_sound_download_task();
         }
         return takeSent();
     }
     // Sends END, lets the task finish and checks the end notice it sends.
-    void end(uint8_t type, const Bytes &payload, uint8_t result)
+    void end(uint8_t type, const Bytes& payload, uint8_t result)
     {
         EXPECT_EQ(head(reply(packet(HID_PACKET_END, payload)), 5), ack(HID_PACKET_ACK));
         const auto done = finish(type);
@@ -94,7 +106,8 @@ protected:
     // Passes of the resident main loop: the report handler, then a step of each task.
     static void mainLoop(int passes)
     {
-        for (int i = 0; i < passes; ++i) {
+        for (int i = 0; i < passes; ++i)
+        {
             hid_rx_buffer_handle();
             hid_download_task();
             hid_sound_download_task();
@@ -102,26 +115,29 @@ protected:
     }
     // The host sends a report; the main loop runs many passes before the host
     // polls endpoint 2, then the host reads what it offers, a pass between reads.
-    static std::vector<Bytes> exchange(const Bytes &report)
+    static std::vector<Bytes> exchange(const Bytes& report)
     {
-        if (!report.empty()) {
+        if (!report.empty())
+        {
             EXPECT_TRUE(periph_sim_usb_out(1, report.data(), report.size()));
             USB_Istr();
         }
         mainLoop(200);
         std::vector<Bytes> read;
         uint8_t in[64];
-        for (long n; (n = periph_sim_usb_in(2, in, sizeof in)) >= 0;) {
+        for (long n; (n = periph_sim_usb_in(2, in, sizeof in)) >= 0;)
+        {
             read.emplace_back(in, in + n);
             USB_Istr();
             mainLoop(1);
         }
         return read;
     }
-    static std::vector<Bytes> heads(const std::vector<Bytes> &reports)
+    static std::vector<Bytes> heads(const std::vector<Bytes>& reports)
     {
         std::vector<Bytes> out;
-        for (const Bytes &r : reports) {
+        for (const Bytes& r : reports)
+        {
             out.push_back(head(r, r[0] == 1 ? 4 : 5)); // notices have 4 bytes of meaning
         }
         return out;
@@ -146,8 +162,9 @@ TEST_F(HidProtocol, DataBeforeAnyStartIsAcknowledgedAndDropped)
 
 TEST_F(HidProtocol, CheckerRepliesByTheTable)
 {
-    struct Case {
-        const char *name;
+    struct Case
+    {
+        const char* name;
         Bytes report;
         Bytes expected; // first bytes of the reply; empty: no reply at all
     };
@@ -168,7 +185,8 @@ TEST_F(HidProtocol, CheckerRepliesByTheTable)
     Bytes unknownType = packet(HID_PACKET_COMMAND, {5, 0, 0});
     unknownType[0] = 5;
     const Case cases[] = {
-        {"prepare without doing it", packet(HID_PACKET_COMMAND, {5, 0, 0}, 0x31, 0x42),
+        {"prepare without doing it",
+         packet(HID_PACKET_COMMAND, {5, 0, 0}, 0x31, 0x42),
          {2, 0x31, 0x42, 0, uint8_t(~(2 + 0x31 + 0x42))}},
         {"length 59", tooLong, ack(HID_PACKET_NACK)},
         {"wrong check", badCheck, ack(HID_PACKET_NACK)},
@@ -178,19 +196,24 @@ TEST_F(HidProtocol, CheckerRepliesByTheTable)
         {"no command code", packet(HID_PACKET_COMMAND, {2}), ack(HID_PACKET_NACK)},
         {"servo write without its arguments", packet(HID_PACKET_COMMAND, {2, 0, 1, 3, 1, 0, 2}),
          ack(HID_PACKET_NACK)},
-        {"torque without its value", packet(HID_PACKET_COMMAND, {2, 0, 1, 3, 2}), ack(HID_PACKET_NACK)},
-        {"servo write without its mode", packet(HID_PACKET_COMMAND, {2, 0, 1, 3, 1, 0x2C, 0x01, 100, 0}),
+        {"torque without its value", packet(HID_PACKET_COMMAND, {2, 0, 1, 3, 2}),
          ack(HID_PACKET_NACK)},
+        {"servo write without its mode",
+         packet(HID_PACKET_COMMAND, {2, 0, 1, 3, 1, 0x2C, 0x01, 100, 0}), ack(HID_PACKET_NACK)},
         {"step shorter than a step", packet(HID_PACKET_COMMAND, shortStep), ack(HID_PACKET_NACK)},
         {"prepare without its flag", packet(HID_PACKET_COMMAND, {5, 0}), ack(HID_PACKET_NACK)},
         {"start without a file type", packet(HID_PACKET_START, {}), ack(HID_PACKET_NACK)},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.name);
         const auto sent = send(c.report);
-        if (c.expected.empty()) {
+        if (c.expected.empty())
+        {
             EXPECT_TRUE(sent.empty());
-        } else {
+        }
+        else
+        {
             ASSERT_EQ(sent.size(), 1u);
             EXPECT_EQ(head(sent[0], c.expected.size()), c.expected);
         }
@@ -201,16 +224,22 @@ TEST_F(HidProtocol, CheckerRepliesByTheTable)
 TEST_F(HidProtocol, AngleRepliesClampAndKeepTheirCheckOverTheHeader)
 {
     periph_sim_servo_add(3, 512);
-    struct Case {
+    struct Case
+    {
         uint16_t raw;
         uint8_t id;
         float angle;
     };
     const Case cases[] = {
-        {2048, 3, 0.0f}, {4096, 3, 0.0f}, {0, 0, 150.0f}, {4092, 3, -150.0f}, {1000, 3, (512 - 250) * 300.0f / 888.0f},
+        {2048, 3, 0.0f},
+        {4096, 3, 0.0f},
+        {0, 0, 150.0f},
+        {4092, 3, -150.0f},
+        {1000, 3, (512 - 250) * 300.0f / 888.0f},
     };
     std::vector<Bytes> replies;
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.raw);
         periph_sim_servo_set_register(3, 36, uint8_t(c.raw));
         periph_sim_servo_set_register(3, 37, uint8_t(c.raw >> 8));
@@ -219,7 +248,8 @@ TEST_F(HidProtocol, AngleRepliesClampAndKeepTheirCheckOverTheHeader)
         EXPECT_EQ(head(r, 5), (Bytes{2, 0x11, 0x22, 5, c.id}));
         EXPECT_FLOAT_EQ(angleOf(r), c.angle);
         EXPECT_EQ(r[9], hid_packet_crc(r.data(), 5));
-        if (c.id == 3) {
+        if (c.id == 3)
+        {
             replies.push_back(r);
         }
     }
@@ -231,9 +261,11 @@ TEST_F(HidProtocol, AngleRepliesClampAndKeepTheirCheckOverTheHeader)
 TEST_F(HidProtocol, TorqueAndPositionCommandsDriveTheServo)
 {
     periph_sim_servo_add(2, 512);
-    EXPECT_EQ(head(reply(packet(HID_PACKET_COMMAND, {2, 0, 1, 2, 2, 1, 0, 0})), 5), ack(HID_PACKET_ACK));
+    EXPECT_EQ(head(reply(packet(HID_PACKET_COMMAND, {2, 0, 1, 2, 2, 1, 0, 0})), 5),
+              ack(HID_PACKET_ACK));
     EXPECT_EQ(periph_sim_servo_register(2, 24, 1), 1);
-    EXPECT_EQ(head(reply(packet(HID_PACKET_COMMAND, {2, 0, 1, 2, 2, 0, 0, 0})), 5), ack(HID_PACKET_ACK));
+    EXPECT_EQ(head(reply(packet(HID_PACKET_COMMAND, {2, 0, 1, 2, 2, 0, 0, 0})), 5),
+              ack(HID_PACKET_ACK));
     EXPECT_EQ(periph_sim_servo_register(2, 24, 1), 0);
     EXPECT_EQ(head(reply(packet(HID_PACKET_COMMAND, {2, 0, 1, 2, 1, 0x2C, 0x01, 100, 0, 0})), 5),
               ack(HID_PACKET_ACK));
@@ -281,9 +313,11 @@ TEST_F(HidProtocol, SoundBankRoundTripStopsShortOfTheMotionData)
     ASSERT_EQ(erased.size(), 1u);
     EXPECT_EQ(head(erased[0], 4), (Bytes{1, 2, 0x55, 0xAA}));
     size_t sectorErases = 0;
-    for (size_t i = 0; i < periph_sim_nor_command_count(); ++i) {
+    for (size_t i = 0; i < periph_sim_nor_command_count(); ++i)
+    {
         const PeriphSimNorCommand c = periph_sim_nor_command(i);
-        if (c.command == kSectorErase) {
+        if (c.command == kSectorErase)
+        {
             ++sectorErases;
             EXPECT_GE(c.address, FLASH_SOUND_BANK_BASE);
             EXPECT_LT(c.address, FLASH_MOTION_BASE);
@@ -311,13 +345,17 @@ TEST_F(HidProtocol, DataBeyondTheQueueIsRefusedAndNotLost)
 {
     start(HID_FILE_PROGRAM);
     const Bytes file = image(36 * HID_PAYLOAD_MAX, 11);
-    for (size_t k = 0; k < 36; ++k) {
-        const Bytes chunk(file.begin() + k * HID_PAYLOAD_MAX, file.begin() + (k + 1) * HID_PAYLOAD_MAX);
+    for (size_t k = 0; k < 36; ++k)
+    {
+        const Bytes chunk(file.begin() + k * HID_PAYLOAD_MAX,
+                          file.begin() + (k + 1) * HID_PAYLOAD_MAX);
         // 35 packets fit the 2,048-byte queue; the 36th does not until it drains.
-        EXPECT_EQ(head(reply(packet(HID_PACKET_DATA, chunk)), 5), ack(k < 35 ? HID_PACKET_ACK : HID_PACKET_NACK))
+        EXPECT_EQ(head(reply(packet(HID_PACKET_DATA, chunk)), 5),
+                  ack(k < 35 ? HID_PACKET_ACK : HID_PACKET_NACK))
             << k;
     }
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 100; ++i)
+    {
         hid_download_task();
     }
     const Bytes last(file.end() - HID_PAYLOAD_MAX, file.end());
@@ -331,10 +369,12 @@ TEST_F(HidProtocol, ProgramDataBeyondItsAreaIsRefused)
     start(HID_FILE_PROGRAM);
     const Bytes chunk(48, 0x5A); // 196,608 = 4,096 x 48
     uint8_t out[64];
-    for (uint32_t k = 0; k < HID_PROGRAM_SIZE / 48; ++k) {
+    for (uint32_t k = 0; k < HID_PROGRAM_SIZE / 48; ++k)
+    {
         Bytes p = packet(HID_PACKET_DATA, chunk);
         ASSERT_EQ(communication_hid_checker(p.data(), 64, out), HID_REPLY_WRITTEN) << k;
-        for (int i = 0; i < 2 * 48; ++i) {
+        for (int i = 0; i < 2 * 48; ++i)
+        {
             hid_download_task();
         }
     }
@@ -343,7 +383,8 @@ TEST_F(HidProtocol, ProgramDataBeyondItsAreaIsRefused)
     p = packet(HID_PACKET_END, {});
     communication_hid_checker(p.data(), 64, out);
     finish(HID_FILE_PROGRAM);
-    EXPECT_EQ(hid_download_result(HID_FILE_PROGRAM), HID_DOWNLOAD_DATA_REFUSED) << "the file is longer than the area";
+    EXPECT_EQ(hid_download_result(HID_FILE_PROGRAM), HID_DOWNLOAD_DATA_REFUSED)
+        << "the file is longer than the area";
     EXPECT_EQ(onChip(HID_PROGRAM_BASE, 4), Bytes(4, 0xFF)) << "never started";
     EXPECT_EQ(onChip(HID_PROGRAM_BASE + HID_PROGRAM_SIZE - 2, 2), Bytes(2, 0x5A));
 }
@@ -353,8 +394,9 @@ TEST_F(HidProtocol, ProgramDataBeyondItsAreaIsRefused)
 TEST_F(HidProtocol, ARefusedDataPacketKeepsAnUncheckedDownloadFromCounting)
 {
     const Bytes file = image(36 * HID_PAYLOAD_MAX, 13);
-    struct Case {
-        const char *what;
+    struct Case
+    {
+        const char* what;
         bool sendAgain;
         bool checked;
         uint8_t result;
@@ -365,24 +407,31 @@ TEST_F(HidProtocol, ARefusedDataPacketKeepsAnUncheckedDownloadFromCounting)
         {"refused, not sent again, checked", false, true, HID_DOWNLOAD_CHECK_FAILED},
         {"refused, sent again, checked", true, true, HID_DOWNLOAD_ACCEPTED},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases)
+    {
         SCOPED_TRACE(c.what);
-        for (uint8_t type : {HID_FILE_PROGRAM, HID_FILE_SOUND}) {
+        for (uint8_t type : {HID_FILE_PROGRAM, HID_FILE_SOUND})
+        {
             start(type);
             // 35 packets fill the queue; the 36th is refused until it drains.
-            for (size_t k = 0; k < 36; ++k) {
-                const Bytes chunk(file.begin() + k * HID_PAYLOAD_MAX, file.begin() + (k + 1) * HID_PAYLOAD_MAX);
+            for (size_t k = 0; k < 36; ++k)
+            {
+                const Bytes chunk(file.begin() + k * HID_PAYLOAD_MAX,
+                                  file.begin() + (k + 1) * HID_PAYLOAD_MAX);
                 reply(packet(HID_PACKET_DATA, chunk));
             }
             runTasks(5000);
-            if (c.sendAgain) {
+            if (c.sendAgain)
+            {
                 const Bytes last(file.end() - HID_PAYLOAD_MAX, file.end());
                 EXPECT_EQ(head(reply(packet(HID_PACKET_DATA, last)), 5), ack(HID_PACKET_ACK));
             }
-            end(type, c.checked ? endPayload(uint32_t(file.size()), crc32(file)) : Bytes{}, c.result);
+            end(type, c.checked ? endPayload(uint32_t(file.size()), crc32(file)) : Bytes{},
+                c.result);
         }
-        EXPECT_EQ(onChip(HID_PROGRAM_BASE, 4),
-                  c.result == HID_DOWNLOAD_ACCEPTED ? Bytes(file.begin(), file.begin() + 4) : Bytes(4, 0xFF));
+        EXPECT_EQ(onChip(HID_PROGRAM_BASE, 4), c.result == HID_DOWNLOAD_ACCEPTED
+                                                   ? Bytes(file.begin(), file.begin() + 4)
+                                                   : Bytes(4, 0xFF));
     }
 }
 
@@ -390,10 +439,12 @@ TEST_F(HidProtocol, StartDuringADownloadBeginsAgain)
 {
     start(HID_FILE_PROGRAM);
     const Bytes stale = image(400, 2);
-    for (size_t at = 0; at < stale.size(); at += 50) {
+    for (size_t at = 0; at < stale.size(); at += 50)
+    {
         reply(packet(HID_PACKET_DATA, Bytes(stale.begin() + at, stale.begin() + at + 50)));
     }
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 50; ++i)
+    {
         hid_download_task(); // part of the old image is written, the rest still queued
     }
     start(HID_FILE_PROGRAM);
@@ -408,13 +459,17 @@ TEST_F(HidProtocol, EveryReplyAndNoticeReachesTheHostInOrder)
 {
     const Bytes erased{1, 2, 0x55, 0xAA};
     const Bytes file = image(HID_PAYLOAD_MAX, 21);
-    for (uint8_t type : {HID_FILE_PROGRAM, HID_FILE_SOUND}) {
+    for (uint8_t type : {HID_FILE_PROGRAM, HID_FILE_SOUND})
+    {
         SCOPED_TRACE(int(type));
         // The task erases and ends within the pass that took START or END.
-        EXPECT_EQ(heads(exchange(packet(HID_PACKET_START, {type}))), (std::vector<Bytes>{ack(HID_PACKET_ACK), erased}));
-        EXPECT_EQ(heads(exchange(packet(HID_PACKET_DATA, file))), (std::vector<Bytes>{ack(HID_PACKET_ACK)}));
-        EXPECT_EQ(heads(exchange(packet(HID_PACKET_END, {}))),
-                  (std::vector<Bytes>{ack(HID_PACKET_ACK), Bytes{1, 3, type, HID_DOWNLOAD_ACCEPTED}}));
+        EXPECT_EQ(heads(exchange(packet(HID_PACKET_START, {type}))),
+                  (std::vector<Bytes>{ack(HID_PACKET_ACK), erased}));
+        EXPECT_EQ(heads(exchange(packet(HID_PACKET_DATA, file))),
+                  (std::vector<Bytes>{ack(HID_PACKET_ACK)}));
+        EXPECT_EQ(
+            heads(exchange(packet(HID_PACKET_END, {}))),
+            (std::vector<Bytes>{ack(HID_PACKET_ACK), Bytes{1, 3, type, HID_DOWNLOAD_ACCEPTED}}));
     }
 
     // A host that sends before reading: the reply goes ahead of the notice
@@ -423,7 +478,8 @@ TEST_F(HidProtocol, EveryReplyAndNoticeReachesTheHostInOrder)
     USB_Istr();
     mainLoop(200);
     const Bytes prepare = packet(HID_PACKET_COMMAND, {5, 0, 0}, 0x33, 0x44);
-    EXPECT_EQ(heads(exchange(prepare)), (std::vector<Bytes>{ack(HID_PACKET_ACK), ack(HID_PACKET_ACK, 0x33, 0x44), erased}));
+    EXPECT_EQ(heads(exchange(prepare)),
+              (std::vector<Bytes>{ack(HID_PACKET_ACK), ack(HID_PACKET_ACK, 0x33, 0x44), erased}));
 }
 
 TEST_F(HidProtocol, DataAfterEndIsRefused)
@@ -451,7 +507,7 @@ TEST_F(HidProtocol, PlayStepAnswersAfterTheStepHasPlayed)
     s_prepare = packet(HID_PACKET_COMMAND, {5, 0, 1});
     s_play = packet(HID_PACKET_COMMAND, payload);
     xTaskCreate(
-        [](void *) {
+        [](void*) {
             // The prepare command finds the servo; only found servos take part in a step.
             s_prepareReply = reply(s_prepare);
             periph_sim_servo_clear_frames();
@@ -460,7 +516,8 @@ TEST_F(HidProtocol, PlayStepAnswersAfterTheStepHasPlayed)
             hid_rx_buffer_handle();
             s_framesBeforeReply = periph_sim_servo_frame_count();
             s_playReply = takeSent().at(0);
-            for (;;) {
+            for (;;)
+            {
                 vTaskDelay(1000);
             }
         },

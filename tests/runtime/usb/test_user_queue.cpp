@@ -3,9 +3,11 @@
 
 #include "user_queue.h"
 
-namespace {
+namespace
+{
 
-struct SmallQueue : ::testing::Test {
+struct SmallQueue : ::testing::Test
+{
     uint8_t buffer[4] = {};
     ByteQueue queue{};
     void SetUp() override { ASSERT_EQ(init_byte_queue(&queue, buffer, sizeof buffer), 1); }
@@ -32,7 +34,8 @@ TEST_F(SmallQueue, FullAndEmptyLeaveTheQueueAsItWas)
     EXPECT_EQ(is_byte_queue_empty(&queue), 1);
     EXPECT_EQ(dequeue(&queue, &out), 0);
     EXPECT_EQ(out, 0xAA);
-    for (uint8_t i = 1; i <= 4; ++i) {
+    for (uint8_t i = 1; i <= 4; ++i)
+    {
         EXPECT_EQ(enqueue(&queue, i), 1);
     }
     const ByteQueue before = queue;
@@ -45,11 +48,14 @@ TEST_F(SmallQueue, FullAndEmptyLeaveTheQueueAsItWas)
 TEST_F(SmallQueue, IndicesWrapAndKeepTheOrder)
 {
     uint8_t out;
-    for (int round = 0; round < 5; ++round) {
-        for (uint8_t i = 0; i < 3; ++i) {
+    for (int round = 0; round < 5; ++round)
+    {
+        for (uint8_t i = 0; i < 3; ++i)
+        {
             ASSERT_EQ(enqueue(&queue, uint8_t(round * 10 + i)), 1);
         }
-        for (uint8_t i = 0; i < 3; ++i) {
+        for (uint8_t i = 0; i < 3; ++i)
+        {
             ASSERT_EQ(dequeue(&queue, &out), 1);
             EXPECT_EQ(out, round * 10 + i);
         }
@@ -61,7 +67,8 @@ TEST_F(SmallQueue, IndicesWrapAndKeepTheOrder)
 TEST_F(SmallQueue, PeekThenCommitOrReset)
 {
     uint8_t out;
-    for (uint8_t i = 1; i <= 3; ++i) {
+    for (uint8_t i = 1; i <= 3; ++i)
+    {
         enqueue(&queue, i);
     }
     EXPECT_EQ(peek_byte_queue(&queue, &out), 1);

@@ -20,16 +20,22 @@ typedef uint32_t TickType_t;
 #define portSTACK_GROWTH (-1)
 #define portTICK_PERIOD_MS ((TickType_t)1000 / configTICK_RATE_HZ)
 
-#define portNVIC_ICSR (*(volatile uint32_t *)0xE000ED04UL)
+#define portNVIC_ICSR (*(volatile uint32_t*)0xE000ED04UL)
 #define portNVIC_PENDSVSET (1UL << 28)
 
-#define portYIELD()                                                        \
-    do {                                                                   \
-        portNVIC_ICSR = portNVIC_PENDSVSET;                                \
-        __asm volatile("dsb" ::: "memory");                                \
-        __asm volatile("isb");                                             \
+#define portYIELD()                                                                                \
+    do                                                                                             \
+    {                                                                                              \
+        portNVIC_ICSR = portNVIC_PENDSVSET;                                                        \
+        __asm volatile("dsb" ::: "memory");                                                        \
+        __asm volatile("isb");                                                                     \
     } while (0)
-#define portEND_SWITCHING_ISR(x) do { if (x) portYIELD(); } while (0)
+#define portEND_SWITCHING_ISR(x)                                                                   \
+    do                                                                                             \
+    {                                                                                              \
+        if (x)                                                                                     \
+            portYIELD();                                                                           \
+    } while (0)
 #define portYIELD_FROM_ISR(x) portEND_SWITCHING_ISR(x)
 
 static inline void vPortRaiseBASEPRI(void)

@@ -31,8 +31,9 @@ void host_kernel_set_tick_isr(HostTickIsr isr);
 /* Starts the clock at another value (e.g. just before it wraps); before the scheduler starts. */
 void host_kernel_set_tick_count(TickType_t ticks);
 
-typedef struct {
-    const char *name;
+typedef struct
+{
+    const char* name;
     UBaseType_t priority;
     uint16_t stackWords;
     UBaseType_t creationNumber;
@@ -40,7 +41,7 @@ typedef struct {
 } HostTaskInfo;
 
 /* Task `index` in creation order; pdFALSE past the last one. */
-BaseType_t host_kernel_task_info(UBaseType_t index, HostTaskInfo *info);
+BaseType_t host_kernel_task_info(UBaseType_t index, HostTaskInfo* info);
 
 #ifdef __cplusplus
 }

@@ -16,33 +16,34 @@
 #include "host_kernel.h"
 #include "kernel_private.h"
 
-typedef struct HostThread {
+typedef struct HostThread
+{
     pthread_t thread;
     pthread_cond_t wake;
-    int go;   /* baton handed to this thread */
-    int kill; /* reset: leave instead of running on */
-    int isIdle;                    /* the idle task steps time itself and is never interrupted */
-    volatile sig_atomic_t noTick;  /* inside the port's own switching code */
-    int spinning;                  /* resumed after a tick preempted it: tick again at once */
+    int go;                       /* baton handed to this thread */
+    int kill;                     /* reset: leave instead of running on */
+    int isIdle;                   /* the idle task steps time itself and is never interrupted */
+    volatile sig_atomic_t noTick; /* inside the port's own switching code */
+    int spinning;                 /* resumed after a tick preempted it: tick again at once */
     int spinArmed;
     volatile sig_atomic_t missedTick; /* a tick signal came while in the port's own code */
     int inHandler;                    /* parked inside the tick signal's handler */
     sigjmp_buf exitJump;              /* how a reset leaves from inside the handler */
     volatile long long ownCodeFromNs; /* CPU time when the task last went back to its code */
     int timersReady;
-    timer_t graceTimer;            /* this thread's CPU time since it last ran a task */
-    timer_t spinTimer;             /* wall-clock ticks while the task keeps running */
+    timer_t graceTimer; /* this thread's CPU time since it last ran a task */
+    timer_t spinTimer;  /* wall-clock ticks while the task keeps running */
     TaskFunction_t code;
-    void *parameters;
-    struct HostThread *next;
+    void* parameters;
+    struct HostThread* next;
 } HostThread;
 
 /* Guards the baton hand-over; a running task does not hold it. */
 static pthread_mutex_t batonLock = PTHREAD_MUTEX_INITIALIZER;
 static pthread_cond_t testWake = PTHREAD_COND_INITIALIZER;
 static int testGo;
-static HostThread *threads;
-static __thread HostThread *self; /* NULL on the test's thread */
+static HostThread* threads;
+static __thread HostThread* self; /* NULL on the test's thread */
 
 /* Read by the tick signal's handler on the running task's thread. */
 static volatile UBaseType_t criticalNesting;
@@ -56,7 +57,7 @@ static HostTickIsr tickIsr = xPortSysTickHandler;
 
 static void install_tick_signal(void);
 
-static HostThread *thread_of(TaskHandle_t task)
+static HostThread* thread_of(TaskHandle_t task)
 {
     return pvTaskPortContext(task);
 }
@@ -71,7 +72,8 @@ static HostThread *thread_of(TaskHandle_t task)
  * loop never let run would see time pass without looking at its inputs. That time also
  * counts the system's own work for the thread, so where the task must look (a run of the
  * test ended, and the test may have changed inputs) it gets the whole grace instead. */
-enum {
+enum
+{
     kGraceNs = 10 * 1000 * 1000,
     kSpinSignalNs = 50 * 1000,
     kTicksPerSignal = 10,
@@ -88,9 +90,10 @@ static void arm(timer_t timer, long ns, long periodNs)
     timer_settime(timer, 0, &spec, NULL);
 }
 
-static void start_spin_ticks(HostThread *me)
+static void start_spin_ticks(HostThread* me)
 {
-    if (me->timersReady && !me->spinArmed) {
+    if (me->timersReady && !me->spinArmed)
+    {
         arm(me->spinTimer, kSpinSignalNs, kSpinSignalNs);
         me->spinArmed = 1;
     }
@@ -103,25 +106,28 @@ static long long thread_cpu_ns(void)
     return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-static void create_timers(HostThread *me)
+static void create_timers(HostThread* me)
 {
     struct sigevent ev = {0};
     ev.sigev_notify = SIGEV_THREAD_ID;
     ev.sigev_signo = TICK_SIGNAL;
     ev.sigev_notify_thread_id = (pid_t)syscall(SYS_gettid);
-    if (timer_create(CLOCK_THREAD_CPUTIME_ID, &ev, &me->graceTimer) != 0) {
+    if (timer_create(CLOCK_THREAD_CPUTIME_ID, &ev, &me->graceTimer) != 0)
+    {
         return;
     }
-    if (timer_create(CLOCK_MONOTONIC, &ev, &me->spinTimer) != 0) {
+    if (timer_create(CLOCK_MONOTONIC, &ev, &me->spinTimer) != 0)
+    {
         timer_delete(me->graceTimer);
         return;
     }
     me->timersReady = 1;
 }
 
-static void delete_timers(HostThread *me)
+static void delete_timers(HostThread* me)
 {
-    if (me->timersReady) {
+    if (me->timersReady)
+    {
         me->timersReady = 0;
         timer_delete(me->graceTimer);
         timer_delete(me->spinTimer);
@@ -129,20 +135,24 @@ static void delete_timers(HostThread *me)
 }
 
 /* Waits, with batonLock held, until this thread is handed the baton. */
-static void park(HostThread *me)
+static void park(HostThread* me)
 {
-    if (me->spinArmed) {
+    if (me->spinArmed)
+    {
         arm(me->spinTimer, 0, 0); /* the grace timer needs no stop: a parked thread uses no CPU */
         me->spinArmed = 0;
     }
-    while (!me->go) {
+    while (!me->go)
+    {
         pthread_cond_wait(&me->wake, &batonLock);
     }
     me->go = 0;
-    if (me->kill) {
+    if (me->kill)
+    {
         delete_timers(me);
         pthread_mutex_unlock(&batonLock);
-        if (me->inHandler) {
+        if (me->inHandler)
+        {
             /* No unwinding through the signal frame: C++ tasks cannot unwind from an
              * arbitrary instruction. The task's own frames are simply dropped. */
             siglongjmp(me->exitJump, 1);
@@ -151,27 +161,32 @@ static void park(HostThread *me)
     }
     me->missedTick = 0;
     me->ownCodeFromNs = thread_cpu_ns();
-    if (me->timersReady && !me->isIdle) {
-        if (me->spinning) {
+    if (me->timersReady && !me->isIdle)
+    {
+        if (me->spinning)
+        {
             start_spin_ticks(me);
-        } else {
+        }
+        else
+        {
             arm(me->graceTimer, kGraceNs, 0);
         }
     }
 }
 
-static void hand_to(HostThread *next)
+static void hand_to(HostThread* next)
 {
     next->go = 1;
     pthread_cond_signal(&next->wake);
 }
 
-static void *thread_main(void *arg)
+static void* thread_main(void* arg)
 {
-    HostThread *me = arg;
+    HostThread* me = arg;
     self = me;
     create_timers(me);
-    if (sigsetjmp(me->exitJump, 1) != 0) {
+    if (sigsetjmp(me->exitJump, 1) != 0)
+    {
         return NULL; /* reset while parked in the tick handler */
     }
     pthread_mutex_lock(&batonLock);
@@ -183,18 +198,20 @@ static void *thread_main(void *arg)
     return NULL;
 }
 
-BaseType_t xPortSetupTask(StackType_t **ppxTopOfStack, void **ppvContext, StackType_t *pxStack,
-                          uint16_t usStackWords, TaskFunction_t pxCode, void *pvParameters)
+BaseType_t xPortSetupTask(StackType_t** ppxTopOfStack, void** ppvContext, StackType_t* pxStack,
+                          uint16_t usStackWords, TaskFunction_t pxCode, void* pvParameters)
 {
     install_tick_signal();
-    HostThread *t = calloc(1, sizeof(HostThread));
-    if (t == NULL) {
+    HostThread* t = calloc(1, sizeof(HostThread));
+    if (t == NULL)
+    {
         return pdFAIL;
     }
     t->code = pxCode;
     t->parameters = pvParameters;
     pthread_cond_init(&t->wake, NULL);
-    if (pthread_create(&t->thread, NULL, thread_main, t) != 0) {
+    if (pthread_create(&t->thread, NULL, thread_main, t) != 0)
+    {
         pthread_cond_destroy(&t->wake);
         free(t);
         return pdFAIL;
@@ -210,9 +227,10 @@ BaseType_t xPortSetupTask(StackType_t **ppxTopOfStack, void **ppvContext, StackT
 }
 
 /* Leaves the port's own code; a tick signal that came meanwhile is retried shortly. */
-static void leave_port(HostThread *me)
+static void leave_port(HostThread* me)
 {
-    if (--me->noTick == 0 && me->missedTick) {
+    if (--me->noTick == 0 && me->missedTick)
+    {
         me->missedTick = 0;
         me->spinning = 1;
         start_spin_ticks(me);
@@ -226,8 +244,9 @@ static void switch_now(int preempted)
     self->noTick++;
     yieldPending = 0;
     vTaskSwitchContext();
-    HostThread *next = thread_of(xTaskGetCurrentTaskHandle());
-    if (next != self) {
+    HostThread* next = thread_of(xTaskGetCurrentTaskHandle());
+    if (next != self)
+    {
         pthread_mutex_lock(&batonLock);
         self->spinning = preempted;
         hand_to(next);
@@ -256,7 +275,8 @@ static void run_until_limit(void)
 {
     pthread_mutex_lock(&batonLock);
     hand_to(thread_of(xTaskGetCurrentTaskHandle()));
-    while (!testGo) {
+    while (!testGo)
+    {
         pthread_cond_wait(&testWake, &batonLock);
     }
     testGo = 0;
@@ -265,10 +285,12 @@ static void run_until_limit(void)
 
 void vPortYield(void)
 {
-    if (self == NULL || !schedulerLaunched) {
+    if (self == NULL || !schedulerLaunched)
+    {
         return; /* the test's thread never switches; the next run picks the right task */
     }
-    if (criticalNesting > 0 || inIsr) {
+    if (criticalNesting > 0 || inIsr)
+    {
         yieldPending = 1; /* as a pended switch on the target, taken on leaving */
         return;
     }
@@ -288,7 +310,8 @@ void vPortEnterCritical(void)
 void vPortExitCritical(void)
 {
     configASSERT(criticalNesting > 0);
-    if (criticalNesting > 0 && --criticalNesting == 0 && yieldPending && !inIsr) {
+    if (criticalNesting > 0 && --criticalNesting == 0 && yieldPending && !inIsr)
+    {
         vPortYield();
     }
 }
@@ -325,7 +348,8 @@ static void run_tick_isr(void)
 void xPortSysTickHandler(void)
 {
     UBaseType_t mask = portSET_INTERRUPT_MASK_FROM_ISR();
-    if (xTaskIncrementTick() != pdFALSE) {
+    if (xTaskIncrementTick() != pdFALSE)
+    {
         yieldPending = 1;
     }
     portCLEAR_INTERRUPT_MASK_FROM_ISR(mask);
@@ -339,9 +363,10 @@ static int limit_reached(void)
 /* After a stay in the handler: a signal raised meanwhile is dropped so that the task runs
  * its own code again before the next tick. A task that resumes still spinning ticks again
  * soon; one the test resumed has its grace first (armed as it left park). */
-static void restart_spin_ticks(HostThread *me)
+static void restart_spin_ticks(HostThread* me)
 {
-    if (!me->timersReady) {
+    if (!me->timersReady)
+    {
         return;
     }
     arm(me->spinTimer, 0, 0);
@@ -350,25 +375,27 @@ static void restart_spin_ticks(HostThread *me)
     sigemptyset(&tick);
     sigaddset(&tick, TICK_SIGNAL);
     const struct timespec noWait = {0, 0};
-    while (sigtimedwait(&tick, NULL, &noWait) == TICK_SIGNAL) {
+    while (sigtimedwait(&tick, NULL, &noWait) == TICK_SIGNAL)
+    {
     }
-    if (me->spinning) {
+    if (me->spinning)
+    {
         start_spin_ticks(me);
     }
 }
 
 /* Whether the interrupted code is the program's own (not the C library, the sanitizers'
  * runtime or the dynamic loader), so no lock of theirs can be held across a switch. */
-static int interrupted_in_program(const void *context)
+static int interrupted_in_program(const void* context)
 {
     extern const char __executable_start[];
     extern const char etext[];
 #if defined(__x86_64__)
-    const char *pc = (const char *)((const ucontext_t *)context)->uc_mcontext.gregs[REG_RIP];
+    const char* pc = (const char*)((const ucontext_t*)context)->uc_mcontext.gregs[REG_RIP];
 #elif defined(__aarch64__)
-    const char *pc = (const char *)((const ucontext_t *)context)->uc_mcontext.pc;
+    const char* pc = (const char*)((const ucontext_t*)context)->uc_mcontext.pc;
 #else
-    const char *pc = NULL;
+    const char* pc = NULL;
     (void)context;
 #endif
     return pc >= __executable_start && pc < etext;
@@ -379,30 +406,36 @@ static int interrupted_in_program(const void *context)
  * spinning task resumes here later and first runs its own code again. Deferred (the next
  * signal retries) while the task is in a critical section, in the port, or outside the
  * program's own code. */
-static void on_tick_signal(int signo, siginfo_t *info, void *context)
+static void on_tick_signal(int signo, siginfo_t* info, void* context)
 {
     (void)signo;
     (void)info;
-    HostThread *me = self;
-    if (me == NULL || me->isIdle || !schedulerLaunched) {
+    HostThread* me = self;
+    if (me == NULL || me->isIdle || !schedulerLaunched)
+    {
         return;
     }
-    if (me->noTick) {
+    if (me->noTick)
+    {
         me->missedTick = 1; /* retried on leaving, unless the task gives the processor up */
         return;
     }
-    if (thread_cpu_ns() - me->ownCodeFromNs < kOwnRunNs) {
+    if (thread_cpu_ns() - me->ownCodeFromNs < kOwnRunNs)
+    {
         return; /* a later signal ticks, once the task has run */
     }
     const int savedErrno = errno;
     me->spinning = 1;
     start_spin_ticks(me);
     if (criticalNesting == 0 && !inIsr && !interruptsMasked &&
-        thread_of(xTaskGetCurrentTaskHandle()) == me && interrupted_in_program(context)) {
+        thread_of(xTaskGetCurrentTaskHandle()) == me && interrupted_in_program(context))
+    {
         me->inHandler = 1;
         int parked = 0;
-        for (int i = 0; i < kTicksPerSignal; i++) {
-            if (limit_reached()) {
+        for (int i = 0; i < kTicksPerSignal; i++)
+        {
+            if (limit_reached())
+            {
                 /* The test may change inputs: resumed, the task looks at them within the
                  * grace any task has before time moves on. */
                 hand_to_test();
@@ -410,8 +443,10 @@ static void on_tick_signal(int signo, siginfo_t *info, void *context)
                 break;
             }
             run_tick_isr();
-            if (yieldPending) {
-                if (xTaskGetSchedulerState() == taskSCHEDULER_RUNNING) {
+            if (yieldPending)
+            {
+                if (xTaskGetSchedulerState() == taskSCHEDULER_RUNNING)
+                {
                     switch_now(1);
                     parked = 1;
                 }
@@ -419,7 +454,8 @@ static void on_tick_signal(int signo, siginfo_t *info, void *context)
             }
         }
         me->inHandler = 0;
-        if (parked) {
+        if (parked)
+        {
             restart_spin_ticks(me);
         }
         me->ownCodeFromNs = thread_cpu_ns();
@@ -445,7 +481,8 @@ static void install_tick_signal(void)
 void vPortHostIdleStep(void)
 {
     self->isIdle = 1;
-    while (limit_reached()) {
+    while (limit_reached())
+    {
         hand_to_test();
     }
     run_tick_isr();
@@ -454,14 +491,16 @@ void vPortHostIdleStep(void)
 
 /* The task handed the processor over, as in a kernel call: it has its whole grace again
  * before the tick signal takes it for a spinning task. */
-static void restart_grace(HostThread *me)
+static void restart_grace(HostThread* me)
 {
     me->missedTick = 0;
     me->ownCodeFromNs = thread_cpu_ns();
-    if (!me->timersReady || me->isIdle) {
+    if (!me->timersReady || me->isIdle)
+    {
         return;
     }
-    if (me->spinArmed) {
+    if (me->spinArmed)
+    {
         arm(me->spinTimer, 0, 0);
         me->spinArmed = 0;
     }
@@ -475,26 +514,33 @@ static void restart_grace(HostThread *me)
  * SysTick would, and no real time is spent spinning. */
 void vPortBusyWait(void)
 {
-    if (inIsr) {
+    if (inIsr)
+    {
         return;
     }
     if (self == NULL || !schedulerLaunched || criticalNesting > 0 ||
-        xTaskGetSchedulerState() != taskSCHEDULER_RUNNING) {
+        xTaskGetSchedulerState() != taskSCHEDULER_RUNNING)
+    {
         /* Nothing can be switched to here, so time itself moves on. */
         run_tick_isr();
-        if (self != NULL && criticalNesting == 0 && yieldPending) {
+        if (self != NULL && criticalNesting == 0 && yieldPending)
+        {
             vPortYield();
         }
         return;
     }
-    HostThread *me = self;
+    HostThread* me = self;
     me->noTick++;
-    if (limit_reached()) {
+    if (limit_reached())
+    {
         /* The test may change inputs: the task looks at them before time moves on. */
         hand_to_test();
-    } else {
+    }
+    else
+    {
         run_tick_isr();
-        if (yieldPending) {
+        if (yieldPending)
+        {
             switch_now(0);
         }
     }
@@ -512,7 +558,7 @@ BaseType_t xPortStartScheduler(void)
     return pdTRUE;
 }
 
-void vAssertCalled(const char *pcFile, int iLine)
+void vAssertCalled(const char* pcFile, int iLine)
 {
     printf("Error:%s,%d\r\n", pcFile, iLine);
     fflush(stdout);
@@ -530,7 +576,8 @@ void host_kernel_run_for(TickType_t ticks)
     configASSERT(self == NULL);
     limitActive = 1;
     limitTick = xTaskGetTickCount() + ticks;
-    if (!schedulerLaunched) {
+    if (!schedulerLaunched)
+    {
         vTaskStartScheduler();
         return;
     }
@@ -542,13 +589,15 @@ void host_kernel_reset(void)
 {
     configASSERT(self == NULL);
     pthread_mutex_lock(&batonLock);
-    for (HostThread *t = threads; t != NULL; t = t->next) {
+    for (HostThread* t = threads; t != NULL; t = t->next)
+    {
         t->kill = 1;
         hand_to(t);
     }
     pthread_mutex_unlock(&batonLock);
-    while (threads != NULL) {
-        HostThread *t = threads;
+    while (threads != NULL)
+    {
+        HostThread* t = threads;
         threads = t->next;
         pthread_join(t->thread, NULL);
         pthread_cond_destroy(&t->wake);
@@ -579,10 +628,11 @@ void host_kernel_set_tick_count(TickType_t ticks)
     vTaskSetTickCount(ticks);
 }
 
-BaseType_t host_kernel_task_info(UBaseType_t index, HostTaskInfo *info)
+BaseType_t host_kernel_task_info(UBaseType_t index, HostTaskInfo* info)
 {
     KernelTaskInfo k;
-    if (info == NULL || xTaskGetInfo(index, &k) != pdTRUE) {
+    if (info == NULL || xTaskGetInfo(index, &k) != pdTRUE)
+    {
         return pdFALSE;
     }
     info->name = k.name;

@@ -32,7 +32,12 @@ void vPortBusyWait(void);
 void vPortHostIdleStep(void);
 
 #define portYIELD() vPortYield()
-#define portEND_SWITCHING_ISR(x) do { if (x) vPortYieldFromISR(); } while (0)
+#define portEND_SWITCHING_ISR(x)                                                                   \
+    do                                                                                             \
+    {                                                                                              \
+        if (x)                                                                                     \
+            vPortYieldFromISR();                                                                   \
+    } while (0)
 #define portYIELD_FROM_ISR(x) portEND_SWITCHING_ISR(x)
 #define portENTER_CRITICAL() vPortEnterCritical()
 #define portEXIT_CRITICAL() vPortExitCritical()

@@ -1,7 +1,7 @@
 #include "vantrel.h"
 void user_main()
 {
-      while(1)
-      {
-      }
+    while (1)
+    {
+    }
 }
