@@ -9,7 +9,7 @@ qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 gcc-arm-none-eabi libnewlib-arm-none-eabi binutils-arm-none-eabi
 qemu-system-arm
-clang libclang-rt-14-dev
+clang libclang-rt-14-dev clang-format-14
 fonts-wqy-microhei qttranslations5-l10n
 xvfb xauth
 libssl-dev openssl
