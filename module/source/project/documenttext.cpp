@@ -178,8 +178,8 @@ int attributeRank(const QString& name)
                                    QStringLiteral("company"),
                                    QStringLiteral("app"),
                                    ProgramNameAttribute,
-                                   QStringLiteral("x"),
-                                   QStringLiteral("y"),
+                                   XAttribute,
+                                   YAttribute,
                                    IdAttribute,
                                    QStringLiteral("ownid"),
                                    QStringLiteral("moduleKey"),
@@ -212,6 +212,7 @@ bool elementOnlyByteSum(const QDomDocument& doc, quint32* sum)
     *sum = out.sum();
     return true;
 }
+
 void ByteSum::add(const char* text)
 {
     for (; *text; ++text)

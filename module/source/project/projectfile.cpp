@@ -391,10 +391,7 @@ QDomElement firstInnerModule(const QDomElement& module, const QString& tag)
 {
     return module.firstChildElement(tag).firstChildElement(ModuleTag);
 }
-} // namespace
 
-namespace
-{
 // Whether the XML may end where a motion block would begin; a file without
 // the appendix is then parsed once, as its text cut short cannot end a
 // document.

@@ -141,7 +141,8 @@ PlainCheck checkPlainProject(const QByteArray& xml)
                 !kindOf(name, parent ? &parent->kind : nullptr, parent && parent->sawLeft,
                         parent && parent->sawRight, &kind))
                 return PlainCheck::NotPlain;
-            // The first "tagCheck" counts with its value at "0", wherever.
+            // The check sets the first "tagCheck" to "0" wherever it stands:
+            // a root of that name is left to its document.
             if (kind == Kind::Root && name == CheckTag)
                 return PlainCheck::NotPlain;
             int blockNesting = parent ? parent->blockNesting : 0;
