@@ -366,8 +366,7 @@ void TestDownloadEndToEnd::canvasDownloadBuildsInTheWindow()
     QCOMPARE(result, QStringLiteral("下载成功！ "));
     const QByteArray file = diskFile(QStringLiteral("RunB"));
     QVERIFY(file.size() > 57536 + 1024);
-    QCOMPARE(file.mid(file.size() - 57536, int(MOTION_FILE_SIZE)),
-             m_window->motionData().bytes());
+    QCOMPARE(file.mid(file.size() - 57536, int(MOTION_FILE_SIZE)), m_window->motionData().bytes());
     QCOMPARE(file.right(64), motionFileTrailer());
     const FirmwareProject project(m_settings.buildAreaFolder);
     QVERIFY(readFileBytes(project.userMainPath()).contains("void user_main()"));
