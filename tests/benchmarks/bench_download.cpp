@@ -1,5 +1,6 @@
-// The time from pressing download to the image on the (stand-in) controller
-// disk, against a bare compile and link of the same user_main.c with the
+// The time from pressing download (the main window's download, as the
+// toolbar's button starts it) to the image on the (stand-in) controller disk,
+// against a bare compile and link of the same user_main.c with the
 // same flags, both in this one run; prints the medians and their ratio. The
 // goal is a ratio of at most 1.2: the build step (taking the user's build
 // area, checking its stamp, writing, copying safely) should cost little
@@ -10,13 +11,11 @@
 
 #include "builddialog.h"
 #include "buildsettings.h"
-#include "downloadwiring.h"
 #include "firmwareproject.h"
 #include "ktprogramview.h"
+#include "mainwindow.h"
 #include "modulefactory.h"
 #include "modulesid.h"
-#include "motiondata.h"
-#include "paletteblocks.h"
 #include "programstate.h"
 #include "supermodule.h"
 #include "testfiles.h"
@@ -120,7 +119,7 @@ struct DownloadTimes
     double make = -1;  // pressing download to make's end
 };
 
-DownloadTimes runDownload(KTProgramView& view, const QString& diskFile)
+DownloadTimes runDownload(MainWindow& window, const QString& diskFile)
 {
     QFile::remove(diskFile);
     QElapsedTimer timer;
@@ -154,7 +153,7 @@ DownloadTimes runDownload(KTProgramView& view, const QString& diskFile)
     });
     find.start(1);
     timer.start();
-    view.OnDownload(QLatin1String(Name));
+    window.onDownLoad();
     if (!QFile::exists(diskFile))
         times.total = -1;
     return times;
@@ -164,6 +163,12 @@ DownloadTimes runDownload(KTProgramView& view, const QString& diskFile)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window's settings, recent files and update check stay away from
+    // the user's.
+    QTemporaryDir home;
+    for (const char* name : {"XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        qputenv(name, QFile::encodeName(home.filePath(QLatin1String(name))));
+    qputenv("STAVLO_UPDATE_BASE_URL", "https://127.0.0.1:9");
     QApplication app(argc, argv);
     qInstallMessageHandler(quietDebug);
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : DefaultRepetitions;
@@ -182,18 +187,17 @@ int main(int argc, char* argv[])
     QDir().mkpath(settings.controllerDiskFolder);
     const FirmwareProject project(settings.buildAreaFolder);
 
-    buildPaletteTables();
-    initVariableKinds();
-    KTProgramView view;
-    buildProgram(view);
-    MotionData motion;
-    connectProgramDownload(&view, &motion, [settings] { return settings; });
-    const QString diskFile = QDir(settings.controllerDiskFolder).filePath("RunA.bin");
+    MainWindow window;
+    window.setDownloadSettings([settings] { return settings; });
+    buildProgram(*window.programView());
+    // The toolbar's name starts as the default one.
+    const QString diskFile =
+        QDir(settings.controllerDiskFolder).filePath(QLatin1String(Name) + ".bin");
 
     // A first download makes the build area and builds the runtime's own
     // objects once, as any user's first download does; both sides then
     // compile user_main.c.
-    const DownloadTimes first = runDownload(view, diskFile);
+    const DownloadTimes first = runDownload(window, diskFile);
     if (first.total < 0)
         return 1;
     const QList<QStringList> bare = bareCommands(project.makeFolder());
@@ -208,7 +212,7 @@ int main(int argc, char* argv[])
     std::vector<double> bares;
     for (int i = 0; i < repetitions; ++i)
     {
-        const DownloadTimes d = runDownload(view, diskFile);
+        const DownloadTimes d = runDownload(window, diskFile);
         const double b = runBare(bare, project.makeFolder());
         if (d.total < 0 || b < 0)
             return 1;

@@ -1,10 +1,13 @@
 #include "blockcases.h"
+#include "buildarea.h"
 #include "builddialog.h"
 #include "buildsettings.h"
 #include "downloadwiring.h"
 #include "editactionwindow.h"
 #include "firmwareproject.h"
 #include "ktprogramview.h"
+#include "kttoolbar.h"
+#include "mainwindow.h"
 #include "modulesid.h"
 #include "motion_file.h"
 #include "motiondata.h"
@@ -29,6 +32,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include <grp.h>
@@ -47,6 +51,7 @@ void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
 const QStringList FinalTexts = {QStringLiteral("下载成功！"), QStringLiteral("下载失败！"),
                                 QStringLiteral("编译失败！"), QStringLiteral("控制器连接失败！")};
 constexpr int PeerPatienceMs = 240000;
+constexpr int DownloadPatienceMs = 120000;
 
 // A program whose image carries the tag, so an image tells whose it is.
 QByteArray taggedProgram(const QByteArray& tag)
@@ -120,8 +125,9 @@ private:
 };
 } // namespace
 
-// The main road with the real make and cross compiler: blocks in, image with
-// motion block and trailer on the stand-in disk out.
+// The main road with the real make and cross compiler, as the download button
+// takes it: blocks in the main window, image with motion block and trailer on
+// the stand-in disk out.
 class TestDownloadEndToEnd : public QObject
 {
     Q_OBJECT
@@ -131,20 +137,27 @@ private slots:
     void init();
     void cleanup();
     void downloadPutsTheImageOnTheDisk();
+    void canvasDownloadBuildsInTheWindow();
+    void finisherRunsWhileTheAreaIsHeld();
     void syntaxErrorFailsTheBuild();
     void missingToolchainIsNamed();
     void readOnlyProgramFolderBuildsInTheUsersArea();
     void twoProcessesNeverSwapPrograms();
 
 private:
-    supermodule* add(int type) { return enterBlock(*m_view, blockcases::newBlock(type)); }
+    KTProgramView& view() { return *m_window->programView(); }
+    supermodule* add(int type) { return enterBlock(view(), blockcases::newBlock(type)); }
     supermodule* addTask();
     static void poseWave(editActionWindow& editor);
+    // Starts a download through press and answers the dialog's final status
+    // and detail once it shows them (closing it); empty when none came.
+    QString download(const std::function<void()>& press);
+    QByteArray diskFile(const QString& name) const;
 
     QString m_projectSource;
     std::unique_ptr<QTemporaryDir> m_folder;
     BuildSettings m_settings;
-    std::unique_ptr<KTProgramView> m_view;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestDownloadEndToEnd::initTestCase()
@@ -179,15 +192,47 @@ void TestDownloadEndToEnd::init()
     m_settings.controllerDiskFolder = m_folder->filePath(QStringLiteral("disk"));
     QVERIFY(QDir().mkpath(m_settings.controllerDiskFolder));
     QVERIFY(!m_settings.makeProgram.isEmpty());
-    initVariableKinds();
-    m_view = freshProgramView(CanvasTestSize, ViewShown::No);
+    resetProgramGlobals();
+    m_window = std::make_unique<MainWindow>();
+    const BuildSettings settings = m_settings;
+    m_window->setDownloadSettings([settings] { return settings; });
 }
 
 void TestDownloadEndToEnd::cleanup()
 {
-    m_view.reset();
+    m_window.reset();
     resetProgramGlobals();
     m_folder.reset();
+}
+
+QString TestDownloadEndToEnd::download(const std::function<void()>& press)
+{
+    // The dialog runs modally: the timers act while press() waits in it.
+    QString result;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<buildDialog*>(QApplication::activeModalWidget());
+        if (dialog && FinalTexts.contains(dialog->statusText()))
+        {
+            result = dialog->statusText() + QLatin1Char(' ') + dialog->detailText();
+            dialog->close();
+        }
+    });
+    watch.start(20);
+    QTimer patience;
+    patience.setSingleShot(true);
+    connect(&patience, &QTimer::timeout, this, [] {
+        if (auto* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    patience.start(DownloadPatienceMs);
+    press();
+    return result;
+}
+
+QByteArray TestDownloadEndToEnd::diskFile(const QString& name) const
+{
+    return readFileBytes(QDir(m_settings.controllerDiskFolder).filePath(name + ".bin"));
 }
 
 void TestDownloadEndToEnd::poseWave(editActionWindow& editor)
@@ -214,7 +259,7 @@ void TestDownloadEndToEnd::poseWave(editActionWindow& editor)
 supermodule* TestDownloadEndToEnd::addTask()
 {
     // No block class heads a task yet; a stand-in takes the head's place.
-    supermodule* head = enterBlock(*m_view, new TestBlock(QStringLiteral("ignored"), TaskHeadId));
+    supermodule* head = enterBlock(view(), new TestBlock(QStringLiteral("ignored"), TaskHeadId));
     taskHeadList << head;
     return head;
 }
@@ -224,7 +269,7 @@ void TestDownloadEndToEnd::downloadPutsTheImageOnTheDisk()
     // main: speed, drive forward, a counted loop holding a sound and an LED
     // symbol, then a loop until the touch sensor around a wait for the
     // infrared sensor.
-    supermodule* start = m_view->mainStartModule();
+    supermodule* start = view().mainStartModule();
     supermodule* speed = add(SpeedModuleId);
     start->insertModule(speed);
     supermodule* drive = add(MoveForwardTimeModuleId);
@@ -247,61 +292,45 @@ void TestDownloadEndToEnd::downloadPutsTheImageOnTheDisk()
     endless->insertLeftModule(add(HelloModuleId));
 
     // Page 1 posed in the motion editor, saved with the project and opened
-    // again; the runtime's motion test plays the downloaded image's block.
+    // again in the window; the runtime's motion test plays the downloaded
+    // image's block.
     const QString edited = qEnvironmentVariable("STAVLO_EDITED_MOTION_IMAGE");
     const QString projectPath = m_folder->filePath(QStringLiteral("wave.stvx"));
     {
         MotionData posed;
         editActionWindow editor(posed);
         poseWave(editor);
-        QVERIFY(m_view->saveFile(projectPath, posed.bytes()));
+        QVERIFY(view().saveFile(projectPath, posed.bytes()));
     }
-    MotionData motion;
-    editActionWindow reopened(motion);
+    editActionWindow& reopened = *m_window->actionEditor();
     reopened.loadMotionFile(projectPath, editActionWindow::MotionSource::OpenedProject);
     QCOMPARE(reopened.findChild<QTableWidget*>("tableWidget_action")->rowCount(), 2);
-    const BuildSettings settings = m_settings;
-    connectProgramDownload(m_view.get(), &motion, [settings] { return settings; });
+    const QByteArray motion = m_window->motionData().bytes();
+    // The name is the toolbar's, not the slot's argument.
+    m_window->toolBar()->setProgramName(QStringLiteral("Wave1"));
 
-    // The dialog runs modally: close it once it shows its result.
-    QString result;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        auto* dialog = qobject_cast<buildDialog*>(QApplication::activeModalWidget());
-        if (dialog && FinalTexts.contains(dialog->statusText()))
-        {
-            result = dialog->statusText() + QLatin1Char(' ') + dialog->detailText();
-            dialog->close();
-        }
-    });
-    watch.start(20);
-    QTimer::singleShot(120000, this, [] {
-        if (auto* dialog = QApplication::activeModalWidget())
-            dialog->close();
-    });
-
-    m_view->OnDownload(QStringLiteral("RunA"));
+    const QString result = download([this] { m_window->onDownLoad(QStringLiteral("Other")); });
 
     QCOMPARE(result, QStringLiteral("下载成功！ "));
+    QVERIFY(!QFile::exists(QDir(m_settings.controllerDiskFolder).filePath("Other.bin")));
     const FirmwareProject project(m_settings.buildAreaFolder);
-    const QByteArray file =
-        readFileBytes(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")));
+    const QByteArray file = diskFile(QStringLiteral("Wave1"));
     const int imageSize = file.size() - 57536;
     QVERIFY(imageSize > 1024);
-    QCOMPARE(file, readFileBytes(project.imagePath(QStringLiteral("RunA"))));
-    QCOMPARE(file.mid(imageSize, int(MOTION_FILE_SIZE)), motion.bytes());
+    QCOMPARE(file, readFileBytes(project.imagePath(QStringLiteral("Wave1"))));
+    QCOMPARE(file.mid(imageSize, int(MOTION_FILE_SIZE)), motion);
     QCOMPARE(file.right(64), motionFileTrailer());
     if (!edited.isEmpty()) // run by hand, nobody waits for the image
     {
         QVERIFY(QDir().mkpath(QFileInfo(edited).path()));
         QFile::remove(edited);
         QVERIFY(QFile::copy(
-            QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")), edited));
+            QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("Wave1.bin")), edited));
     }
     QVERIFY(readFileBytes(project.userMainPath()).contains("void user_task2()"));
 
     // The image part passes the firmware image checks.
-    const QString elf = project.makeFolder() + QStringLiteral("/objects/RunA.elf");
+    const QString elf = project.makeFolder() + QStringLiteral("/objects/Wave1.elf");
     const QString image = m_folder->filePath(QStringLiteral("image-only.bin"));
     QFile imageOnly(image);
     QVERIFY(imageOnly.open(QIODevice::WriteOnly));
@@ -325,6 +354,52 @@ void TestDownloadEndToEnd::downloadPutsTheImageOnTheDisk()
     QVERIFY(symbols.contains(QStringLiteral(" user_task1\n")));
     QVERIFY(symbols.contains(QStringLiteral(" user_task2\n")));
     QVERIFY(!symbols.contains(QStringLiteral(" user_task3\n")));
+}
+
+void TestDownloadEndToEnd::canvasDownloadBuildsInTheWindow()
+{
+    // The canvas's own member builds and downloads in the window, with the
+    // window's motion data and trailer.
+    view().mainStartModule()->insertModule(add(HelloModuleId));
+    const QString result = download([this] { view().OnDownload(QStringLiteral("RunB")); });
+
+    QCOMPARE(result, QStringLiteral("下载成功！ "));
+    const QByteArray file = diskFile(QStringLiteral("RunB"));
+    QVERIFY(file.size() > 57536 + 1024);
+    QCOMPARE(file.mid(file.size() - 57536, int(MOTION_FILE_SIZE)), m_window->motionData().bytes());
+    QCOMPARE(file.right(64), motionFileTrailer());
+    const FirmwareProject project(m_settings.buildAreaFolder);
+    QVERIFY(readFileBytes(project.userMainPath()).contains("void user_main()"));
+}
+
+void TestDownloadEndToEnd::finisherRunsWhileTheAreaIsHeld()
+{
+    // Another build that took the area before the image is completed and
+    // read could put its own program under this one's name.
+    m_window.reset();
+    resetProgramGlobals();
+    const std::unique_ptr<KTProgramView> canvas = freshProgramView(CanvasTestSize, ViewShown::No);
+    MotionData motion;
+    QList<BuildArea::Lock> seen;
+    const BuildSettings settings = m_settings;
+    connectProgramDownload(
+        canvas.get(), [settings] { return settings; },
+        [&](const QString& imagePath) {
+            BuildArea other(settings.programFolder, settings.buildAreaFolder);
+            seen << other.tryLock();
+            return appendMotionDataAndTrailer(imagePath, motion);
+        });
+
+    const QString result = download([&] { canvas->OnDownload(QStringLiteral("RunA")); });
+
+    QCOMPARE(result, QStringLiteral("下载成功！ "));
+    QCOMPARE(seen.size(), 1);
+    QVERIFY2(seen.first() == BuildArea::Lock::Busy,
+             "the area was free while the image was completed");
+    QCOMPARE(diskFile(QStringLiteral("RunA")).right(64), motionFileTrailer());
+    // And the area is free again once the download is over.
+    BuildArea after(settings.programFolder, settings.buildAreaFolder);
+    QCOMPARE(after.tryLock(), BuildArea::Lock::Held);
 }
 
 void TestDownloadEndToEnd::syntaxErrorFailsTheBuild()

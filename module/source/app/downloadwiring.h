@@ -5,16 +5,13 @@
 #include <functional>
 
 class KTProgramView;
-class MotionData;
 struct BuildSettings;
 
-// Runs a download whenever the canvas asks for one: the image gets the
-// project's motion block and trailer, settings are read at each download.
-void connectProgramDownload(KTProgramView* view, const MotionData* motion,
-                            std::function<BuildSettings()> settings);
+// Where a download builds, asked afresh at every download.
+using BuildSettingsSource = std::function<BuildSettings()>;
 
-// One download as the main window starts it: the name as the toolbar holds it,
-// the text of every program from the canvas; returns when the dialog has
-// closed.
-void downloadCanvasProgram(const QString& name, const KTProgramView& view,
-                           const BuildSettings& settings, buildDialog::ImageFinisher finisher);
+// Makes the canvas's download request (KTProgramView::OnDownload) build and
+// download: a build dialog with the settings of the moment, the finisher
+// completing the image while the build area is still held.
+void connectProgramDownload(KTProgramView* view, BuildSettingsSource settings,
+                            buildDialog::ImageFinisher finisher);

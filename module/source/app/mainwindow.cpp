@@ -148,6 +148,12 @@ void MainWindow::connectParts()
     connect(bar, SIGNAL(delSubSignal()), view, SLOT(OnDelSub()));
     connect(bar, SIGNAL(switchSubProgram(modulesId)), view, SLOT(OnSwitchProgram(modulesId)));
     connect(bar, SIGNAL(downloadSignal(QString)), this, SLOT(onDownLoad(QString)));
+    // The canvas's download request builds here, and the image gets this
+    // window's motion data and trailer.
+    connectProgramDownload(
+        view,
+        [this] { return m_downloadSettings ? m_downloadSettings() : configuredBuildSettings(); },
+        [this](const QString& imagePath) { return appendMotionData(imagePath); });
     connect(bar, SIGNAL(saveSignal()), this, SLOT(OnSaveFile()));
     connect(bar, SIGNAL(openFileSignal()), this, SLOT(OnOpenFile()));
     connect(bar, SIGNAL(newFileSignal()), this, SLOT(OnNewFile()));
@@ -441,9 +447,13 @@ void MainWindow::onDownLoad(const QString&)
     editActionWindow* editor = actionEditor();
     if (editor->canDownload())
         editor->prepareDownload();
-    // The toolbar's name goes straight to the build; the canvas gives the text.
-    downloadCanvasProgram(m_toolBar->programName(), *m_programView, configuredBuildSettings(),
-                          [this](const QString& imagePath) { return appendMotionData(imagePath); });
+    // The canvas builds and downloads, through the wiring made in connectParts.
+    m_programView->OnDownload(m_toolBar->programName());
+}
+
+void MainWindow::setDownloadSettings(std::function<BuildSettings()> settings)
+{
+    m_downloadSettings = std::move(settings);
 }
 
 bool MainWindow::appendMotionData(const QString& imagePath)

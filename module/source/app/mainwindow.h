@@ -1,11 +1,13 @@
 #pragma once
 
+#include "buildsettings.h"
 #include "mainwindowprompts.h"
 #include "motioneditorhost.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class KTBlockWidget;
@@ -44,6 +46,9 @@ public:
     void startUpgradeCheck();
     // Replaces what the update steps do outside the program (tests watch it).
     void setUpdateHost(std::unique_ptr<UpdateHost> host);
+    // Replaces where downloads build and which disk they go to (tests give
+    // their own folders); asked at every download.
+    void setDownloadSettings(std::function<BuildSettings()> settings);
 
     // The motion data the motion editor will edit; made on first need.
     MotionData& motionData();
@@ -114,6 +119,7 @@ private:
     // A top-level window of its own; declared after the data it edits, so it goes first.
     std::unique_ptr<editActionWindow> m_actionWindow;
     std::unique_ptr<MainWindowPrompts> m_prompts;
+    std::function<BuildSettings()> m_downloadSettings;
     QString m_filePath;
     int m_codeType = -1;
     QTimer m_autoSaveTimer;
