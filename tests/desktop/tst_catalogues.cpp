@@ -86,9 +86,9 @@ QString forwardedContext(const QString& path)
     QString context;
     if (file.open(QIODevice::ReadOnly))
     {
-        static const QRegularExpression forwarder(
-            QStringLiteral(R"re(QString\s+tr\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*\{\s*)re"
-                           R"re(return\s+QCoreApplication::translate\(\s*"(\w+)"\s*,\s*\1\s*\);)re"));
+        static const QRegularExpression forwarder(QStringLiteral(
+            R"re(QString\s+tr\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*\{\s*)re"
+            R"re(return\s+QCoreApplication::translate\(\s*"(\w+)"\s*,\s*\1\s*\);)re"));
         const QRegularExpressionMatch match = forwarder.match(QString::fromUtf8(file.readAll()));
         if (match.hasMatch())
             context = match.captured(2);
@@ -141,10 +141,9 @@ private slots:
             if (StayChinese.contains({context, message.source}))
                 continue;
             ++checked;
-            const QString translation =
-                english.translate(context.toUtf8().constData(), message.source.toUtf8().constData(),
-                                  message.comment.isEmpty() ? nullptr
-                                                            : message.comment.toUtf8().constData());
+            const QString translation = english.translate(
+                context.toUtf8().constData(), message.source.toUtf8().constData(),
+                message.comment.isEmpty() ? nullptr : message.comment.toUtf8().constData());
             if (translation.isEmpty() || translation.contains(chinese))
                 missing << context + " \"" + message.source + "\" (" + message.files.join(", ") +
                                ")";

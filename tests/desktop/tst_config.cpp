@@ -224,7 +224,8 @@ private slots:
 
         const QFileInfo aside(Config::filePath() + ".broken");
         QCOMPARE(aside.isSymLink(), !pipe);
-        QVERIFY(!QFileInfo(Config::filePath()).exists() && !QFileInfo(Config::filePath()).isSymLink());
+        QVERIFY(!QFileInfo(Config::filePath()).exists() &&
+                !QFileInfo(Config::filePath()).isSymLink());
 
         Config::load();
         Config::setString(configkeys::InstallerDeleted, "1");
