@@ -2,14 +2,18 @@
 // that keys the program does not know survive, and that neither a file that
 // does not read nor a save cut short costs the user the settings.
 
+#include "commonhelper.h"
 #include "config.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestConfig : public QObject
 {
@@ -138,6 +142,99 @@ private slots:
                  (QJsonObject{{configkeys::InstallerDeleted, "1"}}));
         if (keptAside)
             QCOMPARE(readFile(aside), text);
+    }
+
+    // Settings files are small: one past the cap is not read (nor held in
+    // memory) but kept aside like a broken one.
+    void filesBeyondTheCapAreKeptAside_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the cap") << CommonHelper::MaxJsonFileBytes << true;
+        QTest::newRow("one past") << CommonHelper::MaxJsonFileBytes + 1 << false;
+    }
+
+    void filesBeyondTheCapAreKeptAside()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        const QByteArray head = "{\"lang.current\": \"2\", \"pad\": \"";
+        const QByteArray tail = "\"}";
+        writeFile(head + QByteArray(int(size - head.size() - tail.size()), 'x') + tail);
+        QCOMPARE(QFileInfo(Config::filePath()).size(), size);
+        if (!read)
+        {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("larger than 1048576 bytes"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept as .*\\.broken\"$"));
+        }
+        Config::load();
+        QCOMPARE(Config::getString(configkeys::CurrentLanguage), read ? QString("2") : QString());
+        QCOMPARE(QFile::exists(Config::filePath() + ".broken"), !read);
+    }
+
+    // A settings file kept elsewhere behind a link is read as usual.
+    void linkToARegularFileIsRead()
+    {
+        const QString target = m_home.filePath("elsewhere.json");
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"lang.current": "3"})");
+        file.close();
+        QVERIFY(QFile::link(target, Config::filePath()));
+        Config::load();
+        QCOMPARE(Config::getString(configkeys::CurrentLanguage), QString("3"));
+        QVERIFY(QFileInfo(Config::filePath()).isSymLink());
+    }
+
+    // A pipe would hold start-up until someone writes to it, a device
+    // would be read for ever. Both are set aside unread (in a process of
+    // its own, so a reader that blocks or floods fails here and no more),
+    // and the next save writes a file of its own instead of through them.
+    void noRegularFileIsReadOrWrittenThrough_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("pipe") << true;
+        QTest::newRow("link to /dev/zero") << false;
+    }
+
+    void noRegularFileIsReadOrWrittenThrough()
+    {
+        QFETCH(bool, pipe);
+        const QByteArray path = QFile::encodeName(Config::filePath());
+        if (pipe)
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link("/dev/zero", Config::filePath()));
+
+        QProcess peer;
+        peer.start(QStringLiteral(STAVLO_CONFIG_PEER), QStringList());
+        const bool finished = peer.waitForFinished(30000);
+        if (!finished)
+        {
+            peer.kill();
+            peer.waitForFinished();
+        }
+        const QString errors = QString::fromLocal8Bit(peer.readAllStandardError());
+        QVERIFY2(finished, "loading the settings waits on the file");
+        QVERIFY2(peer.exitStatus() == QProcess::NormalExit && peer.exitCode() == 0,
+                 qPrintable(errors));
+        QCOMPARE(peer.readAllStandardOutput(), QByteArray("loaded\n"));
+        QVERIFY2(errors.contains("not a regular file"), qPrintable(errors));
+        QVERIFY2(errors.contains("kept as"), qPrintable(errors));
+
+        const QFileInfo aside(Config::filePath() + ".broken");
+        QCOMPARE(aside.isSymLink(), !pipe);
+        QVERIFY(!QFileInfo(Config::filePath()).exists() &&
+                !QFileInfo(Config::filePath()).isSymLink());
+
+        Config::load();
+        Config::setString(configkeys::InstallerDeleted, "1");
+        Config::save();
+        QVERIFY(QFileInfo(Config::filePath()).isFile());
+        QVERIFY(!QFileInfo(Config::filePath()).isSymLink());
+        struct stat device = {};
+        QCOMPARE(::stat("/dev/zero", &device), 0);
+        QVERIFY(S_ISCHR(device.st_mode));
     }
 
     // An earlier kept file is not overwritten by a later one.

@@ -52,6 +52,10 @@ private slots:
                               << "log level [trace,debug,info,warning,error,fatal]"
                               << ""
                               << "";
+        QTest::newRow("help-all") << QStringList{"stavlo", "--help-all"} << A::ShowHelp
+                                  << "log level [trace,debug,info,warning,error,fatal]"
+                                  << ""
+                                  << "";
         QTest::newRow("version") << QStringList{"stavlo", "--version"} << A::ShowVersion << "1.1.2"
                                  << ""
                                  << "";
@@ -108,6 +112,15 @@ private slots:
             << QStringList{"-platform", "offscreen", "--help"} << false << 0 << "loglevel";
         QTest::newRow("unknown after a platform option")
             << QStringList{"-platform", "offscreen", "--bogus"} << false << 1 << "bogus";
+        // --help lists --help-all; neither starts the window.
+        QTest::newRow("help-all") << QStringList{"--help-all"} << true << 0 << "loglevel";
+        QTest::newRow("help-all, no display")
+            << QStringList{"--help-all"} << false << 0 << "loglevel";
+        // Without a window system the parser's complaint, not an abort.
+        QTest::newRow("unknown, no display") << QStringList{"--bogus"} << false << 1 << "bogus";
+        QTest::newRow("unknown short, no display") << QStringList{"-x"} << false << 1 << "x";
+        QTest::newRow("level without value, no display")
+            << QStringList{"--loglevel"} << false << 1 << "loglevel";
     }
 
     void programExitCodes()

@@ -373,6 +373,27 @@ private slots:
             QCOMPARE(bar()->moreButton()->x(), bar()->width() - 78);
         }
     }
+
+    // 78 pixels from the right edge wherever the strip was laid out from:
+    // the first show, a notice that comes and goes, a resize.
+    void moreButtonStaysOffTheRightEdge()
+    {
+        const auto place = [this] { return bar()->width() - bar()->moreButton()->x(); };
+        QCOMPARE(place(), 78);
+        QCOMPARE(bar()->moreButton()->y(), 0);
+
+        bar()->showInfo("notice");
+        QCoreApplication::processEvents();
+        QCOMPARE(place(), 78);
+        bar()->removeInfo();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCOMPARE(place(), 78);
+
+        m_window->resize(1000, 700);
+        QCoreApplication::processEvents();
+        QCOMPARE(place(), 78);
+    }
 };
 
 QTEST_MAIN(TestToolBar)

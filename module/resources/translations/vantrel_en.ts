@@ -323,6 +323,126 @@
         <source>塔维克拼块编程</source>
         <translation>Tarvikrob stavlo</translation>
     </message>
+    <message>
+        <source>子程序一</source>
+        <translation>subprogram1</translation>
+    </message>
+    <message>
+        <source>子程序二</source>
+        <translation>subprogram2</translation>
+    </message>
+    <message>
+        <source>子程序三</source>
+        <translation>subprogram3</translation>
+    </message>
+    <message>
+        <source>子程序四</source>
+        <translation>subprogram4</translation>
+    </message>
+    <message>
+        <source>子程序五</source>
+        <translation>subprogram5</translation>
+    </message>
+    <message>
+        <source>子程序六</source>
+        <translation>subprogram6</translation>
+    </message>
+    <message>
+        <source>子程序七</source>
+        <translation>subprogram7</translation>
+    </message>
+    <message>
+        <source>子程序八</source>
+        <translation>subprogram8</translation>
+    </message>
+    <message>
+        <source>子程序九</source>
+        <translation>subprogram9</translation>
+    </message>
+    <message>
+        <source>子程序十</source>
+        <translation>subprogram10</translation>
+    </message>
+    <message>
+        <source>子程序十一</source>
+        <translation>subprogram11</translation>
+    </message>
+    <message>
+        <source>子程序十二</source>
+        <translation>subprogram12</translation>
+    </message>
+    <message>
+        <source>子程序十三</source>
+        <translation>subprogram13</translation>
+    </message>
+    <message>
+        <source>子程序十四</source>
+        <translation>subprogram14</translation>
+    </message>
+    <message>
+        <source>子程序十五</source>
+        <translation>subprogram15</translation>
+    </message>
+    <message>
+        <source>子程序十六</source>
+        <translation>subprogram16</translation>
+    </message>
+    <message>
+        <source>子程序十七</source>
+        <translation>subprogram17</translation>
+    </message>
+    <message>
+        <source>子程序十八</source>
+        <translation>subprogram18</translation>
+    </message>
+    <message>
+        <source>子程序十九</source>
+        <translation>subprogram19</translation>
+    </message>
+    <message>
+        <source>子程序二十</source>
+        <translation>subprogram20</translation>
+    </message>
+    <message>
+        <source>子程序二十一</source>
+        <translation>subprogram21</translation>
+    </message>
+    <message>
+        <source>子程序二十二</source>
+        <translation>subprogram22</translation>
+    </message>
+    <message>
+        <source>子程序二十三</source>
+        <translation>subprogram23</translation>
+    </message>
+    <message>
+        <source>子程序二十四</source>
+        <translation>subprogram24</translation>
+    </message>
+    <message>
+        <source>子程序二十五</source>
+        <translation>subprogram25</translation>
+    </message>
+    <message>
+        <source>子程序二十六</source>
+        <translation>subprogram26</translation>
+    </message>
+    <message>
+        <source>子程序二十七</source>
+        <translation>subprogram27</translation>
+    </message>
+    <message>
+        <source>子程序二十八</source>
+        <translation>subprogram28</translation>
+    </message>
+    <message>
+        <source>子程序二十九</source>
+        <translation>subprogram29</translation>
+    </message>
+    <message>
+        <source>子程序三十</source>
+        <translation>subprogram30</translation>
+    </message>
 </context>
 <context>
     <name>aboutDialog</name>
@@ -925,6 +1045,10 @@ angle</translation>
     <message>
         <source>文件校验错误</source>
         <translation>File Check Error</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>Save Failed</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,126 @@
         <source>塔维克拼块编程</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>子程序一</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序二</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序三</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序五</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序六</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序七</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序八</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序十</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序十一</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序十二</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序十三</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序十四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序十五</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序十六</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序十七</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序十八</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序十九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序二十</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序二十一</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序二十二</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序二十三</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序二十四</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序二十五</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序二十六</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序二十七</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序二十八</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序二十九</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>子程序三十</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>aboutDialog</name>
@@ -921,6 +1041,10 @@ ID</source>
     </message>
     <message>
         <source>文件校验错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -36,12 +36,18 @@ public:
     // 0 equal (case ignored), 1 when a is newer, -1 when b is.
     static int compareVersions(const QString& a, const QString& b);
 
+    // Only regular files up to this size are read as JSON.
+    static constexpr qint64 MaxJsonFileBytes = 1024 * 1024;
+
     // An unreadable file, invalid JSON or a top-level array give an empty
-    // object; a file that cannot be written is left alone.
+    // object, and so does anything but a regular file of at most
+    // MaxJsonFileBytes (a pipe or a device is neither waited on nor read);
+    // a file that cannot be written is left alone.
     static QJsonObject readJsonFile(const QString& path);
     // The same; *unusable tells whether the file exists but could not be
-    // read or holds something other than a JSON object (an empty file holds
-    // nothing, so it is not unusable).
+    // read (logged), is no regular file within the size, or holds something
+    // other than a JSON object (an empty file holds nothing, so it is not
+    // unusable).
     static QJsonObject readJsonFile(const QString& path, bool* unusable);
     // The text goes to a temporary file beside path that then replaces it,
     // so a save cut short leaves the previous file whole.

@@ -27,7 +27,8 @@ void keepAside(const QString& path)
     QString aside = path + QStringLiteral(".broken");
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = path + QStringLiteral(".broken.") + QString::number(n);
-    if (QFile::rename(path, aside))
+    // Renamed as it is, never copied: it may be a pipe or a link to a device.
+    if (QDir().rename(path, aside))
         qWarning() << "settings file" << path << "does not read as settings; kept as" << aside;
     else
         qWarning() << "settings file" << path << "does not read as settings and cannot be kept as"

@@ -39,9 +39,11 @@ public:
     // Makes the folder, then loads.
     static void init();
     // Merges the file's members into the store; a missing or invalid file
-    // adds nothing. A file that exists but does not read as settings is
-    // renamed "config.json.broken" (or ".broken.2" and on when taken) and
-    // logged, so the next save does not overwrite it.
+    // adds nothing. A file that exists but does not read as settings (no
+    // regular file, larger than CommonHelper::MaxJsonFileBytes, not a JSON
+    // object) is renamed "config.json.broken" (or ".broken.2" and on when
+    // taken) and logged, so the next save neither overwrites it nor writes
+    // through it.
     static void load();
     static void save();
 

@@ -126,6 +126,9 @@ void KTToolBar::initUi()
 
     buildMoreMenu();
     layout->addWidget(m_moreButton, 0, Qt::AlignRight);
+    // The layout puts the button where a resize does, whenever it lays out
+    // again (first show, a notice coming or going).
+    layout->addSpacing(MoreButtonRightGap - ButtonWidth);
 
     QPalette strip = palette();
     strip.setColor(QPalette::Window, StripColor);

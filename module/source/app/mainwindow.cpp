@@ -483,7 +483,7 @@ void MainWindow::setUpdateHost(std::unique_ptr<UpdateHost> host)
 UpdateHost& MainWindow::updateHost()
 {
     if (!m_updateHost)
-        m_updateHost = std::make_unique<ConfigUpdateHost>(m_toolBar);
+        m_updateHost = std::make_unique<ConfigUpdateHost>(this);
     return *m_updateHost;
 }
 

@@ -26,6 +26,24 @@ void print(FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
     std::fflush(stream);
 }
+
+// Whether the window application could start at all: a display to reach, or
+// a platform named on the command line or in the environment.
+bool windowSystemAvailable(const QStringList& arguments)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    }
+    return arguments.contains(QStringLiteral("-platform")) ||
+           arguments.contains(QStringLiteral("--platform"));
+#else
+    Q_UNUSED(arguments)
+    return true;
+#endif
+}
 } // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -46,7 +64,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
         result.text = parser.errorText() + QLatin1Char('\n');
         return result;
     }
-    if (parser.isSet(help))
+    // --help-all (listed by --help) asks for the same text: the window
+    // system's own options are not ours to list.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
     {
         result.action = CommandLine::Action::ShowHelp;
         result.text = parser.helpText();
@@ -90,12 +110,26 @@ bool answerWithoutDisplay(int& argc, char** argv, int* exitCode)
     const QCoreApplication console(argc, argv);
     QCoreApplication::setApplicationVersion(softwareVersion);
     const CommandLine command = parseCommandLine(QCoreApplication::arguments());
-    if (command.action != CommandLine::Action::ShowHelp &&
-        command.action != CommandLine::Action::ShowVersion)
-        return false;
-    print(stdout, command.text);
-    *exitCode = 0;
-    return true;
+    switch (command.action)
+    {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+        print(stdout, command.text);
+        *exitCode = 0;
+        return true;
+    case CommandLine::Action::Fail:
+        // The window application's own options (-style...) are unknown here;
+        // but without a window system it cannot start to take them, and
+        // would abort instead of saying what is wrong.
+        if (windowSystemAvailable(QCoreApplication::arguments()))
+            return false;
+        print(stderr, command.text);
+        *exitCode = 1;
+        return true;
+    case CommandLine::Action::Run:
+        break;
+    }
+    return false;
 }
 
 bool startProgram(const QStringList& arguments, RunningProgram& program, int* exitCode,

@@ -41,11 +41,13 @@ struct RunningProgram
     std::unique_ptr<MainWindow> window;
 };
 
-// Answers --help and --version before the window application exists, so
-// they work without a display (over ssh, in scripts). True when the program
-// is to end with *exitCode; false leaves everything else, unknown options
-// included, to startProgram, once the window application has taken its own
-// options (-platform, -style...) from the command line.
+// Answers --help, --help-all and --version before the window application
+// exists, so they work without a display (over ssh, in scripts). True when
+// the program is to end with *exitCode; false leaves everything else to
+// startProgram, once the window application has taken its own options
+// (-platform, -style...) from the command line. An unknown option is
+// answered here (exit code 1) only when no window system could start: no
+// display, and no platform named by -platform or QT_QPA_PLATFORM.
 bool answerWithoutDisplay(int& argc, char** argv, int* exitCode);
 
 // Every start-up step after the application object exists: command line,

@@ -2,11 +2,14 @@
 
 #include "commonhelper.h"
 #include "config.h"
+#include "editactionwindow.h"
 #include "firmwareproject.h"
 #include "kttoolbar.h"
 #include "language.h"
+#include "mainwindow.h"
 #include "version.h"
 
+#include <QApplication>
 #include <QStandardPaths>
 
 #ifndef STAVLO_UPDATE_BASE_URL
@@ -76,5 +79,14 @@ void ConfigUpdateHost::setInstallerDeleted(const QString& value)
 
 void ConfigUpdateHost::showFirmwareReminder()
 {
-    m_toolBar->showFirmwareReminder();
+    m_window->toolBar()->showFirmwareReminder();
+}
+
+void ConfigUpdateHost::closeAllWindows()
+{
+    // The editor refuses a close (it is kept, hidden): closing it first
+    // keeps it from stopping the round below.
+    if (m_window->hasActionEditor() && m_window->actionEditor()->isVisible())
+        m_window->actionEditor()->close();
+    QApplication::closeAllWindows();
 }

@@ -3,7 +3,7 @@
 #include "updatehost.h"
 #include "updatesettings.h"
 
-class KTToolBar;
+class MainWindow;
 
 constexpr char UpdateServiceEnvironmentVariable[] = "STAVLO_UPDATE_BASE_URL";
 
@@ -14,19 +14,23 @@ constexpr char UpdateServiceEnvironmentVariable[] = "STAVLO_UPDATE_BASE_URL";
 // (tests keep the program off the network that way).
 UpdateSettings configuredUpdateSettings(const BuildSettings& build);
 
-// What the update dialog keeps in the configuration, and the toolbar's
-// firmware notice.
+// What the update dialog keeps in the configuration, the toolbar's firmware
+// notice, and the program's end once the installer runs.
 class ConfigUpdateHost : public UpdateHost
 {
 public:
-    explicit ConfigUpdateHost(KTToolBar* toolBar) : m_toolBar(toolBar) {}
+    explicit ConfigUpdateHost(MainWindow* window) : m_window(window) {}
 
     QStringList ignoredVersions() const override;
     void setIgnoredVersions(const QStringList& versions) override;
     QString installerDeleted() const override;
     void setInstallerDeleted(const QString& value) override;
     void showFirmwareReminder() override;
+    // Closes every window, the motion editor too: it only hides when closed
+    // and hands its edits back to the main window, whose close (with its
+    // unsaved-changes question) then decides whether the program ends.
+    void closeAllWindows() override;
 
 private:
-    KTToolBar* m_toolBar; // not owned: the main window's
+    MainWindow* m_window; // not owned
 };
