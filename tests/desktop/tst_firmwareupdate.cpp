@@ -187,6 +187,50 @@ private slots:
             QVERIFY(!QFile::exists(dialog.folder().firmwareDownloadPath()));
     }
 
+    // A firmware whose end the reply does not establish may be cut anywhere
+    // after its information record: it is never put in place, and nothing of
+    // it is kept. In chunks it is taken.
+    void firmwareWithoutAKnownEndIsRefused_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<bool>("replaces");
+        const int whole = CannedResponse::Complete;
+        QTest::newRow("chunked") << true << whole << true;
+        QTest::newRow("no length, whole") << false << whole << false;
+        QTest::newRow("no length, cut at 60 %")
+            << false << int(CannedResponse::DropHalfway) << false;
+    }
+
+    void firmwareWithoutAKnownEndIsRefused()
+    {
+        QFETCH(bool, chunked);
+        QFETCH(int, ending);
+        QFETCH(bool, replaces);
+        UpdateTestBed bed;
+        const QString stock = bed.settings.shippedFirmwarePath;
+        const QByteArray local = firmware(1, 0, 5, "KT");
+        QVERIFY(writeFileBytes(stock, local));
+        QByteArray served = firmware(1, 0, 6, "KT");
+        served += QByteArray(100000, '\x22');
+        CannedResponse response{200, served, {}, CannedResponse::Ending(ending)};
+        response.withLength = false;
+        response.chunked = chunked;
+        response.cutPercent = 60;
+        bed.answerFirmwareCheck(versionRecord("1.0.6", bed.server->url("/UPDATE.bin").toString()));
+        bed.server->answer("/UPDATE.bin", response);
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForFirmwareAnswers(1));
+        QVERIFY(dialog.firmwareDownload());
+        QVERIFY(bed.waitForFirmwareDownload());
+        QCOMPARE(readFileBytes(stock), replaces ? served : local);
+        QCOMPARE(bed.host.reminders, replaces ? 1 : 0);
+        QCOMPARE(bed.host.questions, replaces ? 1 : 0);
+        if (!replaces)
+            QVERIFY(!QFile::exists(dialog.folder().firmwareDownloadPath()));
+    }
+
     // A folder that was open to others may hold a link planted at the
     // download's name; the download replaces it and never writes through it.
     void aLinkPlantedInTheWorkingFolderIsNotFollowed()
