@@ -417,7 +417,10 @@ void TestDownloadImage::staleTemporaryImagesAreRemoved()
     ::close(fd);
 
     QStringList expected = others;
-    expected << ".RunA.bin.HeLd01" << ".RunC.bin.HeLd02" << ".RunD.bin.folder" << "RunA.bin";
+    expected << ".RunA.bin.HeLd01"
+             << ".RunC.bin.HeLd02"
+             << ".RunD.bin.folder"
+             << "RunA.bin";
     expected.sort();
     QStringList entries = folderEntries(disk.path());
     entries.sort();
@@ -433,8 +436,8 @@ void TestDownloadImage::staleTemporaryImagesAreRemoved()
             removedMidway = removeStaleTemporaryImages(disk.path());
         return ::write(file, data, size);
     };
-    QVERIFY(copyImageToDisk(patternBytes(5000), disk.path(), QStringLiteral("RunA"), cleanMidway)
-                .ok());
+    QVERIFY(
+        copyImageToDisk(patternBytes(5000), disk.path(), QStringLiteral("RunA"), cleanMidway).ok());
     QCOMPARE(removedMidway, 0);
     QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunA.bin"))), patternBytes(5000));
 }

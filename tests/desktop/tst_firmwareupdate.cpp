@@ -162,10 +162,10 @@ private slots:
         const QByteArray cut = firmware(1, 0, 9, "KT").left(514);
         QTest::newRow("shipped newer") << v106 << v105 << false;
         QTest::newRow("downloaded newer") << v105 << v106 << true;
-        QTest::newRow("minor beats patch") << firmware(1, 1, 0, "KT") << firmware(1, 0, 9, "KT")
-                                           << false;
-        QTest::newRow("major beats minor") << firmware(1, 9, 9, "KT") << firmware(2, 0, 0, "KT")
-                                           << true;
+        QTest::newRow("minor beats patch")
+            << firmware(1, 1, 0, "KT") << firmware(1, 0, 9, "KT") << false;
+        QTest::newRow("major beats minor")
+            << firmware(1, 9, 9, "KT") << firmware(2, 0, 0, "KT") << true;
         QTest::newRow("the same version") << v105 << v105 << false;
         QTest::newRow("no downloaded copy") << v105 << QByteArray() << false;
         QTest::newRow("downloaded copy unreadable") << v105 << QByteArray("folder") << false;

@@ -272,11 +272,12 @@ private slots:
         const int limit = 100000;
         QTest::newRow("at the limit") << limit << int(WithLength) << 0;
         QTest::newRow("at the limit, chunked") << limit << int(Chunked) << 0;
-        QTest::newRow("one byte over") << limit + 1 << int(WithLength)
-                                       << HttpDownload::TooLargeError;
+        QTest::newRow("one byte over")
+            << limit + 1 << int(WithLength) << HttpDownload::TooLargeError;
         QTest::newRow("one byte over, chunked")
             << limit + 1 << int(Chunked) << HttpDownload::TooLargeError;
-        QTest::newRow("far over, chunked") << 3 * limit << int(Chunked) << HttpDownload::TooLargeError;
+        QTest::newRow("far over, chunked")
+            << 3 * limit << int(Chunked) << HttpDownload::TooLargeError;
         QTest::newRow("far over, ended by closing")
             << 3 * limit << int(EndedByClosing) << HttpDownload::BodyEndUnknownError;
     }

@@ -168,8 +168,9 @@ void LocalHttpsServer::serve(QSslSocket* socket)
     head += "\r\n";
     const bool complete = response.ending == CannedResponse::Complete;
     const QByteArray sent =
-        complete ? response.body
-                 : response.body.left(int(qint64(response.body.size()) * response.cutPercent / 100));
+        complete
+            ? response.body
+            : response.body.left(int(qint64(response.body.size()) * response.cutPercent / 100));
     socket->write(head + (response.chunked ? inChunks(sent, complete) : sent));
     if (complete)
     {
