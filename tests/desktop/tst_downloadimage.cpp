@@ -2,6 +2,7 @@
 #include "firmwareproject.h"
 #include "fwinforeader.h"
 #include "imagecopy.h"
+#include "messagelog.h"
 #include "motion_file.h"
 #include "motiondata.h"
 #include "programimage.h"
@@ -10,12 +11,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
 #include <memory>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -60,6 +64,84 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
+// A disk that holds capacity bytes: the files in its folder may together
+// grow to that many, and a write past it fails for lack of room.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString& folder, qint64 capacity) : m_folder(folder), m_capacity(capacity) {}
+
+    qint64 bytesFree() const
+    {
+        qint64 used = 0;
+        const QFileInfoList files =
+            QDir(m_folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& file : files)
+            used += file.size();
+        return qMax<qint64>(0, m_capacity - used);
+    }
+    // Writes what fits; once the image named gone is missing, the disk
+    // fails as an unplugged one does.
+    DiskWriter writer(const QString& gone = QString()) const
+    {
+        return [this, gone](int fd, const char* data, unsigned long size) -> long {
+            if (!gone.isEmpty() && !QFileInfo::exists(QDir(m_folder).filePath(gone)))
+            {
+                errno = EIO;
+                return -1;
+            }
+            const qint64 room = bytesFree();
+            if (room == 0)
+            {
+                errno = ENOSPC;
+                return -1;
+            }
+            return ::write(fd, data, qMin<qint64>(qint64(size), room));
+        };
+    }
+    FreeSpaceQuery freeSpace() const
+    {
+        return [this](const QString&) { return bytesFree(); };
+    }
+
+private:
+    QString m_folder;
+    qint64 m_capacity;
+};
+
+// Another process that holds the lock on a file, as a copy that writes it does.
+class LockHolder
+{
+public:
+    explicit LockHolder(const QString& path)
+    {
+        m_process.start(QStringLiteral("flock"),
+                        {QStringLiteral("-F"), path, QStringLiteral("sh"), QStringLiteral("-c"),
+                         QStringLiteral("echo locked; exec cat")});
+    }
+    ~LockHolder()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    bool holds()
+    {
+        while (!m_process.readAllStandardOutput().contains("locked"))
+            if (!m_process.waitForReadyRead(10000))
+                return false;
+        return true;
+    }
+    // Killed as a copy can be, part-way: its lock goes with it.
+    bool kill()
+    {
+        m_process.kill();
+        return m_process.waitForFinished(10000);
+    }
+
+private:
+    QProcess m_process;
+};
+
 enum class CopyTrouble
 {
     WriterFailsHalfway, // a disk that takes part of the image, then errs
@@ -86,6 +168,9 @@ private slots:
     void copyReplacesOnlyTheSameName();
     void failedCopyKeepsTheOldImage_data();
     void failedCopyKeepsTheOldImage();
+    void smallDisk_data();
+    void smallDisk();
+    void staleTemporaryImagesAreRemoved();
     void linkNamedLikeTheImageIsReplaced_data();
     void linkNamedLikeTheImageIsReplaced();
     void firmwareInformation_data();
@@ -242,6 +327,119 @@ void TestDownloadImage::failedCopyKeepsTheOldImage()
     else
         QCOMPARE(readFileBytes(old), oldImage);
     QCOMPARE(folderEntries(dir.filePath(QStringLiteral("disk"))), QStringList{"RunA.bin"});
+}
+
+void TestDownloadImage::smallDisk_data()
+{
+    QTest::addColumn<int>("capacity");
+    QTest::addColumn<int>("oldSize"); // 0: no old image
+    QTest::addColumn<bool>("failsWithoutOldImage");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("oldImageDeleted");
+    QTest::newRow("room beside the old image") << 2000000 << 600000 << false << 0 << false;
+    QTest::newRow("room once the old image is gone") << 1000000 << 600000 << false << 0 << true;
+    QTest::newRow("no room even without the old image")
+        << 500000 << 300000 << false << ENOSPC << false;
+    QTest::newRow("no old image to make room") << 500000 << 0 << false << ENOSPC << false;
+    QTest::newRow("the copy in its place fails too") << 1000000 << 600000 << true << EIO << true;
+}
+
+// A disk too small for the new image beside the old one gets the old one
+// deleted first, but only when that makes room; the user hears of it only
+// when that copy fails too.
+void TestDownloadImage::smallDisk()
+{
+    QFETCH(int, capacity);
+    QFETCH(int, oldSize);
+    QFETCH(bool, failsWithoutOldImage);
+    QFETCH(int, error);
+    QFETCH(bool, oldImageDeleted);
+    QTemporaryDir disk;
+    const QString old = disk.filePath(QStringLiteral("RunA.bin"));
+    const QByteArray oldImage = QByteArray(oldSize, 'o');
+    if (oldSize > 0)
+        QVERIFY(writeFileBytes(old, oldImage));
+    const QByteArray image = patternBytes(600000);
+    const SmallDisk small(disk.path(), capacity);
+
+    MessageLog log;
+    const ImageCopyResult result =
+        copyImageToDisk(image, disk.path(), QStringLiteral("RunA"),
+                        small.writer(failsWithoutOldImage ? "RunA.bin" : ""), small.freeSpace());
+
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.failure, copyFailureFor(error));
+    if (error == 0)
+        QCOMPARE(readFileBytes(old), image);
+    else if (!oldImageDeleted && oldSize > 0)
+        QCOMPARE(readFileBytes(old), oldImage);
+    QCOMPARE(folderEntries(disk.path()),
+             QFileInfo::exists(old) ? QStringList{"RunA.bin"} : QStringList{});
+    QCOMPARE(log.matching(QtInfoMsg, QStringLiteral("deleting the old one first")).size(),
+             oldImageDeleted ? 1 : 0);
+    if (error != 0 && oldImageDeleted)
+        QVERIFY(!QFileInfo::exists(old));
+}
+
+// Temporary images of copies that were killed part-way are removed before
+// the next copy, whatever program they were; one a running copy still
+// writes, and anything not named like them, stays.
+void TestDownloadImage::staleTemporaryImagesAreRemoved()
+{
+    QTemporaryDir disk;
+    auto plant = [&disk](const char* name) {
+        const QString path = disk.filePath(QString::fromLatin1(name));
+        return writeFileBytes(path, QByteArray(300000, 't')) ? path : QString();
+    };
+    QVERIFY(!plant(".RunA.bin.a1B2c3").isEmpty());
+    QVERIFY(!plant(".RunB.bin.Zz9Yy8").isEmpty());
+    const QString killed = plant(".RunA.bin.kiLLed");
+    const QString heldHere = plant(".RunA.bin.HeLd01");
+    const QString heldElsewhere = plant(".RunC.bin.HeLd02");
+    const QStringList others = {".RunA.bin.tmp", "RunA.bin.abcdef", ".RunA.txt.abcdef",
+                                ".RunA.bin.abcdefg"};
+    for (const QString& name : others)
+        QVERIFY(writeFileBytes(disk.filePath(name), "not ours"));
+    QVERIFY(QDir(disk.path()).mkdir(QStringLiteral(".RunD.bin.folder")));
+
+    // A copy in this process: its own open file, locked.
+    const int fd = ::open(QFile::encodeName(heldHere).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    // A copy in another process, and one killed part-way.
+    LockHolder elsewhere(heldElsewhere);
+    QVERIFY(elsewhere.holds());
+    LockHolder dead(killed);
+    QVERIFY(dead.holds());
+    QVERIFY(dead.kill());
+
+    QVERIFY(copyImageToDisk(patternBytes(4000), disk.path(), QStringLiteral("RunA")).ok());
+    ::close(fd);
+
+    QStringList expected = others;
+    expected << ".RunA.bin.HeLd01"
+             << ".RunC.bin.HeLd02"
+             << ".RunD.bin.folder"
+             << "RunA.bin";
+    expected.sort();
+    QStringList entries = folderEntries(disk.path());
+    entries.sort();
+    QCOMPARE(entries, expected);
+    QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunA.bin"))), patternBytes(4000));
+    QCOMPARE(readFileBytes(heldHere), QByteArray(300000, 't'));
+
+    // A copy holds its own temporary image while it writes: another copy's
+    // clean-up, coming in between, leaves it.
+    int removedMidway = -1;
+    const DiskWriter cleanMidway = [&](int file, const char* data, unsigned long size) -> long {
+        if (removedMidway < 0)
+            removedMidway = removeStaleTemporaryImages(disk.path());
+        return ::write(file, data, size);
+    };
+    QVERIFY(
+        copyImageToDisk(patternBytes(5000), disk.path(), QStringLiteral("RunA"), cleanMidway).ok());
+    QCOMPARE(removedMidway, 0);
+    QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunA.bin"))), patternBytes(5000));
 }
 
 void TestDownloadImage::linkNamedLikeTheImageIsReplaced_data()

@@ -149,6 +149,65 @@ private slots:
         QCOMPARE(writable.writablePath(), dir.filePath("program/UPDATE.bin"));
     }
 
+    // "固件升级" and the firmware check take the newer of the shipped file
+    // and the user's downloaded copy, by their version bytes; a copy whose
+    // record cannot be read gives way to the other.
+    void theNewerOfShippedAndDownloadedIsUsed_data()
+    {
+        QTest::addColumn<QByteArray>("shipped"); // empty: no file
+        QTest::addColumn<QByteArray>("user");    // empty: no file; "folder": a folder in its place
+        QTest::addColumn<bool>("userChosen");
+        const QByteArray v105 = firmware(1, 0, 5, "KT");
+        const QByteArray v106 = firmware(1, 0, 6, "KT");
+        const QByteArray cut = firmware(1, 0, 9, "KT").left(514);
+        QTest::newRow("shipped newer") << v106 << v105 << false;
+        QTest::newRow("downloaded newer") << v105 << v106 << true;
+        QTest::newRow("minor beats patch")
+            << firmware(1, 1, 0, "KT") << firmware(1, 0, 9, "KT") << false;
+        QTest::newRow("major beats minor")
+            << firmware(1, 9, 9, "KT") << firmware(2, 0, 0, "KT") << true;
+        QTest::newRow("the same version") << v105 << v105 << false;
+        QTest::newRow("no downloaded copy") << v105 << QByteArray() << false;
+        QTest::newRow("downloaded copy unreadable") << v105 << QByteArray("folder") << false;
+        QTest::newRow("downloaded record cut short") << v105 << cut << false;
+        QTest::newRow("shipped record cut short") << cut << v105 << true;
+        QTest::newRow("no shipped file") << QByteArray() << v105 << true;
+    }
+
+    void theNewerOfShippedAndDownloadedIsUsed()
+    {
+        QFETCH(QByteArray, shipped);
+        QFETCH(QByteArray, user);
+        QFETCH(bool, userChosen);
+        QTemporaryDir dir;
+        const QString shippedPath = dir.filePath("program/firmwares/UPDATE.bin");
+        const QString userPath = dir.filePath("user/firmwares/UPDATE.bin");
+        QVERIFY(QDir().mkpath(QFileInfo(shippedPath).absolutePath()));
+        if (!shipped.isEmpty())
+            QVERIFY(writeFileBytes(shippedPath, shipped));
+        if (user == "folder")
+            QVERIFY(QDir().mkpath(userPath));
+        else if (!user.isEmpty())
+            QVERIFY(writeFileBytes(userPath, user));
+        const StockFirmware stock(shippedPath, userPath);
+        QCOMPARE(stock.currentPath(), userChosen ? userPath : shippedPath);
+        QCOMPARE(stock.writablePath(), shippedPath);
+    }
+
+    // The offer is weighed against the newer of the two: a downloaded copy
+    // newer than the shipped file is not fetched again.
+    void firmwareCheckWeighsTheNewerCopy()
+    {
+        UpdateTestBed bed;
+        QVERIFY(writeFileBytes(bed.settings.shippedFirmwarePath, firmware(1, 0, 5, "KT")));
+        QVERIFY(writeFileBytes(bed.settings.userFirmwarePath, firmware(1, 0, 6, "KT")));
+        offerFirmware(bed, "1.0.6", firmware(1, 0, 6, "KT"));
+        QVERIFY(bed.waitForFirmwareAnswers(1));
+        QVERIFY(bed.waitForFirmwareDownload());
+        QVERIFY(!bed.server->requests().contains("/UPDATE.bin"));
+        QCOMPARE(bed.host.reminders, 0);
+    }
+
     // A firmware transfer that stalls or runs past 1 MiB ends silently and
     // changes nothing; nothing of an oversized file is kept.
     void firmwareTransfersThatGoWrong_data()
@@ -184,6 +243,50 @@ private slots:
         QCOMPARE(readFileBytes(stock), replaces ? served : local);
         QCOMPARE(bed.host.reminders, replaces ? 1 : 0);
         if (size > UpgradeDialog::MaxFirmwareBytes)
+            QVERIFY(!QFile::exists(dialog.folder().firmwareDownloadPath()));
+    }
+
+    // A firmware whose end the reply does not establish may be cut anywhere
+    // after its information record: it is never put in place, and nothing of
+    // it is kept. In chunks it is taken.
+    void firmwareWithoutAKnownEndIsRefused_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<bool>("replaces");
+        const int whole = CannedResponse::Complete;
+        QTest::newRow("chunked") << true << whole << true;
+        QTest::newRow("no length, whole") << false << whole << false;
+        QTest::newRow("no length, cut at 60 %")
+            << false << int(CannedResponse::DropHalfway) << false;
+    }
+
+    void firmwareWithoutAKnownEndIsRefused()
+    {
+        QFETCH(bool, chunked);
+        QFETCH(int, ending);
+        QFETCH(bool, replaces);
+        UpdateTestBed bed;
+        const QString stock = bed.settings.shippedFirmwarePath;
+        const QByteArray local = firmware(1, 0, 5, "KT");
+        QVERIFY(writeFileBytes(stock, local));
+        QByteArray served = firmware(1, 0, 6, "KT");
+        served += QByteArray(100000, '\x22');
+        CannedResponse response{200, served, {}, CannedResponse::Ending(ending)};
+        response.withLength = false;
+        response.chunked = chunked;
+        response.cutPercent = 60;
+        bed.answerFirmwareCheck(versionRecord("1.0.6", bed.server->url("/UPDATE.bin").toString()));
+        bed.server->answer("/UPDATE.bin", response);
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForFirmwareAnswers(1));
+        QVERIFY(dialog.firmwareDownload());
+        QVERIFY(bed.waitForFirmwareDownload());
+        QCOMPARE(readFileBytes(stock), replaces ? served : local);
+        QCOMPARE(bed.host.reminders, replaces ? 1 : 0);
+        QCOMPARE(bed.host.questions, replaces ? 1 : 0);
+        if (!replaces)
             QVERIFY(!QFile::exists(dialog.folder().firmwareDownloadPath()));
     }
 

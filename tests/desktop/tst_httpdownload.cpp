@@ -34,6 +34,21 @@ public:
 private:
     QSignalSpy m_spy;
 };
+
+// How a response says where its body ends.
+enum Framing
+{
+    WithLength,
+    Chunked,
+    EndedByClosing, // neither: the body ends when the connection closes
+};
+
+CannedResponse framed(CannedResponse response, int framing)
+{
+    response.withLength = framing == WithLength;
+    response.chunked = framing == Chunked;
+    return response;
+}
 } // namespace
 
 class TestHttpDownload : public QObject
@@ -245,28 +260,35 @@ private slots:
         QCOMPARE(QFileInfo(path).size() > 0, partial);
     }
 
-    // A body longer than the limit, announced or not, ends the download and
-    // leaves no file; one of exactly the limit is taken.
+    // A body longer than the limit ends the download and leaves no file, one
+    // of exactly the limit is taken, whether its length is announced or it
+    // comes in chunks. One that would end only with the connection is
+    // refused for that before its size matters.
     void bodiesOverTheLimitAreRefused_data()
     {
         QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("withLength");
+        QTest::addColumn<int>("framing");
         QTest::addColumn<int>("error");
-        QTest::newRow("at the limit") << 100000 << true << 0;
-        QTest::newRow("at the limit, unannounced") << 100000 << false << 0;
-        QTest::newRow("one byte over") << 100001 << true << HttpDownload::TooLargeError;
-        QTest::newRow("over, unannounced") << 300000 << false << HttpDownload::TooLargeError;
+        const int limit = 100000;
+        QTest::newRow("at the limit") << limit << int(WithLength) << 0;
+        QTest::newRow("at the limit, chunked") << limit << int(Chunked) << 0;
+        QTest::newRow("one byte over")
+            << limit + 1 << int(WithLength) << HttpDownload::TooLargeError;
+        QTest::newRow("one byte over, chunked")
+            << limit + 1 << int(Chunked) << HttpDownload::TooLargeError;
+        QTest::newRow("far over, chunked")
+            << 3 * limit << int(Chunked) << HttpDownload::TooLargeError;
+        QTest::newRow("far over, ended by closing")
+            << 3 * limit << int(EndedByClosing) << HttpDownload::BodyEndUnknownError;
     }
 
     void bodiesOverTheLimitAreRefused()
     {
         QFETCH(int, size);
-        QFETCH(bool, withLength);
+        QFETCH(int, framing);
         QFETCH(int, error);
         const QByteArray body(size, 'b');
-        CannedResponse response{200, body, {}, CannedResponse::Complete};
-        response.withLength = withLength;
-        m_server->answer("/big", response);
+        m_server->answer("/big", framed({200, body, {}, CannedResponse::Complete}, framing));
         m_download->setMaxBytes(100000);
         EndRecorder ends(*m_download);
         const QString path = m_dir.filePath("big.bin");
@@ -277,6 +299,66 @@ private slots:
             QCOMPARE(readFileBytes(path), body);
         else
             QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // Only a body whose end the reply establishes (its length, or the last
+    // chunk) is whole; one that just stops when the connection closes may be
+    // cut anywhere, so it is refused and nothing of it kept.
+    void bodiesWithoutAKnownEndAreRefused_data()
+    {
+        QTest::addColumn<int>("framing");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<int>("error");
+        const int whole = CannedResponse::Complete;
+        const int cut = CannedResponse::DropHalfway;
+        const int closed = int(QNetworkReply::RemoteHostClosedError);
+        QTest::newRow("length, whole") << int(WithLength) << whole << 0;
+        QTest::newRow("chunked, whole") << int(Chunked) << whole << 0;
+        QTest::newRow("closing, whole")
+            << int(EndedByClosing) << whole << HttpDownload::BodyEndUnknownError;
+        QTest::newRow("length, cut at 60 %") << int(WithLength) << cut << closed;
+        QTest::newRow("chunked, cut at 60 %") << int(Chunked) << cut << closed;
+        QTest::newRow("closing, cut at 60 %")
+            << int(EndedByClosing) << cut << HttpDownload::BodyEndUnknownError;
+    }
+
+    void bodiesWithoutAKnownEndAreRefused()
+    {
+        QFETCH(int, framing);
+        QFETCH(int, ending);
+        QFETCH(int, error);
+        const QByteArray body = QByteArray(150000, 'w') + "end";
+        CannedResponse response{200, body, {}, CannedResponse::Ending(ending)};
+        response.cutPercent = 60;
+        m_server->answer("/fw", framed(response, framing));
+        EndRecorder ends(*m_download);
+        const QString path = m_dir.filePath("fw.bin");
+        QVERIFY(m_download->download(m_server->url("/fw").toString(), path));
+        QVERIFY(ends.waitFor(1));
+        QCOMPARE(ends.errors, QList<int>{error});
+        if (error == 0)
+            QCOMPARE(readFileBytes(path), body);
+        else if (error == HttpDownload::BodyEndUnknownError)
+            QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A large body goes to its file as it comes and the network layer holds
+    // only a bounded part of it, so memory does not grow with the body.
+    void bodiesGoToTheFileAsTheyCome()
+    {
+        const QByteArray body(400000, 'i');
+        CannedResponse response{200, body, {}, CannedResponse::HoldHalfway};
+        response.chunked = true;
+        m_server->answer("/installer", response);
+        const QString path = m_dir.filePath("installer.run");
+        QVERIFY(m_download->download(m_server->url("/installer").toString(), path));
+        auto* reply = m_download->findChild<QNetworkReply*>();
+        QVERIFY(reply);
+        QVERIFY(reply->readBufferSize() > 0);
+        QVERIFY(reply->readBufferSize() <= 4 * 1024 * 1024);
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(path).size(), qint64(body.size() / 2), 10000);
+        QVERIFY(m_download->isRunning());
+        m_download->cancel();
     }
 
     // Whatever waits at the local path is replaced, never written through.

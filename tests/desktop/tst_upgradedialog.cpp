@@ -341,6 +341,53 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    // An installer is taken only when the reply says where it ends; one that
+    // ends with the connection, whole or cut, is refused and deleted even
+    // when its signature would hold.
+    void installerWithoutAKnownEndIsRefused_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<int>("error");
+        const int whole = CannedResponse::Complete;
+        QTest::newRow("chunked") << true << whole << 0;
+        QTest::newRow("no length, whole") << false << whole << HttpDownload::BodyEndUnknownError;
+        QTest::newRow("no length, cut at 60 %")
+            << false << int(CannedResponse::DropHalfway) << HttpDownload::BodyEndUnknownError;
+    }
+
+    void installerWithoutAKnownEndIsRefused()
+    {
+        QFETCH(bool, chunked);
+        QFETCH(int, ending);
+        QFETCH(int, error);
+        UpdateTestBed bed;
+        CannedResponse response{200, InstallerBytes, {}, CannedResponse::Ending(ending)};
+        response.withLength = false;
+        response.chunked = chunked;
+        response.cutPercent = 60;
+        bed.server->answer("/installer.run", response);
+        QJsonObject record = versionRecord("1.2.0", bed.server->url("/installer.run").toString());
+        record["appsig"] = QString::fromLatin1(bed.publisher.sign(InstallerBytes).toBase64());
+        bed.answerAppCheck(record);
+        UpgradeDialog& dialog = bed.dialog();
+        bed.startCheck();
+        QVERIFY(bed.waitForAppAnswers(1));
+        dialog.onOkButtonReleased();
+        QVERIFY(bed.waitForInstallerDownload());
+        QCOMPARE(dialog.installerDownload()->error(), error);
+        const QString installer = dialog.folder().installerPath();
+        if (error == 0)
+        {
+            QCOMPARE(bed.host.launched, QStringList{installer});
+            QCOMPARE(readFileBytes(installer), InstallerBytes);
+            return;
+        }
+        QVERIFY(bed.host.launched.isEmpty());
+        QCOMPARE(dialog.notesLabel()->text(), text("下载安装包失败"));
+        QVERIFY(!QFile::exists(installer));
+    }
+
     void answersWithoutAnOfferSaySo_data()
     {
         QTest::addColumn<QByteArray>("body");

@@ -4,6 +4,31 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 
+namespace
+{
+// What the network layer may hold of a body the file has not taken yet: the
+// rest waits in the connection, so memory stays bounded however large the
+// body.
+constexpr qint64 ReadBufferBytes = 1024 * 1024;
+
+// Whether the reply says where its body ends: by its length or its chunks
+// (HTTP/1.x), or by the stream's end (HTTP/2).
+bool bodyEndIsKnown(const QNetworkReply* reply)
+{
+    if (reply->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool())
+        return true;
+    if (reply->header(QNetworkRequest::ContentLengthHeader).isValid())
+        return true;
+    return reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
+}
+
+bool isSuccessStatus(const QNetworkReply* reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return status >= 200 && status < 300;
+}
+} // namespace
+
 HttpDownload::HttpDownload(QObject* parent)
     : QObject(parent), m_manager(new QNetworkAccessManager(this))
 {
@@ -39,13 +64,19 @@ bool HttpDownload::download(const QString& address, const QString& localFile)
     // name away first and make the file anew, failing if anything is back.
     QFile::remove(localFile);
     m_file = std::make_unique<QFile>(localFile);
-    if (!m_file->open(QIODevice::ReadWrite | QIODevice::NewOnly))
+    // Unbuffered: what arrived is in the file, not in memory.
+    if (!m_file->open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered))
     {
         end(LocalFileError);
         return true;
     }
 
-    m_reply = m_manager->get(secureRequest(url, m_ssl, m_stallTimeoutMs));
+    QNetworkRequest request = secureRequest(url, m_ssl, m_stallTimeoutMs);
+    // A body the network layer unpacks loses its length; the bytes as sent
+    // keep it.
+    request.setRawHeader("Accept-Encoding", "identity");
+    m_reply = m_manager->get(request);
+    m_reply->setReadBufferSize(ReadBufferBytes);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &HttpDownload::downloadProgress);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpDownload::onMetaDataChanged);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpDownload::onReadyRead);
@@ -70,8 +101,12 @@ void HttpDownload::cancel()
 
 void HttpDownload::onMetaDataChanged()
 {
-    if (m_reply && m_maxBytes > 0 && announcesMoreThan(m_reply, m_maxBytes))
+    if (!m_reply)
+        return;
+    if (m_maxBytes > 0 && announcesMoreThan(m_reply, m_maxBytes))
         giveUp(TooLargeError);
+    else if (isSuccessStatus(m_reply) && !bodyEndIsKnown(m_reply))
+        giveUp(BodyEndUnknownError);
 }
 
 void HttpDownload::onReadyRead()
@@ -109,6 +144,8 @@ void HttpDownload::onFinished()
     int code = m_reply->error();
     if (code == QNetworkReply::NoError && !secure)
         code = InsecureAddressError;
+    if (code == QNetworkReply::NoError && !bodyEndIsKnown(m_reply))
+        code = BodyEndUnknownError;
     if (code == QNetworkReply::NoError && m_file && m_file->error() != QFileDevice::NoError)
         code = LocalFileError;
     end(code);
@@ -137,8 +174,8 @@ void HttpDownload::end(int error)
             m_error = LocalFileError;
         m_file->close();
     }
-    // Nothing of an oversized body is kept.
-    if (m_error == TooLargeError)
+    // Nothing of an oversized body, or of one that may be cut, is kept.
+    if (m_error == TooLargeError || m_error == BodyEndUnknownError)
         QFile::remove(m_fileName);
     emit finished();
 }

@@ -22,11 +22,14 @@ class HttpDownload : public QObject
 public:
     // Error codes besides the network's own: the local file could not be
     // opened; the address (or where it led) was not https; the body was
-    // longer than the limit; no bytes moved for the stall time.
+    // longer than the limit; no bytes moved for the stall time; the reply
+    // did not say where its body ends (no length, not chunked), so a body
+    // cut short by a closed connection could not be told from a whole one.
     static constexpr int LocalFileError = -1;
     static constexpr int InsecureAddressError = QNetworkReply::ProtocolUnknownError;
     static constexpr int TooLargeError = -2;
     static constexpr int StalledError = QNetworkReply::TimeoutError;
+    static constexpr int BodyEndUnknownError = -3;
 
     explicit HttpDownload(QObject* parent = nullptr);
     ~HttpDownload() override;

@@ -1,9 +1,40 @@
 #include "stockfirmware.h"
 
+#include "fwinforeader.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <optional>
+
+namespace
+{
+// The version bytes of the file's information record; none when the file
+// cannot be read or ends before the record does.
+std::optional<QByteArray> recordedVersion(const QString& path)
+{
+    FwInfoReader reader;
+    if (!reader.read(path) || !reader.hasCompleteInfo())
+        return std::nullopt;
+    return reader.version();
+}
+
+// Version bytes 2, 1, 0 compared in turn, each signed as the version text
+// shows it; 1 when a is newer, 0 equal, -1 older.
+int compareVersionBytes(const QByteArray& a, const QByteArray& b)
+{
+    for (int i = 2; i >= 0; --i)
+    {
+        const int left = qint8(a.at(i));
+        const int right = qint8(b.at(i));
+        if (left != right)
+            return left > right ? 1 : -1;
+    }
+    return 0;
+}
+} // namespace
 
 StockFirmware::StockFirmware(const QString& shippedPath, const QString& userCopyPath)
     : m_shippedPath(shippedPath), m_userCopyPath(userCopyPath)
@@ -20,6 +51,14 @@ bool StockFirmware::userCopyInUse() const
 
 QString StockFirmware::currentPath() const
 {
+    if (m_userCopyPath.isEmpty())
+        return m_shippedPath;
+    const std::optional<QByteArray> shipped = recordedVersion(m_shippedPath);
+    const std::optional<QByteArray> user = recordedVersion(m_userCopyPath);
+    if (shipped && user)
+        return compareVersionBytes(*user, *shipped) > 0 ? m_userCopyPath : m_shippedPath;
+    if (shipped || user)
+        return shipped ? m_shippedPath : m_userCopyPath;
     return userCopyInUse() && QFileInfo::exists(m_userCopyPath) ? m_userCopyPath : m_shippedPath;
 }
 

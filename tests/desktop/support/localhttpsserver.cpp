@@ -61,6 +61,24 @@ QSslConfiguration ThrowAwayAuthority::clientConfiguration() const
     return configuration;
 }
 
+namespace
+{
+// The body in chunks of at most 16 KiB; the last, empty chunk only when it is whole.
+QByteArray inChunks(const QByteArray& body, bool whole)
+{
+    constexpr int ChunkSize = 16 * 1024;
+    QByteArray chunks;
+    for (int at = 0; at < body.size(); at += ChunkSize)
+    {
+        const QByteArray chunk = body.mid(at, ChunkSize);
+        chunks += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    if (whole)
+        chunks += "0\r\n\r\n";
+    return chunks;
+}
+} // namespace
+
 LocalHttpsServer::LocalHttpsServer(const ThrowAwayAuthority& authority, QObject* parent)
     : QTcpServer(parent), m_certificate(authority.serverCertificate()), m_key(authority.serverKey())
 {
@@ -140,19 +158,25 @@ void LocalHttpsServer::serve(QSslSocket* socket)
         return;
 
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Canned\r\n";
-    if (response.withLength)
+    if (response.chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (response.withLength)
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += "Content-Type: application/octet-stream\r\nConnection: close\r\n";
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
     head += "\r\n";
-    if (response.ending == CannedResponse::Complete)
+    const bool complete = response.ending == CannedResponse::Complete;
+    const QByteArray sent =
+        complete
+            ? response.body
+            : response.body.left(int(qint64(response.body.size()) * response.cutPercent / 100));
+    socket->write(head + (response.chunked ? inChunks(sent, complete) : sent));
+    if (complete)
     {
-        socket->write(head + response.body);
         socket->disconnectFromHost();
         return;
     }
-    socket->write(head + response.body.left(response.body.size() / 2));
     socket->flush();
     if (response.ending == CannedResponse::DropHalfway)
         socket->disconnectFromHost();

@@ -47,8 +47,8 @@ struct CannedResponse
     enum Ending
     {
         Complete,    // the whole body, then the connection closes
-        DropHalfway, // half the body, then the connection closes
-        HoldHalfway, // half the body, then nothing more
+        DropHalfway, // part of the body (cutPercent), then the connection closes
+        HoldHalfway, // part of the body (cutPercent), then nothing more
         Silent,      // reads the request and never answers
     };
     int status = 200;
@@ -56,6 +56,8 @@ struct CannedResponse
     QByteArray location; // a redirect's target
     Ending ending = Complete;
     bool withLength = true; // false: no Content-Length, the body ends with the connection
+    bool chunked = false;   // sent in chunks, ended by the last chunk (without Content-Length)
+    int cutPercent = 50;    // where DropHalfway and HoldHalfway stop
 };
 
 class LocalHttpsServer : public QTcpServer
