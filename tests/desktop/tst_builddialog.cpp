@@ -4,6 +4,7 @@
 #include "detaillabel.h"
 #include "firmwareproject.h"
 #include "testfiles.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtTest>
@@ -111,6 +113,7 @@ class TestBuildDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void buildAreaIsTheVersionsOwn();
     void buildsWithTwoArgumentsAndDownloads();
     void refusesBadNamesWithoutMake_data();
     void refusesBadNamesWithoutMake();
@@ -135,6 +138,14 @@ private slots:
     void firmwareUpdateCopiesWithoutMake();
     void firmwareUpdateWithoutFileFails();
 };
+
+void TestBuildDialog::buildAreaIsTheVersionsOwn()
+{
+    const QString expected = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                             QStringLiteral("/stavlo/build/") + softwareVersion;
+    QCOMPARE(defaultBuildAreaFolder(), expected);
+    QCOMPARE(BuildSettings::defaults().buildAreaFolder, expected);
+}
 
 void TestBuildDialog::buildsWithTwoArgumentsAndDownloads()
 {
