@@ -123,6 +123,8 @@ private slots:
     void unwritableUserMainFails();
     void areaIsCopiedOnceAndAgainWhenTheTemplateChanges();
     void laidOutStampDecidesTheRefresh();
+    void damagedAreaIsCopiedAgain_data();
+    void damagedAreaIsCopiedAgain();
     void missingTemplateOrAreaFails();
     void waitsWhileAnotherBuildHoldsTheArea();
     void closingEndsTheWaitForTheArea();
@@ -328,6 +330,46 @@ void TestBuildDialog::laidOutStampDecidesTheRefresh()
     QVERIFY(writeFileBytes(stamp, "two\n"));
     QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
     QCOMPARE(readFileBytes(areaFile), QByteArray("int bb;"));
+}
+
+void TestBuildDialog::damagedAreaIsCopiedAgain_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("removed"); // else cut short
+    QTest::newRow("runtime library removed") << QStringLiteral("lib/libvantrel.a") << true;
+    QTest::newRow("makefile removed") << QStringLiteral("build/gcc/Makefile") << true;
+    QTest::newRow("header removed") << QStringLiteral("include/vantrel.h") << true;
+    QTest::newRow("header cut short") << QStringLiteral("include/vantrel.h") << false;
+}
+
+void TestBuildDialog::damagedAreaIsCopiedAgain()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, removed);
+    FakeProgramFolder folder;
+    const QStringList files{QStringLiteral("lib/libvantrel.a"), QStringLiteral("build/gcc/Makefile"),
+                            QStringLiteral("include/vantrel.h")};
+    const QString templateRoot = folder.templateProject().projectFolder();
+    const QString areaRoot = folder.project().projectFolder();
+    for (const QString& name : files)
+        QVERIFY(writeFileBytes(templateRoot + QLatin1Char('/') + name, name.toUtf8() + " body"));
+    // Fails as make would without the file, or with a different one.
+    QByteArray checks;
+    for (const QString& name : files)
+        checks += "cmp -s ../../" + name.toUtf8() + " '" + QFile::encodeName(templateRoot) +
+                  "/" + name.toUtf8() + "' || { echo 'make: *** No rule to make target' >&2; "
+                                        "exit 2; }\n";
+    folder.writeMake(checks + "mkdir -p objects\necho image > objects/RunA.bin\n");
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+
+    const QString damaged = areaRoot + QLatin1Char('/') + file;
+    if (removed)
+        QVERIFY(QFile::remove(damaged));
+    else
+        QVERIFY(writeFileBytes(damaged, "cut"));
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+    QCOMPARE(readFileBytes(damaged), file.toUtf8() + " body");
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
 }
 
 void TestBuildDialog::missingTemplateOrAreaFails()

@@ -12,8 +12,9 @@ constexpr char TemplateStampName[] = "template.stamp";
 // A user's own copy of the program folder's firmware project, where that
 // user's downloads build: the program folder may be read-only, and its
 // project is only the template. The copy is made on first use and made again
-// only when the template's stamp differs from the one it was made from; the
-// runtime library in it stays prebuilt. A lock file in the area lets one
+// when the template's stamp differs from the one it was made from, or when a
+// file it was made with is missing or changed in size; the runtime library in
+// it stays prebuilt. A lock file in the area lets one
 // build at a time use it, across processes.
 class BuildArea
 {
@@ -53,7 +54,8 @@ public:
 
 private:
     Problem fail(Problem problem, const QString& path, const QString& text);
-    bool copyTemplate(const QString& source, const QString& target);
+    // Adds a "<size>\t<path>" line to the manifest for each file copied.
+    bool copyTemplate(const QString& source, const QString& target, QByteArray& manifest);
 
     QString m_programFolder;
     QString m_areaFolder;
