@@ -17,6 +17,11 @@
 #include <QTest>
 #include <QtTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 // A process that is gone, or dead and waiting to be reaped.
@@ -128,6 +133,7 @@ private slots:
     void missingTemplateOrAreaFails();
     void waitsWhileAnotherBuildHoldsTheArea();
     void closingEndsTheWaitForTheArea();
+    void areaStaysHeldWhileAProcessOfTheBuildLives();
     void makeEndedBySignalSaysSo();
     void failedCopyShowsWhy();
     void detailLineStaysInsideTheDialog_data();
@@ -143,8 +149,9 @@ private slots:
 
 void TestBuildDialog::buildAreaIsTheVersionsOwn()
 {
-    const QString expected = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                             QStringLiteral("/stavlo/build/") + softwareVersion;
+    const QString expected =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+        QStringLiteral("/stavlo/build/") + softwareVersion;
     QCOMPARE(defaultBuildAreaFolder(), expected);
     QCOMPARE(BuildSettings::defaults().buildAreaFolder, expected);
 }
@@ -347,7 +354,8 @@ void TestBuildDialog::damagedAreaIsCopiedAgain()
     QFETCH(QString, file);
     QFETCH(bool, removed);
     FakeProgramFolder folder;
-    const QStringList files{QStringLiteral("lib/libvantrel.a"), QStringLiteral("build/gcc/Makefile"),
+    const QStringList files{QStringLiteral("lib/libvantrel.a"),
+                            QStringLiteral("build/gcc/Makefile"),
                             QStringLiteral("include/vantrel.h")};
     const QString templateRoot = folder.templateProject().projectFolder();
     const QString areaRoot = folder.project().projectFolder();
@@ -356,9 +364,11 @@ void TestBuildDialog::damagedAreaIsCopiedAgain()
     // Fails as make would without the file, or with a different one.
     QByteArray checks;
     for (const QString& name : files)
-        checks += "cmp -s ../../" + name.toUtf8() + " '" + QFile::encodeName(templateRoot) +
-                  "/" + name.toUtf8() + "' || { echo 'make: *** No rule to make target' >&2; "
-                                        "exit 2; }\n";
+    {
+        const QByteArray original = QFile::encodeName(templateRoot + QLatin1Char('/') + name);
+        checks += "cmp -s ../../" + name.toUtf8() + " '" + original +
+                  "' || { echo 'make: *** No rule to make target' >&2; exit 2; }\n";
+    }
     folder.writeMake(checks + "mkdir -p objects\necho image > objects/RunA.bin\n");
     QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
 
@@ -446,6 +456,40 @@ void TestBuildDialog::closingEndsTheWaitForTheArea()
     }
     QVERIFY(!folder.makeRan());
     QVERIFY(!QFile::exists(folder.project().userMainPath()));
+}
+
+void TestBuildDialog::areaStaysHeldWhileAProcessOfTheBuildLives()
+{
+    // make leaves a child behind that waits on a pipe, as a compiler of a
+    // make that was killed would go on writing.
+    FakeProgramFolder folder;
+    const QByteArray gate = folder.path("gate");
+    const QString childFile = QString::fromUtf8(folder.path("child.txt"));
+    QCOMPARE(::mkfifo(gate.constData(), 0600), 0);
+    folder.writeMake("( read line < '" + gate + "' ) > /dev/null 2>&1 &\necho $! > '" +
+                     folder.path("child.txt") + "'\n");
+    struct EndsTheChild // also when the test fails
+    {
+        QString file;
+        ~EndsTheChild()
+        {
+            const qint64 pid = readFileBytes(file).trimmed().toLongLong();
+            if (pid > 0)
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    } endsTheChild{childFile};
+    buildDialog dialog(nullptr, folder.settings);
+    dialog.startMake(QStringLiteral("RunA"), 0);
+    QTRY_COMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
+    QCOMPARE(dialog.detailText(), QStringLiteral("没有生成程序文件"));
+
+    BuildArea next(folder.settings.programFolder, folder.settings.buildAreaFolder);
+    QCOMPARE(next.tryLock(), BuildArea::Lock::Busy);
+    int writer = -1;
+    QTRY_VERIFY((writer = ::open(gate.constData(), O_WRONLY | O_NONBLOCK)) >= 0);
+    QCOMPARE(::write(writer, "go\n", 3), ssize_t(3));
+    ::close(writer);
+    QTRY_COMPARE(next.tryLock(), BuildArea::Lock::Held);
 }
 
 void TestBuildDialog::makeEndedBySignalSaysSo()

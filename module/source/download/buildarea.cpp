@@ -100,8 +100,8 @@ BuildArea::Lock BuildArea::tryLock()
                           QFile::setPermissions(m_areaFolder, QFile::ReadOwner | QFile::WriteOwner |
                                                                   QFile::ExeOwner);
         const QString lockPath = m_areaFolder + QLatin1Char('/') + LockName;
-        // Close-on-exec: a compiler that outlives a cancelled make must not
-        // keep the area locked.
+        // Close-on-exec: of the programs a window starts, only a build's make
+        // is handed the lock (MakeProcess clears the flag in make alone).
         m_lockFd = made ? ::open(QFile::encodeName(lockPath).constData(),
                                  O_RDWR | O_CREAT | O_CLOEXEC, 0600)
                         : -1;
