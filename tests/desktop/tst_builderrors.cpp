@@ -45,8 +45,8 @@ void TestBuildErrors::firstErrorLine_data()
     QTest::newRow("linker script missing")
         << QStringLiteral("make: *** No rule to make target 'vantrel.ld', needed by "
                           "'objects/RunA.elf'.  Stop.\n")
-        << QStringLiteral(
-               "make: *** No rule to make target 'vantrel.ld', needed by 'objects/RunA.elf'.  Stop.");
+        << QStringLiteral("make: *** No rule to make target 'vantrel.ld', needed by "
+                          "'objects/RunA.elf'.  Stop.");
     QTest::newRow("makefile missing")
         << QStringLiteral("make: *** No targets specified and no makefile found.  Stop.\n")
         << QStringLiteral("make: *** No targets specified and no makefile found.  Stop.");
