@@ -107,7 +107,8 @@ echo moved > "$dir/done"
             script->replace("@DIR@", quoted(m_folder))
                 .replace("@MAKE@", quoted(make))
                 .replace("@GCC@", quoted(gcc));
-        const QFile::Permissions executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        const QFile::Permissions executable =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         return writeFileBytes(toolsFolder() + QStringLiteral("/make"), makeScript) &&
                writeFileBytes(toolsFolder() + QStringLiteral("/arm-none-eabi-gcc"), gccScript) &&
                QFile::setPermissions(toolsFolder() + QStringLiteral("/make"), executable) &&
@@ -134,8 +135,8 @@ echo moved > "$dir/done"
         int gate = -1;
         if (!QTest::qWaitFor(
                 [&] {
-                    gate = ::open(QFile::encodeName(path("gate")).constData(),
-                                  O_WRONLY | O_NONBLOCK);
+                    gate =
+                        ::open(QFile::encodeName(path("gate")).constData(), O_WRONLY | O_NONBLOCK);
                     return gate >= 0;
                 },
                 10000))
@@ -158,7 +159,10 @@ echo moved > "$dir/done"
     }
 
 private:
-    QString path(const char* name) const { return m_folder + QLatin1Char('/') + QLatin1String(name); }
+    QString path(const char* name) const
+    {
+        return m_folder + QLatin1Char('/') + QLatin1String(name);
+    }
 
     QString m_folder;
     qint64 m_makePid = 0;
@@ -297,8 +301,9 @@ void TestBuildAreaEndToEnd::damagedAreaBuildsAgain()
     QVERIFY(QFile::remove(area.projectFolder() + QLatin1Char('/') + file));
 
     QCOMPARE(buildOnce("AFTER-THE-DAMAGE"), QStringLiteral("下载成功！ "));
-    QVERIFY(readFileBytes(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")))
-                .contains("AFTER-THE-DAMAGE"));
+    QVERIFY(
+        readFileBytes(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")))
+            .contains("AFTER-THE-DAMAGE"));
     QVERIFY(QFileInfo(area.projectFolder() + QLatin1Char('/') + file).isFile());
 }
 
@@ -354,7 +359,8 @@ void TestBuildAreaEndToEnd::windowKilledDuringMakeHandsNothingOn()
             },
             BuildPatienceMs);
         QVERIFY2(bravoEnded, where.constData());
-        const QString bravoSays = QString::fromLatin1(where) + QStringLiteral(": ") + bravo.output();
+        const QString bravoSays =
+            QString::fromLatin1(where) + QStringLiteral(": ") + bravo.output();
 
         // Each disk holds its own program or a failure is shown.
         QVERIFY2(!QFile::exists(alphaImage), qPrintable(bravoSays));
