@@ -4,6 +4,7 @@
 #include "detaillabel.h"
 #include "firmwareproject.h"
 #include "testfiles.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,15 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -111,6 +118,7 @@ class TestBuildDialog : public QObject
     Q_OBJECT
 
 private slots:
+    void buildAreaIsTheVersionsOwn();
     void buildsWithTwoArgumentsAndDownloads();
     void refusesBadNamesWithoutMake_data();
     void refusesBadNamesWithoutMake();
@@ -120,9 +128,12 @@ private slots:
     void unwritableUserMainFails();
     void areaIsCopiedOnceAndAgainWhenTheTemplateChanges();
     void laidOutStampDecidesTheRefresh();
+    void damagedAreaIsCopiedAgain_data();
+    void damagedAreaIsCopiedAgain();
     void missingTemplateOrAreaFails();
     void waitsWhileAnotherBuildHoldsTheArea();
     void closingEndsTheWaitForTheArea();
+    void areaStaysHeldWhileAProcessOfTheBuildLives();
     void makeEndedBySignalSaysSo();
     void failedCopyShowsWhy();
     void detailLineStaysInsideTheDialog_data();
@@ -135,6 +146,15 @@ private slots:
     void firmwareUpdateCopiesWithoutMake();
     void firmwareUpdateWithoutFileFails();
 };
+
+void TestBuildDialog::buildAreaIsTheVersionsOwn()
+{
+    const QString expected =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+        QStringLiteral("/stavlo/build/") + softwareVersion;
+    QCOMPARE(defaultBuildAreaFolder(), expected);
+    QCOMPARE(BuildSettings::defaults().buildAreaFolder, expected);
+}
 
 void TestBuildDialog::buildsWithTwoArgumentsAndDownloads()
 {
@@ -319,6 +339,49 @@ void TestBuildDialog::laidOutStampDecidesTheRefresh()
     QCOMPARE(readFileBytes(areaFile), QByteArray("int bb;"));
 }
 
+void TestBuildDialog::damagedAreaIsCopiedAgain_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("removed"); // else cut short
+    QTest::newRow("runtime library removed") << QStringLiteral("lib/libvantrel.a") << true;
+    QTest::newRow("makefile removed") << QStringLiteral("build/gcc/Makefile") << true;
+    QTest::newRow("header removed") << QStringLiteral("include/vantrel.h") << true;
+    QTest::newRow("header cut short") << QStringLiteral("include/vantrel.h") << false;
+}
+
+void TestBuildDialog::damagedAreaIsCopiedAgain()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, removed);
+    FakeProgramFolder folder;
+    const QStringList files{QStringLiteral("lib/libvantrel.a"),
+                            QStringLiteral("build/gcc/Makefile"),
+                            QStringLiteral("include/vantrel.h")};
+    const QString templateRoot = folder.templateProject().projectFolder();
+    const QString areaRoot = folder.project().projectFolder();
+    for (const QString& name : files)
+        QVERIFY(writeFileBytes(templateRoot + QLatin1Char('/') + name, name.toUtf8() + " body"));
+    // Fails as make would without the file, or with a different one.
+    QByteArray checks;
+    for (const QString& name : files)
+    {
+        const QByteArray original = QFile::encodeName(templateRoot + QLatin1Char('/') + name);
+        checks += "cmp -s ../../" + name.toUtf8() + " '" + original +
+                  "' || { echo 'make: *** No rule to make target' >&2; exit 2; }\n";
+    }
+    folder.writeMake(checks + "mkdir -p objects\necho image > objects/RunA.bin\n");
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+
+    const QString damaged = areaRoot + QLatin1Char('/') + file;
+    if (removed)
+        QVERIFY(QFile::remove(damaged));
+    else
+        QVERIFY(writeFileBytes(damaged, "cut"));
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+    QCOMPARE(readFileBytes(damaged), file.toUtf8() + " body");
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+}
+
 void TestBuildDialog::missingTemplateOrAreaFails()
 {
     FakeProgramFolder folder;
@@ -393,6 +456,40 @@ void TestBuildDialog::closingEndsTheWaitForTheArea()
     }
     QVERIFY(!folder.makeRan());
     QVERIFY(!QFile::exists(folder.project().userMainPath()));
+}
+
+void TestBuildDialog::areaStaysHeldWhileAProcessOfTheBuildLives()
+{
+    // make leaves a child behind that waits on a pipe, as a compiler of a
+    // make that was killed would go on writing.
+    FakeProgramFolder folder;
+    const QByteArray gate = folder.path("gate");
+    const QString childFile = QString::fromUtf8(folder.path("child.txt"));
+    QCOMPARE(::mkfifo(gate.constData(), 0600), 0);
+    folder.writeMake("( read line < '" + gate + "' ) > /dev/null 2>&1 &\necho $! > '" +
+                     folder.path("child.txt") + "'\n");
+    struct EndsTheChild // also when the test fails
+    {
+        QString file;
+        ~EndsTheChild()
+        {
+            const qint64 pid = readFileBytes(file).trimmed().toLongLong();
+            if (pid > 0)
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    } endsTheChild{childFile};
+    buildDialog dialog(nullptr, folder.settings);
+    dialog.startMake(QStringLiteral("RunA"), 0);
+    QTRY_COMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
+    QCOMPARE(dialog.detailText(), QStringLiteral("没有生成程序文件"));
+
+    BuildArea next(folder.settings.programFolder, folder.settings.buildAreaFolder);
+    QCOMPARE(next.tryLock(), BuildArea::Lock::Busy);
+    int writer = -1;
+    QTRY_VERIFY((writer = ::open(gate.constData(), O_WRONLY | O_NONBLOCK)) >= 0);
+    QCOMPARE(::write(writer, "go\n", 3), ssize_t(3));
+    ::close(writer);
+    QTRY_COMPARE(next.tryLock(), BuildArea::Lock::Held);
 }
 
 void TestBuildDialog::makeEndedBySignalSaysSo()

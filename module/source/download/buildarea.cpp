@@ -18,6 +18,8 @@
 namespace
 {
 const QString LockName = QStringLiteral("build.lock");
+// The area's own list of the files it was copied with: "<size>\t<path>" lines.
+const QString ManifestName = QStringLiteral("template.manifest");
 const QString ObjectsFolder = QStringLiteral("build/gcc/objects/");
 const QString UserMainName = QStringLiteral("user_main.c");
 
@@ -25,7 +27,7 @@ const QString UserMainName = QStringLiteral("user_main.c");
 bool belongsToTemplate(const QString& relativePath)
 {
     return !relativePath.startsWith(ObjectsFolder) && relativePath != UserMainName &&
-           relativePath != QLatin1String(TemplateStampName);
+           relativePath != QLatin1String(TemplateStampName) && relativePath != ManifestName;
 }
 
 QStringList templateFiles(const QString& projectFolder)
@@ -47,6 +49,28 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The first file of the copy that is missing or not the size it was copied
+// with; empty when the copy is whole. A copy without its list is not whole.
+QString damagedFile(const QString& areaProject)
+{
+    QFile manifest(areaProject + QLatin1Char('/') + ManifestName);
+    if (!manifest.open(QIODevice::ReadOnly))
+        return ManifestName;
+    for (const QByteArray& line : manifest.readAll().split('\n'))
+    {
+        if (line.isEmpty())
+            continue;
+        const int tab = line.indexOf('\t');
+        bool sized = false;
+        const qint64 size = line.left(tab).toLongLong(&sized);
+        const QString relative = QString::fromUtf8(line.mid(tab + 1));
+        const QFileInfo info(areaProject + QLatin1Char('/') + relative);
+        if (tab < 0 || !sized || !info.isFile() || info.size() != size)
+            return relative;
+    }
+    return QString();
 }
 } // namespace
 
@@ -76,8 +100,8 @@ BuildArea::Lock BuildArea::tryLock()
                           QFile::setPermissions(m_areaFolder, QFile::ReadOwner | QFile::WriteOwner |
                                                                   QFile::ExeOwner);
         const QString lockPath = m_areaFolder + QLatin1Char('/') + LockName;
-        // Close-on-exec: a compiler that outlives a cancelled make must not
-        // keep the area locked.
+        // Close-on-exec: of the programs a window starts, only a build's make
+        // is handed the lock (MakeProcess clears the flag in make alone).
         m_lockFd = made ? ::open(QFile::encodeName(lockPath).constData(),
                                  O_RDWR | O_CREAT | O_CLOEXEC, 0600)
                         : -1;
@@ -139,15 +163,27 @@ BuildArea::Problem BuildArea::prepare()
     const QString stampPath = target + QLatin1Char('/') + QLatin1String(TemplateStampName);
     const QByteArray stamp = templateStamp(source);
     if (fileBytes(stampPath) == stamp && QFileInfo(project().makeFolder()).isDir())
-        return Problem::None;
+    {
+        // A file removed or cut short in the copy would fail every build to come.
+        const QString damaged = damagedFile(target);
+        if (damaged.isEmpty())
+            return Problem::None;
+        qWarning() << "the build area lacks or has a changed" << damaged;
+    }
 
     qInfo() << "refreshing the build area" << target << "from" << source;
-    // Old objects were built against the old runtime: start clean. The stamp
-    // goes last, so an interrupted copy is made again next time.
+    // Old objects were built against the old runtime: start clean. The list
+    // and then the stamp go last, so an interrupted copy is made again next time.
     if (QFileInfo::exists(target) && !QDir(target).removeRecursively())
         return fail(Problem::AreaUnwritable, target, QString());
-    if (!copyTemplate(source, target))
+    QByteArray manifest;
+    if (!copyTemplate(source, target, manifest))
         return Problem::AreaUnwritable;
+    const QString manifestPath = target + QLatin1Char('/') + ManifestName;
+    QSaveFile manifestFile(manifestPath);
+    if (!manifestFile.open(QIODevice::WriteOnly) ||
+        manifestFile.write(manifest) != manifest.size() || !manifestFile.commit())
+        return fail(Problem::AreaUnwritable, manifestPath, manifestFile.errorString());
     QSaveFile stampFile(stampPath);
     if (!stampFile.open(QIODevice::WriteOnly) || stampFile.write(stamp) != stamp.size() ||
         !stampFile.commit())
@@ -155,7 +191,7 @@ BuildArea::Problem BuildArea::prepare()
     return Problem::None;
 }
 
-bool BuildArea::copyTemplate(const QString& source, const QString& target)
+bool BuildArea::copyTemplate(const QString& source, const QString& target, QByteArray& manifest)
 {
     if (!QDir().mkpath(target + QStringLiteral("/build/gcc")))
     {
@@ -178,6 +214,7 @@ bool BuildArea::copyTemplate(const QString& source, const QString& target)
         if (QFileInfo(from).isExecutable())
             permissions |= QFile::ExeOwner;
         QFile::setPermissions(to, permissions);
+        manifest += QByteArray::number(QFileInfo(to).size()) + '\t' + relative.toUtf8() + '\n';
     }
     return true;
 }

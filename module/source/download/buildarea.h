@@ -12,9 +12,12 @@ constexpr char TemplateStampName[] = "template.stamp";
 // A user's own copy of the program folder's firmware project, where that
 // user's downloads build: the program folder may be read-only, and its
 // project is only the template. The copy is made on first use and made again
-// only when the template's stamp differs from the one it was made from; the
-// runtime library in it stays prebuilt. A lock file in the area lets one
-// build at a time use it, across processes.
+// when the template's stamp differs from the one it was made from, or when a
+// file it was made with is missing or changed in size; the runtime library in
+// it stays prebuilt. A lock file in the area lets one build at a time use
+// it, across processes; a build's make and everything it starts inherit the
+// lock, so the area stays held until the last process of a build has ended,
+// even when the window that started it is gone.
 class BuildArea
 {
 public:
@@ -35,6 +38,9 @@ public:
     Lock tryLock();
     void unlock();
     bool isLocked() const { return m_lockHeld; }
+    // The open lock file while the lock is held, -1 otherwise: the lock lasts
+    // while any process holds this descriptor.
+    int lockDescriptor() const { return m_lockHeld ? m_lockFd : -1; }
 
     enum class Problem
     {
@@ -53,7 +59,8 @@ public:
 
 private:
     Problem fail(Problem problem, const QString& path, const QString& text);
-    bool copyTemplate(const QString& source, const QString& target);
+    // Adds a "<size>\t<path>" line to the manifest for each file copied.
+    bool copyTemplate(const QString& source, const QString& target, QByteArray& manifest);
 
     QString m_programFolder;
     QString m_areaFolder;

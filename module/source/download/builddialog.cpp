@@ -200,6 +200,9 @@ void buildDialog::buildWhenAreaFree()
 
     m_make.setWorkingDirectory(m_area.project().makeFolder());
     m_make.setArguments(FirmwareProject::makeArguments(m_targetName, m_taskCount));
+    // A compiler still running after make has gone (its window killed) keeps
+    // the area from the next build until it has written its last file.
+    m_make.setInheritedDescriptor(m_area.lockDescriptor());
     qDebug() << "make" << m_make.arguments() << "in" << m_make.workingDirectory();
     m_make.start(QIODevice::ReadWrite);
 }

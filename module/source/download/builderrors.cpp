@@ -21,18 +21,33 @@ QStringList parseBuildErrors(const QString& buildOutput)
 
 QString firstBuildError(const QString& buildOutput)
 {
-    for (const QString& line : parseBuildErrors(buildOutput))
-    {
-        if (line.contains(QStringLiteral("error")))
-            return line.trimmed();
-    }
+    // gcc prints the function a message belongs to, the include chain, the
+    // source with a caret and notes around its messages, and warnings with
+    // every generated program: none of them is why make failed, even when a
+    // name in it says "error".
+    static const QRegularExpression notAnError(
+        QStringLiteral("^(?:In file included from |\\s+from |\\s*\\d*\\s*\\|)"
+                       "|: (?:In|At|in) [^:]*:$"
+                       "|(?:^|: )(?:warning|note): "));
+    static const QRegularExpression anError(
+        QStringLiteral("error|Error|\\*\\*\\*|No rule to make target"));
     const QStringList lines = buildOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString fallback;
     for (const QString& line : lines)
     {
-        if (line.contains(QStringLiteral("error"), Qt::CaseInsensitive))
-            return line.trimmed();
+        if (notAnError.match(line).hasMatch())
+            continue;
+        if (anError.match(line).hasMatch())
+        {
+            // The generated program's lines without its file name, as the
+            // list of the compiler's lines gives them.
+            return line.startsWith(UserMainPrefix) ? line.mid(UserMainPrefix.size()).trimmed()
+                                                   : line.trimmed();
+        }
+        if (fallback.isEmpty())
+            fallback = line.trimmed();
     }
-    return lines.isEmpty() ? QString() : lines.first().trimmed();
+    return fallback;
 }
 
 QString missingBuildTool(const QString& buildOutput)

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+// Without it two installed versions would share one area and refresh it
+// for each other at every download.
 #ifndef STAVLO_BUILD_AREA_VERSION
-#define STAVLO_BUILD_AREA_VERSION "current"
+#error "STAVLO_BUILD_AREA_VERSION names the build area's folder"
 #endif
 
 QString defaultBuildAreaFolder()

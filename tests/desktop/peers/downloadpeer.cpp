@@ -2,7 +2,8 @@
 // the given file with the given program folder, the user's own build area
 // (from XDG_CACHE_HOME) and the stand-in disk from STAVLO_CONTROLLER_DISK.
 //   download_peer <program folder> <user_main.c text file> <program name>
-// Prints the dialog's status and detail lines; exit code 0 for a success.
+// Prints "waiting for the build area" once another build holds the area, and
+// at the end the dialog's status and detail lines; exit code 0 for a success.
 
 #include "buildsettings.h"
 #include "motiondata.h"
@@ -19,6 +20,7 @@ namespace
 {
 constexpr int PollMs = 20;
 constexpr int PatienceMs = 240000;
+const QString WaitingText = QStringLiteral("等待另一个窗口的编译结束……");
 const QStringList FinalTexts = {QStringLiteral("下载成功！"), QStringLiteral("下载失败！"),
                                 QStringLiteral("编译失败！"), QStringLiteral("控制器连接失败！")};
 } // namespace
@@ -41,9 +43,16 @@ int main(int argc, char* argv[])
     // The dialog runs modally: close it once it shows its result.
     QString status;
     QString detail;
+    bool toldWaiting = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<buildDialog*>(QApplication::activeModalWidget());
+        if (dialog && !toldWaiting && dialog->detailText() == WaitingText)
+        {
+            toldWaiting = true;
+            std::printf("waiting for the build area\n");
+            std::fflush(stdout);
+        }
         if (dialog && FinalTexts.contains(dialog->statusText()))
         {
             status = dialog->statusText();

@@ -1,0 +1,385 @@
+#include "builddialog.h"
+#include "buildsettings.h"
+#include "firmwareproject.h"
+#include "testfiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr int BuildPatienceMs = 120000;
+constexpr int Rounds = 20;
+const QStringList FinalTexts = {QStringLiteral("下载成功！"), QStringLiteral("下载失败！"),
+                                QStringLiteral("编译失败！"), QStringLiteral("控制器连接失败！")};
+
+// A program whose image carries the tag, so an image tells whose it is.
+QByteArray taggedProgram(const QByteArray& tag)
+{
+    return "#include \"vantrel.h\"\nconst char programTag[] = \"" + tag +
+           "\";\nvoid user_main()\n{\n    const char* volatile keep = programTag;\n    "
+           "(void)keep;\n}\n";
+}
+
+// A process that is gone, or dead and waiting to be reaped.
+bool processEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) == "Z";
+}
+
+QByteArray quoted(const QString& path)
+{
+    return '\'' + QFile::encodeName(path) + '\'';
+}
+
+// make and the cross compiler behind shell wrappers, first on the windows'
+// PATH. The first compile of user_main.c after arm() makes its object but
+// writes it in place only when released, as a compiler slow to finish would;
+// a make that starts meanwhile releases it first and then builds, which is
+// the moment a killed window's compiler would write over the next program.
+class HeldCompile
+{
+public:
+    explicit HeldCompile(const QString& folder) : m_folder(folder) {}
+    ~HeldCompile()
+    {
+        // Nothing held is left behind by a failed test.
+        if (m_makePid > 0 && !processEnded(m_makePid))
+            ::kill(pid_t(m_makePid), SIGKILL);
+        if (isHeld())
+            release();
+    }
+
+    bool create()
+    {
+        const QString make = QStandardPaths::findExecutable(QStringLiteral("make"));
+        const QString gcc = QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc"));
+        if (make.isEmpty() || gcc.isEmpty() || !QDir().mkpath(toolsFolder()) ||
+            ::mkfifo(QFile::encodeName(path("gate")).constData(), 0600) != 0 ||
+            ::mkfifo(QFile::encodeName(path("done")).constData(), 0600) != 0)
+            return false;
+        QByteArray makeScript = R"(#!/bin/sh
+dir=@DIR@
+if [ -e "$dir/held" ]; then
+    echo go > "$dir/gate"
+    read line < "$dir/done"
+fi
+exec @MAKE@ "$@"
+)";
+        QByteArray gccScript = R"(#!/bin/sh
+dir=@DIR@
+real=@GCC@
+case "$*" in
+*user_main.c*) mv "$dir/armed" "$dir/taken" 2>/dev/null || exec "$real" "$@" ;;
+*) exec "$real" "$@" ;;
+esac
+# The same call with the object written beside its place.
+n=$#; prev=; out=
+while [ "$n" -gt 0 ]; do
+    a=$1; shift; n=$((n - 1)); b=$a
+    if [ "$prev" = -o ]; then out=$a; b=$a.held; fi
+    set -- "$@" "$b"; prev=$a
+done
+"$real" "$@" || exit $?
+echo $PPID > "$dir/held.new" && mv "$dir/held.new" "$dir/held"
+read line < "$dir/gate"
+cp "$out.held" "$out" && rm -f "$out.held" "$dir/held"
+echo moved > "$dir/done"
+)";
+        for (QByteArray* script : {&makeScript, &gccScript})
+            script->replace("@DIR@", quoted(m_folder))
+                .replace("@MAKE@", quoted(make))
+                .replace("@GCC@", quoted(gcc));
+        const QFile::Permissions executable =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        return writeFileBytes(toolsFolder() + QStringLiteral("/make"), makeScript) &&
+               writeFileBytes(toolsFolder() + QStringLiteral("/arm-none-eabi-gcc"), gccScript) &&
+               QFile::setPermissions(toolsFolder() + QStringLiteral("/make"), executable) &&
+               QFile::setPermissions(toolsFolder() + QStringLiteral("/arm-none-eabi-gcc"),
+                                     executable);
+    }
+    QString toolsFolder() const { return path("tools"); }
+
+    bool arm()
+    {
+        m_makePid = 0;
+        return writeFileBytes(path("armed"), "");
+    }
+    bool isHeld() const { return QFile::exists(path("held")); }
+    // The make whose compile is held.
+    qint64 makePid()
+    {
+        m_makePid = readFileBytes(path("held")).trimmed().toLongLong();
+        return m_makePid;
+    }
+    // Lets the held compile write its object; true once it has.
+    bool release()
+    {
+        int gate = -1;
+        if (!QTest::qWaitFor(
+                [&] {
+                    gate =
+                        ::open(QFile::encodeName(path("gate")).constData(), O_WRONLY | O_NONBLOCK);
+                    return gate >= 0;
+                },
+                10000))
+            return false;
+        const bool told = ::write(gate, "go\n", 3) == 3;
+        ::close(gate);
+        const int done = ::open(QFile::encodeName(path("done")).constData(), O_RDONLY | O_NONBLOCK);
+        bool moved = false;
+        if (done >= 0)
+        {
+            moved = QTest::qWaitFor(
+                [done] {
+                    char bytes[16];
+                    return ::read(done, bytes, sizeof bytes) > 0;
+                },
+                30000);
+            ::close(done);
+        }
+        return told && moved;
+    }
+
+private:
+    QString path(const char* name) const
+    {
+        return m_folder + QLatin1Char('/') + QLatin1String(name);
+    }
+
+    QString m_folder;
+    qint64 m_makePid = 0;
+};
+
+// One window's download in a process of its own (the download peer).
+class Window
+{
+public:
+    Window(const QString& programFolder, const QString& cacheHome, const QString& disk,
+           const QString& codeFile, const QString& tools)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome);
+        environment.insert(QStringLiteral("HOME"), cacheHome);
+        environment.insert(QStringLiteral("STAVLO_CONTROLLER_DISK"), disk);
+        environment.insert(QStringLiteral("PATH"),
+                           tools + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(QStringLiteral(STAVLO_DOWNLOAD_PEER),
+                        {programFolder, codeFile, QStringLiteral("RunA")});
+    }
+    ~Window()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    bool ended() const { return m_process.state() == QProcess::NotRunning; }
+    QString output()
+    {
+        m_output += QString::fromUtf8(m_process.readAll());
+        return m_output;
+    }
+    bool saysItWaits() { return output().contains(QStringLiteral("waiting for the build area")); }
+    void killHard()
+    {
+        m_process.kill(); // SIGKILL
+        m_process.waitForFinished();
+    }
+    // The status line it ended with, empty when it has not ended that way.
+    QString status()
+    {
+        const QStringList lines = output().split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+        {
+            if (FinalTexts.contains(line))
+                return line;
+        }
+        return QString();
+    }
+    int exitCode() const
+    {
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
+} // namespace
+
+// The user's build area with the real make and cross compiler: a damaged
+// copy is made again, and a window killed during make hands nothing on.
+class TestBuildAreaEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void damagedAreaBuildsAgain_data();
+    void damagedAreaBuildsAgain();
+    void windowKilledDuringMakeHandsNothingOn();
+
+private:
+    QString buildOnce(const QByteArray& tag);
+
+    QString m_projectSource;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    BuildSettings m_settings;
+};
+
+void TestBuildAreaEndToEnd::initTestCase()
+{
+    m_projectSource = qEnvironmentVariable("STAVLO_FIRMWARE_PROJECT");
+    QVERIFY2(QFileInfo(m_projectSource + QStringLiteral("/lib/libvantrel.a")).isFile(),
+             "the firmware project is not laid out");
+    if (QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")).isEmpty())
+        QSKIP("arm-none-eabi-gcc is not installed");
+}
+
+void TestBuildAreaEndToEnd::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(copyFirmwareProject(m_projectSource, m_folder->path()));
+    m_settings = BuildSettings::defaults();
+    m_settings.programFolder = m_folder->path();
+    m_settings.buildAreaFolder = m_folder->filePath(QStringLiteral("area"));
+    m_settings.controllerDiskFolder = m_folder->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(m_settings.controllerDiskFolder));
+    QVERIFY(!m_settings.makeProgram.isEmpty());
+}
+
+void TestBuildAreaEndToEnd::cleanup()
+{
+    m_folder.reset();
+}
+
+QString TestBuildAreaEndToEnd::buildOnce(const QByteArray& tag)
+{
+    QFile::remove(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")));
+    buildDialog dialog(nullptr, m_settings);
+    dialog.writeUserMain(QString::fromUtf8(taggedProgram(tag)));
+    dialog.startMake(QStringLiteral("RunA"), 0);
+    if (!QTest::qWaitFor([&dialog] { return FinalTexts.contains(dialog.statusText()); },
+                         BuildPatienceMs))
+        return QStringLiteral("(still running)");
+    return dialog.statusText() + QLatin1Char(' ') + dialog.detailText();
+}
+
+void TestBuildAreaEndToEnd::damagedAreaBuildsAgain_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("runtime library") << QStringLiteral("lib/libvantrel.a");
+    QTest::newRow("makefile") << QStringLiteral("build/gcc/Makefile");
+    QTest::newRow("header") << QStringLiteral("include/vantrel.h");
+}
+
+void TestBuildAreaEndToEnd::damagedAreaBuildsAgain()
+{
+    QFETCH(QString, file);
+    QCOMPARE(buildOnce("FIRST-PROGRAM"), QStringLiteral("下载成功！ "));
+    const FirmwareProject area(m_settings.buildAreaFolder);
+    QVERIFY(QFile::remove(area.projectFolder() + QLatin1Char('/') + file));
+
+    QCOMPARE(buildOnce("AFTER-THE-DAMAGE"), QStringLiteral("下载成功！ "));
+    QVERIFY(
+        readFileBytes(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")))
+            .contains("AFTER-THE-DAMAGE"));
+    QVERIFY(QFileInfo(area.projectFolder() + QLatin1Char('/') + file).isFile());
+}
+
+void TestBuildAreaEndToEnd::windowKilledDuringMakeHandsNothingOn()
+{
+    // Window alpha is killed while its compile of user_main.c is still to
+    // write its object; window bravo, with one program name and one area,
+    // presses download next.
+    QTemporaryDir user;
+    HeldCompile held(user.filePath(QStringLiteral("held")));
+    QVERIFY(held.create());
+    const QString home = user.filePath(QStringLiteral("home"));
+    const QStringList tags{QStringLiteral("PROGRAM-OF-KILLED-ALPHA"),
+                           QStringLiteral("PROGRAM-OF-WINDOW-BRAVO")};
+    QStringList disks;
+    QStringList codes;
+    for (const QString& tag : tags)
+    {
+        disks << user.filePath(QStringLiteral("disk-") + tag);
+        codes << user.filePath(tag + QStringLiteral(".c"));
+        QVERIFY(QDir().mkpath(disks.last()));
+        QVERIFY(writeFileBytes(codes.last(), taggedProgram(tag.toLatin1())));
+    }
+    const QString alphaImage = QDir(disks[0]).filePath(QStringLiteral("RunA.bin"));
+    const QString bravoImage = QDir(disks[1]).filePath(QStringLiteral("RunA.bin"));
+
+    for (int round = 0; round < Rounds; ++round)
+    {
+        const QByteArray where = "round " + QByteArray::number(round);
+        QFile::remove(alphaImage);
+        QFile::remove(bravoImage);
+        QVERIFY(held.arm());
+        Window alpha(m_folder->path(), home, disks[0], codes[0], held.toolsFolder());
+        QVERIFY2(QTest::qWaitFor([&] { return held.isHeld() || alpha.ended(); }, BuildPatienceMs),
+                 where.constData());
+        QVERIFY2(held.isHeld(), qPrintable(alpha.output()));
+        const qint64 alphaMake = held.makePid();
+        QVERIFY(alphaMake > 0);
+        alpha.killHard();
+        // The build ends with its window.
+        QVERIFY2(QTest::qWaitFor([&] { return processEnded(alphaMake); }, 10000),
+                 where.constData());
+
+        // Bravo waits while a process of alpha's build lives; that one is
+        // released once bravo says so.
+        Window bravo(m_folder->path(), home, disks[1], codes[1], held.toolsFolder());
+        bool bravoWaited = false;
+        const bool bravoEnded = QTest::qWaitFor(
+            [&] {
+                if (!bravoWaited && bravo.saysItWaits())
+                    bravoWaited = held.release();
+                return bravo.ended();
+            },
+            BuildPatienceMs);
+        QVERIFY2(bravoEnded, where.constData());
+        const QString bravoSays =
+            QString::fromLatin1(where) + QStringLiteral(": ") + bravo.output();
+
+        // Each disk holds its own program or a failure is shown.
+        QVERIFY2(!QFile::exists(alphaImage), qPrintable(bravoSays));
+        if (bravo.exitCode() == 0)
+        {
+            QCOMPARE(bravo.status(), QStringLiteral("下载成功！"));
+            const QByteArray image = readFileBytes(bravoImage);
+            QVERIFY2(!image.contains(tags[0].toLatin1()), qPrintable(bravoSays));
+            QVERIFY2(image.contains(tags[1].toLatin1()), qPrintable(bravoSays));
+        }
+        else
+        {
+            QVERIFY2(!bravo.status().isEmpty() && bravo.status() != QStringLiteral("下载成功！"),
+                     qPrintable(bravoSays));
+            QVERIFY2(!QFile::exists(bravoImage), qPrintable(bravoSays));
+        }
+        QVERIFY2(bravoWaited, qPrintable(bravoSays));
+    }
+}
+
+QTEST_MAIN(TestBuildAreaEndToEnd)
+#include "tst_buildarea_endtoend.moc"
