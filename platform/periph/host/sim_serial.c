@@ -184,8 +184,13 @@ void sim_uart_service(void)
         {
             pump(line);
             if (!(u->CR1 & USART_CR1_UE) || !interrupt_wanted(u) ||
-                !sim_irq_enabled(kUartIrq[line - 1]) || sim_irq_masked())
+                !sim_irq_enabled(kUartIrq[line - 1]))
             {
+                break;
+            }
+            if (sim_irq_masked())
+            {
+                sim_irq_pend(kUartIrq[line - 1]);
                 break;
             }
             uint32_t sr = u->SR;
@@ -196,6 +201,32 @@ void sim_uart_service(void)
             {
                 break; /* the handler left the flags as they were: it would run forever */
             }
+        }
+    }
+}
+
+/* A flag the line's interrupt is enabled for, or a received byte that sets
+ * one the moment it moves into the data register. */
+static bool would_enter(int line)
+{
+    const Line* l = &s_lines[line - 1];
+    const USART_TypeDef* u = kUarts[line - 1];
+    if (!(u->CR1 & USART_CR1_UE) || !sim_irq_enabled(kUartIrq[line - 1]))
+    {
+        return false;
+    }
+    return interrupt_wanted(u) ||
+           (l->rx_count > 0 && receiving(u) && (u->CR1 & USART_CR1_RXNEIE) != 0);
+}
+
+void sim_uart_take_waiting(void)
+{
+    for (int line = 1; line <= kSimUarts; ++line)
+    {
+        if (would_enter(line))
+        {
+            sim_uart_service();
+            return;
         }
     }
 }
