@@ -30,8 +30,8 @@ __attribute__((noreturn, used)) void image_check(uint32_t control, uint32_t sp)
     int failures = 0;
     failures += handover_expect(control == 0, "image entered with CONTROL=0", "CONTROL", control);
     const uint32_t stackWord = *(const volatile uint32_t*)IMAGE_BASE;
-    failures +=
-        handover_expect(sp == stackWord, "image runs on the stack its vector table names", "SP", sp);
+    failures += handover_expect(sp == stackWord, "image runs on the stack its vector table names",
+                                "SP", sp);
     failures += handover_expect(VTOR == IMAGE_BASE, "vector table at the image", "VTOR", VTOR);
     failures += handover_expect(s_mark == RAM_MARK, "RAM left as it was", "mark", s_mark);
     semihosting_exit(failures == 0);

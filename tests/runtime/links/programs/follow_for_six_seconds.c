@@ -13,7 +13,7 @@ void user_main()
 {
     for (uint8_t sensor = 0; sensor < 5; ++sensor)
     {
-        WriteEEPROM(sensor, 3000);                 /* black */
+        WriteEEPROM(sensor, 3000);               /* black */
         WriteEEPROM((uint8_t)(sensor + 5), 500); /* white */
     }
     patr_init(100, -100, 1, 2, 1, 2, 3, 4, 5);
