@@ -39,14 +39,16 @@ void board_park(bool reload_watchdog);
 
 /* Leaves the runtime for the image whose vector table is at `vector_table`:
  * clears the first 32 KB of RAM (all runtime data, the kernel heap and every
- * task stack, this caller's included), loads the main stack pointer from word
- * 0 and switches to it (CONTROL = 0), points the vector table there and jumps
- * to word 1. Interrupts must be masked. The host simulation records the jump
- * and returns. */
+ * task stack, this caller's included), then hands over as board_jump does to
+ * the entry in word 1. Interrupts must be masked. The host simulation records
+ * the jump and returns. */
 void board_enter_image(uint32_t vector_table);
 
-/* Calls `entry`, the reset entry of the image at `vector_table`; should it
- * return, loops forever. The host simulation records the jump and returns. */
+/* Hands the chip to `entry`, the reset entry of the image at `vector_table`,
+ * as a reset would: the main stack pointer from word 0 and the core onto it
+ * (CONTROL = 0), the vector table there; should the entry return, loops
+ * forever. RAM is left as it is. Interrupts must be masked. The host
+ * simulation records the jump and returns. */
 void board_jump(uint32_t vector_table, void (*entry)(void));
 
 #ifdef __cplusplus

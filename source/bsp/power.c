@@ -69,12 +69,14 @@ void Exit(void)
     board_enter_image(kResidentBase); /* clears the runtime's RAM on the way */
 }
 
+/* The other image starts as Exit's resident program does: on the main stack
+ * its table names, with its own vector table. The stack pointer is loaded in
+ * the hand-over itself, where no code of this function needs its stack. */
 void Run(uint32_t vector_table)
 {
     __set_FAULTMASK(1);
     __set_PRIMASK(1);
     __disable_irq();
-    __set_MSP(PERIPH_READ(MEM32(vector_table)));
     DisableDevice();
     RunProgram = (void (*)(void))(uintptr_t)PERIPH_READ(MEM32(vector_table + 4u));
     board_jump(vector_table, RunProgram);

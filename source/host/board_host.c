@@ -18,13 +18,13 @@ void board_park(bool reload_watchdog)
 /* The simulated process's memory is not the chip's RAM: nothing is cleared. */
 void board_enter_image(uint32_t vector_table)
 {
-    __set_MSP(PERIPH_READ(MEM32(vector_table)));
-    NVIC_SetVectorTable(NVIC_VectTab_FLASH, vector_table - NVIC_VectTab_FLASH);
-    periph_host_jump(vector_table);
+    board_jump(vector_table, NULL);
 }
 
 void board_jump(uint32_t vector_table, void (*entry)(void))
 {
     (void)entry;
+    __set_MSP(PERIPH_READ(MEM32(vector_table)));
+    NVIC_SetVectorTable(NVIC_VectTab_FLASH, vector_table - NVIC_VectTab_FLASH);
     periph_host_jump(vector_table);
 }

@@ -1,7 +1,8 @@
 /* Memory map of the netduino2 board as the emulator models it: a Cortex-M3 with its flash
  * at 0x08000000 (seen at 0 as well) like the controller's, and 128 KB of RAM, of which the
  * images use the controller's 64 KB. The resident program's place, 0x08004000, holds
- * whatever an image puts in the section .resident. */
+ * whatever an image puts in the section .resident; 0x08060000, the place of another image
+ * that Run starts, what it puts in .run_image. */
 MEMORY
 {
     FLASH (rx)  : ORIGIN = 0x08000000, LENGTH = 1024K
@@ -33,6 +34,11 @@ SECTIONS
     } > FLASH
 
     .ARM.exidx : { *(.ARM.exidx*) } > FLASH
+
+    .run_image 0x08060000 :
+    {
+        KEEP(*(.run_image))
+    } > FLASH
 
     _sidata = LOADADDR(.data);
     .data :

@@ -7,6 +7,7 @@
 
 #include "FreeRTOS.h"
 #include "board.h"
+#include "handover_report.h"
 #include "semihosting.h"
 #include "task.h"
 
@@ -22,49 +23,22 @@ __attribute__((section(".resident"), used)) static void (*const residentVectors[
     resident_entry,
 };
 
-static void write_hex(uint32_t value)
-{
-    char text[11] = "0x";
-    for (int i = 0; i < 8; i++)
-    {
-        const uint32_t digit = (value >> (28 - 4 * i)) & 0xFu;
-        text[2 + i] = (char)(digit < 10 ? '0' + digit : 'a' + digit - 10);
-    }
-    text[10] = '\0';
-    semihosting_write(text);
-}
-
-/* Everything here lives on the stack it was handed: the runtime's data is gone. */
-static int expect(int ok, const char* passed, const char* what, uint32_t seen)
-{
-    if (ok)
-    {
-        semihosting_write(passed);
-        semihosting_write("\n");
-        return 0;
-    }
-    semihosting_write("FAILED: ");
-    semihosting_write(what);
-    semihosting_write(" ");
-    write_hex(seen);
-    semihosting_write("\n");
-    return 1;
-}
-
 __attribute__((noreturn, used)) void resident_check(uint32_t control, uint32_t sp)
 {
     int failures = 0;
-    failures += expect(control == 0, "resident entered with CONTROL=0", "CONTROL", control);
-    const uint32_t stackWord = *(const volatile uint32_t*)kResidentBase;
     failures +=
-        expect(sp == stackWord, "resident runs on the stack its vector table names", "SP", sp);
-    failures += expect(VTOR == kResidentBase, "vector table at the resident program", "VTOR", VTOR);
+        handover_expect(control == 0, "resident entered with CONTROL=0", "CONTROL", control);
+    const uint32_t stackWord = *(const volatile uint32_t*)kResidentBase;
+    failures += handover_expect(sp == stackWord,
+                                "resident runs on the stack its vector table names", "SP", sp);
+    failures += handover_expect(VTOR == kResidentBase, "vector table at the resident program",
+                                "VTOR", VTOR);
     uint32_t dirty = 0;
     for (uint32_t a = CLEARED_RAM_START; a < CLEARED_RAM_END; a += 4)
     {
         dirty |= *(const volatile uint32_t*)a;
     }
-    failures += expect(dirty == 0, "runtime RAM cleared", "RAM holds", dirty);
+    failures += handover_expect(dirty == 0, "runtime RAM cleared", "RAM holds", dirty);
     semihosting_exit(failures == 0);
 }
 

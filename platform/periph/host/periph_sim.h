@@ -24,7 +24,8 @@ void periph_sim_reset(void);
 /* One millisecond of time: received bytes delivered to enabled serial
  * interrupts, timers advanced (their update interrupts run), the SysTick
  * handler run when SysTick is on, the watchdog counted. Installed as the
- * kernel's tick interrupt by SysTick_Config. */
+ * kernel's tick interrupt by SysTick_Config; there the next millisecond waits
+ * while an interrupt the last one raised still waits for the core to unmask. */
 void periph_sim_tick(void);
 void periph_sim_advance_ms(uint32_t ms);
 
@@ -81,7 +82,8 @@ size_t periph_sim_uart_tx_take(int line, uint8_t* out, size_t max);
 typedef void (*PeriphSimUartHook)(void* context, int line, uint8_t byte);
 void periph_sim_set_uart_hook(int line, PeriphSimUartHook hook, void* context);
 uint32_t periph_sim_uart_baud(int line); /* from the divider and the bus clock */
-/* Runs the serial interrupts for bytes waiting now (the tick does this too). */
+/* Runs the serial interrupts for bytes waiting now (the tick does this too,
+ * and so does the software's next register access in thread mode). */
 void periph_sim_uart_deliver(void);
 
 /* ---- SPI ---- */
@@ -343,6 +345,17 @@ PeriphSimWatchdog periph_sim_watchdog(void);
 
 /* ---- Core ---- */
 int periph_sim_irq_enabled(int irq);
+/* Raised while PRIMASK or FAULTMASK masked it and not taken yet: each
+ * interrupt pends once, however often it is raised, and is taken when the
+ * mask is lifted, the most urgent priority first. */
+int periph_sim_irq_pending(int irq);
+/* Called at every point where the core lets a waiting interrupt in while the
+ * software runs in thread mode: before and after each register access, and at
+ * the entry and exit of every function of code built with
+ * -finstrument-functions. Bytes injected into a serial line from the hook
+ * arrive at that point. NULL removes it; cleared by the reset. */
+typedef void (*PeriphSimPointHook)(void* context);
+void periph_sim_set_point_hook(PeriphSimPointHook hook, void* context);
 /* Priority 0..15 as the interrupt controller holds it; -1 for SysTick. */
 unsigned periph_sim_irq_priority(int irq);
 void periph_sim_set_irq_handler(int irq, void (*handler)(void)); /* NULL: the default */

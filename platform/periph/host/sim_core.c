@@ -81,10 +81,17 @@ static Handler default_handler(int irq)
     }
 }
 
+enum
+{
+    kNoIrq = -100
+};
+
 typedef struct
 {
     Handler overrides[PERIPH_IRQ_COUNT + 1]; /* index 0: SysTick */
     uint32_t enabled[2];
+    uint64_t pending; /* bit irq + 1 (bit 0 SysTick): raised while masked, not yet taken */
+    bool taking;      /* taking what is pending: a handler's own unmasking does not nest it */
     uint32_t primask;
     uint32_t faultmask;
     uint32_t msp;
@@ -94,6 +101,9 @@ typedef struct
     uint32_t active_exception; /* what IPSR reads: 0 in thread mode */
     PeriphSimCoreState state;
     uint32_t jump_target;
+    PeriphSimPointHook point_hook;
+    void* point_context;
+    bool in_point;
 } Core;
 
 static Core s_core;
@@ -142,12 +152,38 @@ bool sim_core_stopped(void)
     return s_core.state != PERIPH_SIM_CORE_RUNNING;
 }
 
-void sim_irq_raise(int irq)
+static uint64_t pending_bit(int irq)
 {
-    if (sim_core_stopped() || !sim_irq_enabled(irq) || sim_irq_masked())
+    return (uint64_t)1 << (irq + 1);
+}
+
+void sim_irq_pend(int irq)
+{
+    if (irq >= SysTick_IRQn && irq < PERIPH_IRQ_COUNT)
     {
-        return;
+        s_core.pending |= pending_bit(irq);
     }
+}
+
+/* Pending on a line that is enabled: the core takes it as soon as it may. */
+static bool waiting_for_core(void)
+{
+    if (s_core.pending == 0)
+    {
+        return false;
+    }
+    for (int irq = SysTick_IRQn; irq < PERIPH_IRQ_COUNT; ++irq)
+    {
+        if ((s_core.pending & pending_bit(irq)) && sim_irq_enabled(irq))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+static void run_handler(int irq)
+{
     Handler* slot = override_slot(irq);
     Handler handler = (slot != NULL && *slot != NULL) ? *slot : default_handler(irq);
     if (handler != NULL)
@@ -166,8 +202,23 @@ void sim_irq_raise(int irq)
     }
 }
 
-/* An interrupt whose source is already waiting is taken as soon as it is enabled. */
-static void take_pending(int irq)
+void sim_irq_raise(int irq)
+{
+    if (sim_core_stopped() || !sim_irq_enabled(irq))
+    {
+        return;
+    }
+    if (sim_irq_masked())
+    {
+        sim_irq_pend(irq); /* raised again before it is taken: still taken once */
+        return;
+    }
+    run_handler(irq);
+}
+
+/* Serial lines and the USB device keep their request up until the handler
+ * clears its flag: taking one serves the source as it stands now. */
+static bool level_source(int irq)
 {
     switch (irq)
     {
@@ -176,14 +227,83 @@ static void take_pending(int irq)
     case USART3_IRQn:
     case UART4_IRQn:
     case UART5_IRQn:
-        sim_uart_service();
-        break;
     case USB_LP_CAN1_RX0_IRQn:
-        sim_usb_service();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+static void take(int irq)
+{
+    if (irq == USB_LP_CAN1_RX0_IRQn)
+    {
+        sim_usb_service();
+    }
+    else if (level_source(irq))
+    {
+        sim_uart_service();
+    }
+    else
+    {
+        run_handler(irq);
+    }
+}
+
+static unsigned priority_byte(int irq)
+{
+    return irq == SysTick_IRQn ? SCB->SHP[11] : NVIC->IP[irq];
+}
+
+/* The most urgent pending interrupt: the lowest priority value, then the
+ * lowest number. */
+static int next_pending(void)
+{
+    int best = kNoIrq;
+    unsigned best_priority = 0x100;
+    for (int irq = SysTick_IRQn; irq < PERIPH_IRQ_COUNT; ++irq)
+    {
+        if ((s_core.pending & pending_bit(irq)) && sim_irq_enabled(irq) &&
+            priority_byte(irq) < best_priority)
+        {
+            best = irq;
+            best_priority = priority_byte(irq);
+        }
+    }
+    return best;
+}
+
+/* Each pending interrupt once, as soon as the core no longer masks it. */
+static void take_pending(void)
+{
+    if (s_core.pending == 0 || s_core.taking)
+    {
+        return;
+    }
+    s_core.taking = true;
+    while (!sim_core_stopped() && !sim_irq_masked())
+    {
+        const int irq = next_pending();
+        if (irq == kNoIrq)
+        {
+            break;
+        }
+        s_core.pending &= ~pending_bit(irq);
+        take(irq);
+    }
+    s_core.taking = false;
+}
+
+/* A line newly enabled: a serial or USB source may have been waiting all
+ * along, and anything raised while the core masked it is taken now. */
+static void take_on_enable(int irq)
+{
+    if (level_source(irq))
+    {
+        s_core.pending &= ~pending_bit(irq);
+        take(irq); /* masked, it pends again */
+    }
+    take_pending();
 }
 
 uint32_t periph_host_get_ipsr(void)
@@ -191,11 +311,24 @@ uint32_t periph_host_get_ipsr(void)
     return s_core.active_exception;
 }
 
+/* The kernel's tick. The host runs its ticks in batches whenever the task
+ * happens to be interrupted; on the chip a masked section is over within
+ * microseconds. So the next millisecond waits until the core has taken what
+ * the last one raised, and no tick is lost to a batch. */
+static void kernel_tick(void)
+{
+    if (!sim_core_stopped() && waiting_for_core())
+    {
+        return;
+    }
+    periph_sim_tick();
+}
+
 static void install_tick(void)
 {
     if (!s_core.tick_installed && host_kernel_set_tick_isr != NULL)
     {
-        host_kernel_set_tick_isr(periph_sim_tick);
+        host_kernel_set_tick_isr(kernel_tick);
         s_core.tick_installed = true;
     }
 }
@@ -222,7 +355,7 @@ void sim_core_write(volatile void* reg, uint32_t value, unsigned width)
         {
             if (newly & (1u << bit))
             {
-                take_pending((int)(word * 32u) + bit);
+                take_on_enable((int)(word * 32u) + bit);
             }
         }
         return;
@@ -312,6 +445,7 @@ uint32_t sim_core_read(const volatile void* reg, unsigned width)
 void periph_host_set_primask(uint32_t value)
 {
     s_core.primask = value & 1u;
+    take_pending();
 }
 uint32_t periph_host_get_primask(void)
 {
@@ -320,6 +454,7 @@ uint32_t periph_host_get_primask(void)
 void periph_host_set_faultmask(uint32_t value)
 {
     s_core.faultmask = value & 1u;
+    take_pending();
 }
 void periph_host_set_msp(uint32_t value)
 {
@@ -328,6 +463,54 @@ void periph_host_set_msp(uint32_t value)
 uint32_t periph_host_get_msp(void)
 {
     return s_core.msp;
+}
+
+/* Between two steps of the software in thread mode: an interrupt whose
+ * source waits is taken here, as the chip takes it between two instructions. */
+void sim_core_point(void)
+{
+    if (s_core.active_exception != 0 || s_core.state != PERIPH_SIM_CORE_RUNNING || s_core.in_point)
+    {
+        return;
+    }
+    s_core.in_point = true;
+    if (s_core.point_hook != NULL)
+    {
+        s_core.point_hook(s_core.point_context);
+    }
+    sim_uart_take_waiting(); /* masked, it pends */
+    s_core.in_point = false;
+}
+
+/* Code built with -finstrument-functions has a point at every function entry
+ * and exit too, between statements where no register is touched. */
+void __cyg_profile_func_enter(void* function, void* call_site)
+    __attribute__((no_instrument_function));
+void __cyg_profile_func_exit(void* function, void* call_site)
+    __attribute__((no_instrument_function));
+void __cyg_profile_func_enter(void* function, void* call_site)
+{
+    (void)function;
+    (void)call_site;
+    sim_core_point();
+}
+void __cyg_profile_func_exit(void* function, void* call_site)
+{
+    (void)function;
+    (void)call_site;
+    sim_core_point();
+}
+
+void periph_sim_set_point_hook(PeriphSimPointHook hook, void* context)
+{
+    s_core.point_hook = hook;
+    s_core.point_context = context;
+}
+
+int periph_sim_irq_pending(int irq)
+{
+    return irq >= SysTick_IRQn && irq < PERIPH_IRQ_COUNT &&
+           (s_core.pending & pending_bit(irq)) != 0;
 }
 
 int periph_sim_irq_enabled(int irq)

@@ -39,10 +39,16 @@ void sim_store(volatile void* reg, uint32_t value, unsigned width);
 void sim_log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /* Interrupts: raise runs the handler now when the line is enabled and the
- * core does not mask it. */
+ * core does not mask it; masked, the interrupt pends and is taken once when
+ * the mask is lifted. A source that keeps its request up (a serial line, the
+ * USB device) pends itself when it finds the core masked. */
 bool sim_irq_enabled(int irq);
 bool sim_irq_masked(void);
 void sim_irq_raise(int irq);
+void sim_irq_pend(int irq);
+/* A point between two steps of the software (a register access): waiting
+ * sources are taken when the core is in thread mode and unmasked. */
+void sim_core_point(void);
 /* The core stopped for good (reset, parked, jumped away): no handler runs. */
 bool sim_core_stopped(void);
 /* The kernel's tick alone, for the milliseconds after the core stopped. */
@@ -69,6 +75,8 @@ uint32_t sim_uart_read(int uart, const volatile uint32_t* reg);
 void sim_uart_reset_block(int uart);
 void sim_uart_reset(void);
 void sim_uart_service(void);
+/* Serves the lines only when one of them would enter its interrupt now. */
+void sim_uart_take_waiting(void);
 
 void sim_spi_write(int spi, volatile uint32_t* reg, uint32_t value);
 uint32_t sim_spi_read(int spi, const volatile uint32_t* reg);

@@ -30,6 +30,9 @@ typedef struct
 } Line;
 
 static Line s_lines[kSimUarts];
+/* Something changed on a line since the last look found no interrupt to take:
+ * the software's steps look again only then. */
+static bool s_maybe_waiting;
 static USART_TypeDef* const kUarts[kSimUarts] = {USART1, USART2, USART3, UART4, UART5};
 static const int kUartIrq[kSimUarts] = {USART1_IRQn, USART2_IRQn, USART3_IRQn, UART4_IRQn,
                                         UART5_IRQn};
@@ -49,6 +52,7 @@ void sim_uart_reset_block(int line)
     kUarts[line - 1]->SR = USART_SR_TXE | USART_SR_TC;
     l->idle_armed = false;
     l->idle_sr_read = false;
+    s_maybe_waiting = true;
 }
 
 void sim_uart_reset(void)
@@ -90,6 +94,7 @@ void sim_uart_write(int line, volatile uint32_t* reg, uint32_t value)
 {
     Line* l = &s_lines[line - 1];
     USART_TypeDef* u = kUarts[line - 1];
+    s_maybe_waiting = true;
     if (reg == &u->SR)
     {
         u->SR &= value | ~kClearableStatus;
@@ -131,6 +136,7 @@ uint32_t sim_uart_read(int line, const volatile uint32_t* reg)
 {
     Line* l = &s_lines[line - 1];
     USART_TypeDef* u = kUarts[line - 1];
+    s_maybe_waiting = true;
     if (reg == &u->SR)
     {
         pump(line);
@@ -184,8 +190,13 @@ void sim_uart_service(void)
         {
             pump(line);
             if (!(u->CR1 & USART_CR1_UE) || !interrupt_wanted(u) ||
-                !sim_irq_enabled(kUartIrq[line - 1]) || sim_irq_masked())
+                !sim_irq_enabled(kUartIrq[line - 1]))
             {
+                break;
+            }
+            if (sim_irq_masked())
+            {
+                sim_irq_pend(kUartIrq[line - 1]);
                 break;
             }
             uint32_t sr = u->SR;
@@ -198,6 +209,37 @@ void sim_uart_service(void)
             }
         }
     }
+}
+
+/* A flag the line's interrupt is enabled for, or a received byte that sets
+ * one the moment it moves into the data register. */
+static bool would_enter(int line)
+{
+    const Line* l = &s_lines[line - 1];
+    const USART_TypeDef* u = kUarts[line - 1];
+    if (!(u->CR1 & USART_CR1_UE) || !sim_irq_enabled(kUartIrq[line - 1]))
+    {
+        return false;
+    }
+    return interrupt_wanted(u) ||
+           (l->rx_count > 0 && receiving(u) && (u->CR1 & USART_CR1_RXNEIE) != 0);
+}
+
+void sim_uart_take_waiting(void)
+{
+    if (!s_maybe_waiting)
+    {
+        return;
+    }
+    for (int line = 1; line <= kSimUarts; ++line)
+    {
+        if (would_enter(line))
+        {
+            sim_uart_service();
+            return;
+        }
+    }
+    s_maybe_waiting = false;
 }
 
 void periph_sim_uart_deliver(void)
@@ -222,6 +264,7 @@ void periph_sim_uart_inject(int line, const uint8_t* bytes, size_t count)
         l->rx[(l->rx_head + l->rx_count) % kRxCapacity] = entry;
         ++l->rx_count;
     }
+    s_maybe_waiting = true;
 }
 
 size_t periph_sim_uart_rx_pending(int line)

@@ -109,7 +109,7 @@ void sim_store(volatile void* reg, uint32_t value, unsigned width)
     }
 }
 
-void periph_host_write(volatile void* reg, uint32_t value, unsigned width)
+static void write_register(volatile void* reg, uint32_t value, unsigned width)
 {
     uint32_t offset;
     if (inside(reg, periph_host_bus, sizeof periph_host_bus, &offset))
@@ -193,7 +193,7 @@ void periph_host_write(volatile void* reg, uint32_t value, unsigned width)
     sim_store(reg, value, width); /* ordinary memory */
 }
 
-uint32_t periph_host_read(const volatile void* reg, unsigned width)
+static uint32_t read_register(const volatile void* reg, unsigned width)
 {
     uint32_t offset;
     if (inside(reg, periph_host_bus, sizeof periph_host_bus, &offset))
@@ -235,6 +235,23 @@ uint32_t periph_host_read(const volatile void* reg, unsigned width)
         return sim_extbus_read(offset, width);
     }
     return sim_load(reg, width);
+}
+
+/* Every access is a step of the software: an interrupt waiting before it, or
+ * raised by it, comes in between. */
+void periph_host_write(volatile void* reg, uint32_t value, unsigned width)
+{
+    sim_core_point();
+    write_register(reg, value, width);
+    sim_core_point();
+}
+
+uint32_t periph_host_read(const volatile void* reg, unsigned width)
+{
+    sim_core_point();
+    const uint32_t value = read_register(reg, width);
+    sim_core_point();
+    return value;
 }
 
 volatile void* periph_host_map(uint32_t address)

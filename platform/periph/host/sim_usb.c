@@ -97,8 +97,13 @@ void sim_usb_service(void)
     s_serving = true;
     for (int round = 0; round < kServiceLimit && pending_events() != 0; ++round)
     {
-        if (sim_core_stopped() || !sim_irq_enabled(USB_LP_CAN1_RX0_IRQn) || sim_irq_masked())
+        if (sim_core_stopped() || !sim_irq_enabled(USB_LP_CAN1_RX0_IRQn))
         {
+            break;
+        }
+        if (sim_irq_masked())
+        {
+            sim_irq_pend(USB_LP_CAN1_RX0_IRQn);
             break;
         }
         sim_irq_raise(USB_LP_CAN1_RX0_IRQn);

@@ -214,22 +214,58 @@ TEST_F(Bluetooth, FramesToTheModuleByteForByte)
     }
 }
 
+// Counts the points where an interrupt may come in and lets a frame arrive at one of them.
+struct Arrival
+{
+    Bytes frame;
+    int at;
+    int points;
+};
+
+void arriveAtItsPoint(void* context)
+{
+    auto* arrival = static_cast<Arrival*>(context);
+    if (arrival->points++ == arrival->at)
+    {
+        periph_sim_uart_inject(kBtLine, arrival->frame.data(), arrival->frame.size());
+    }
+}
+
 TEST_F(Bluetooth, AReplyQueuedWhileTheProgramSendsNeverTakesItsFrame)
 {
-    // A command frame waits while the program builds its own: its interrupt
-    // comes the moment the line's interrupt is enabled again.
+    // A command frame arrives at each point of the send in turn: between any
+    // two register accesses or function calls of the driver (its source is
+    // built with a point at every function entry for this test).
     const Bytes reply = command(20, {});
     uint8_t word = 0;
     for (const SendCase& c : framesToTheModule())
     {
-        const Bytes frame = command(20, {++word});
-        periph_sim_uart_inject(kBtLine, frame.data(), frame.size());
-        c.send();
-        periph_sim_uart_deliver();
-        Bytes expected = c.bytes;
-        expected.insert(expected.end(), reply.begin(), reply.end());
-        EXPECT_EQ(sent(), expected) << c.what;
-        EXPECT_EQ(get_bt_remote_control(), word) << c.what;
+        for (int at = 0;; ++at)
+        {
+            SCOPED_TRACE(testing::Message() << c.what << ", frame at point " << at);
+            Arrival arrival{command(20, {++word}), at, 0};
+            periph_sim_set_point_hook(arriveAtItsPoint, &arrival);
+            c.send();
+            periph_sim_set_point_hook(nullptr, nullptr);
+            const bool arrived = arrival.points > at;
+            if (!arrived)
+            {
+                periph_sim_uart_inject(kBtLine, arrival.frame.data(), arrival.frame.size());
+            }
+            periph_sim_uart_deliver();
+            Bytes frameFirst = c.bytes;
+            frameFirst.insert(frameFirst.end(), reply.begin(), reply.end());
+            Bytes replyFirst = reply;
+            replyFirst.insert(replyFirst.end(), c.bytes.begin(), c.bytes.end());
+            const Bytes out = sent();
+            EXPECT_TRUE(out == frameFirst || out == replyFirst)
+                << "sent " << testing::PrintToString(out);
+            EXPECT_EQ(get_bt_remote_control(), word);
+            if (!arrived)
+            {
+                break; /* past the send's last point */
+            }
+        }
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(CoreTest, PrioritiesFollowAChosenGrouping)
 
 int g_ticks;
 
-TEST_F(CoreTest, SysTickRunsItsHandlerEveryMillisecondUnlessMasked)
+TEST_F(CoreTest, SysTickRunsItsHandlerEveryMillisecond)
 {
     g_ticks = 0;
     periph_sim_set_irq_handler(SysTick_IRQn, [] { ++g_ticks; });
@@ -53,12 +53,89 @@ TEST_F(CoreTest, SysTickRunsItsHandlerEveryMillisecondUnlessMasked)
     EXPECT_EQ(periph_sim_irq_priority(SysTick_IRQn), 15u);
     periph_sim_advance_ms(5);
     EXPECT_EQ(g_ticks, 5);
+    EXPECT_GE(periph_sim_log_find("systick start", 0), 0);
+}
+
+// As the interrupt controller does: a tick raised while the core masks
+// interrupts waits and is taken once the mask is lifted; raised again while it
+// waits, it is still taken once.
+TEST_F(CoreTest, ATickRaisedWhileMaskedIsTakenOnceWhenTheMaskIsLifted)
+{
+    struct Case
+    {
+        const char* what;
+        void (*mask)();
+        void (*unmask)();
+    };
+    const Case cases[] = {
+        {"__disable_irq", [] { __disable_irq(); }, [] { __enable_irq(); }},
+        {"PRIMASK", [] { __set_PRIMASK(1); }, [] { __set_PRIMASK(0); }},
+        {"FAULTMASK", [] { __set_FAULTMASK(1); }, [] { __set_FAULTMASK(0); }},
+    };
+    periph_sim_set_irq_handler(SysTick_IRQn, [] { ++g_ticks; });
+    ASSERT_EQ(SysTick_Config(72000), 0u);
+    for (const Case& c : cases)
+    {
+        for (int raises : {1, 2, 5})
+        {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << raises << " ticks masked");
+            g_ticks = 0;
+            c.mask();
+            periph_sim_advance_ms(raises);
+            EXPECT_EQ(g_ticks, 0);
+            EXPECT_TRUE(periph_sim_irq_pending(SysTick_IRQn));
+            c.unmask();
+            EXPECT_EQ(g_ticks, 1);
+            EXPECT_FALSE(periph_sim_irq_pending(SysTick_IRQn));
+            periph_sim_advance_ms(1);
+            EXPECT_EQ(g_ticks, 2) << "taken once, then every tick again";
+        }
+    }
+}
+
+TEST_F(CoreTest, BothMasksMustBeLifted)
+{
+    g_ticks = 0;
+    periph_sim_set_irq_handler(SysTick_IRQn, [] { ++g_ticks; });
+    ASSERT_EQ(SysTick_Config(72000), 0u);
+    __set_FAULTMASK(1);
+    __set_PRIMASK(1);
+    periph_sim_advance_ms(1);
+    __set_PRIMASK(0);
+    EXPECT_EQ(g_ticks, 0) << "FAULTMASK still masks";
+    __set_FAULTMASK(0);
+    EXPECT_EQ(g_ticks, 1);
+}
+
+std::vector<int> g_taken;
+
+// Each interrupt waits on its own; the most urgent is taken first.
+TEST_F(CoreTest, PendingInterruptsAreTakenMostUrgentFirst)
+{
+    clocks72MHz();
+    g_taken.clear();
+    periph_sim_set_irq_handler(SysTick_IRQn, [] { g_taken.push_back(SysTick_IRQn); });
+    periph_sim_set_irq_handler(TIM6_IRQn, [] {
+        TIM_ClearITPendingBit(TIM6, TIM_IT_Update);
+        g_taken.push_back(TIM6_IRQn);
+    });
+    ASSERT_EQ(SysTick_Config(72000), 0u);
+    TIM_TimeBaseInitTypeDef base;
+    TIM_TimeBaseStructInit(&base);
+    base.TIM_Prescaler = 71;
+    base.TIM_Period = 999; // every millisecond
+    TIM_TimeBaseInit(TIM6, &base);
+    TIM_ClearFlag(TIM6, TIM_FLAG_Update);
+    TIM_ITConfig(TIM6, TIM_IT_Update, ENABLE);
+    TIM_Cmd(TIM6, ENABLE);
+    enableIrq(TIM6_IRQn, 0, 1);
 
     __disable_irq();
-    periph_sim_advance_ms(5);
+    periph_sim_advance_ms(3);
+    EXPECT_TRUE(g_taken.empty());
+    EXPECT_TRUE(periph_sim_irq_pending(TIM6_IRQn));
     __enable_irq();
-    EXPECT_EQ(g_ticks, 5);
-    EXPECT_GE(periph_sim_log_find("systick start", 0), 0);
+    EXPECT_EQ(g_taken, (std::vector<int>{TIM6_IRQn, SysTick_IRQn}));
 }
 
 TEST_F(CoreTest, SysTickRefusesAReloadThatDoesNotFit)

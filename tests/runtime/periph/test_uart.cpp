@@ -139,6 +139,33 @@ TEST_F(UartTest, InterruptsDeliverEachFrameWithItsIdleLine)
     EXPECT_TRUE(g_current.empty());
 }
 
+// On the chip a waiting interrupt comes in between two instructions; here at
+// the software's next register access, or when it unmasks interrupts.
+TEST_F(UartTest, AWaitingFrameComesInAtTheNextRegisterAccess)
+{
+    g_frames.clear();
+    g_current.clear();
+    periph_sim_set_irq_handler(USART1_IRQn, frameHandler);
+    openLine(USART1, 115200);
+    USART_ITConfig(USART1, USART_IT_RXNE, ENABLE);
+    USART_ITConfig(USART1, USART_IT_IDLE, ENABLE);
+    NVIC_EnableIRQ(USART1_IRQn);
+    const uint8_t frame[] = {0x5A, 0x00, 0x03};
+    periph_sim_uart_inject(1, frame, sizeof frame);
+    EXPECT_TRUE(g_frames.empty());
+    (void)PERIPH_READ(GPIOA->IDR);
+    ASSERT_EQ(g_frames.size(), 1u);
+    EXPECT_EQ(g_frames[0], (std::vector<uint8_t>{0x5A, 0x00, 0x03}));
+
+    __disable_irq();
+    periph_sim_uart_inject(1, frame, sizeof frame);
+    (void)PERIPH_READ(GPIOA->IDR);
+    EXPECT_EQ(g_frames.size(), 1u) << "masked";
+    EXPECT_TRUE(periph_sim_irq_pending(USART1_IRQn));
+    __enable_irq();
+    EXPECT_EQ(g_frames.size(), 2u);
+}
+
 TEST_F(UartTest, HandlerThatNeverReadsDoesNotHangTheSimulation)
 {
     int calls = 0;

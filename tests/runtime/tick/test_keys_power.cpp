@@ -131,13 +131,13 @@ TEST_F(TickTest, ExitHandsTheChipToTheResidentProgram)
     EXPECT_EQ(SystemTimeCnt, clock);
 }
 
-TEST_F(TickTest, RunStartsAnotherImageWithoutMovingTheVectorTable)
+// Run hands over as Exit does: the other image's stack and vector table.
+TEST_F(TickTest, RunStartsAnotherImageOnItsStackWithItsVectorTable)
 {
     const uint32_t image[2] = {0x2000F000u, 0x08060201u};
     ASSERT_TRUE(periph_sim_flash_load(0x08060000u, image, sizeof image));
     TIM_Cmd(TIM4, ENABLE);
     TIM_Cmd(TIM8, ENABLE);
-    const uint32_t table = periph_sim_vector_table();
 
     ::Run(0x08060000u);
 
@@ -145,7 +145,8 @@ TEST_F(TickTest, RunStartsAnotherImageWithoutMovingTheVectorTable)
     EXPECT_EQ(periph_sim_core_jump_target(), 0x08060000u);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(RunProgram), 0x08060201u);
     EXPECT_EQ(__get_MSP(), 0x2000F000u);
-    EXPECT_EQ(periph_sim_vector_table(), table);
+    EXPECT_EQ(periph_sim_vector_table(), 0x08060000u);
+    EXPECT_EQ(periph_sim_primask(), 1u);
     EXPECT_FALSE(periph_sim_timer_running(4));
     EXPECT_FALSE(periph_sim_timer_running(8));
 }

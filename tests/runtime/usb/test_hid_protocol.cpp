@@ -482,6 +482,37 @@ TEST_F(HidProtocol, EveryReplyAndNoticeReachesTheHostInOrder)
               (std::vector<Bytes>{ack(HID_PACKET_ACK), ack(HID_PACKET_ACK, 0x33, 0x44), erased}));
 }
 
+// Notices fill the waiting reports only up to the last place, which is kept
+// for a reply: a command that comes while the host reads nothing is answered
+// at once, ahead of the notices, and a second one sent before the host reads
+// cannot overwrite it.
+TEST_F(HidProtocol, NoticesNeverTakeThePlaceOfAReply)
+{
+    std::vector<Bytes> notices;
+    for (uint8_t i = 0; i < 5; ++i)
+    {
+        Bytes notice(64, 0);
+        notice[0] = 1;
+        notice[1] = 3;
+        notice[2] = i;
+        notices.push_back(notice);
+        hid_send_report(notice.data()); // the first on the endpoint, three waiting, one dropped
+    }
+    EXPECT_FALSE(hid_notice_room());
+    const Bytes first = packet(HID_PACKET_COMMAND, {5, 0, 0}, 0x33, 0x44);
+    const Bytes second = packet(HID_PACKET_COMMAND, {5, 0, 0}, 0x55, 0x66);
+    ASSERT_TRUE(periph_sim_usb_out(1, first.data(), first.size()));
+    USB_Istr();
+    EXPECT_EQ(hid_rx_buffer_handle(), HID_REPLY_WRITTEN) << "the checker is not held up";
+    ASSERT_TRUE(periph_sim_usb_out(1, second.data(), second.size()));
+    USB_Istr();
+    mainLoop(200);
+    EXPECT_EQ(heads(exchange({})),
+              (std::vector<Bytes>{head(notices[0], 4), ack(HID_PACKET_ACK, 0x33, 0x44),
+                                  ack(HID_PACKET_ACK, 0x55, 0x66), head(notices[1], 4),
+                                  head(notices[2], 4), head(notices[3], 4)}));
+}
+
 TEST_F(HidProtocol, DataAfterEndIsRefused)
 {
     start(HID_FILE_PROGRAM);
