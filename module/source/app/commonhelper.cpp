@@ -2,6 +2,7 @@
 
 #include "imagebuttonstyle.h"
 #include "logger.h"
+#include "regularfile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,77 +19,12 @@
 #include <QStyleOption>
 #include <QWidget>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace
 {
 const QString LogFileName = QStringLiteral("app-log.txt");
 const QString DefaultLogLevel = QStringLiteral("info");
-
-// The whole of a regular file no larger than maxBytes. Anything else (a pipe,
-// a device, a folder, a file too large) is refused without waiting on it or
-// reading it; *problem then says why.
-bool readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* problem)
-{
-    QFile file;
-#ifdef Q_OS_UNIX
-    // Opening a pipe waits for a writer unless told not to; what was opened
-    // is looked at before anything is read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-    {
-        *problem = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    struct stat status = {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-    {
-        ::close(fd);
-        *problem = QStringLiteral("not a regular file");
-        return false;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-    {
-        ::close(fd);
-        *problem = file.errorString();
-        return false;
-    }
-#else
-    file.setFileName(path);
-    if (!QFileInfo(path).isFile())
-    {
-        *problem = QStringLiteral("not a regular file");
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly))
-    {
-        *problem = file.errorString();
-        return false;
-    }
-#endif
-    // Bounded even if the file grows while it is read.
-    *bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-    {
-        *problem = file.errorString();
-        return false;
-    }
-    if (bytes->size() > maxBytes)
-    {
-        *problem = QStringLiteral("larger than %1 bytes").arg(maxBytes);
-        bytes->clear();
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 CommonHelper* CommonHelper::instance()

@@ -3,6 +3,7 @@
 #include "documenttext.h"
 #include "nestingscan.h"
 #include "projecttext.h"
+#include "regularfile.h"
 #include "modulefactory.h"
 #include "modulesid.h"
 #include "modulexml.h"
@@ -21,12 +22,6 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace projectfile
 {
@@ -252,33 +247,7 @@ bool writeFile(const QString& path, const QDomDocument& doc, const QByteArray& a
 
 bool readProjectBytes(const QString& path, QByteArray* bytes)
 {
-    // Looked at before opening: opening a pipe waits for a writer.
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file;
-#ifdef Q_OS_UNIX
-    // The path may have changed since: open without waiting and look again
-    // at what was opened.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status = {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-    {
-        ::close(fd);
-        return false;
-    }
-#else
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-#endif
-    if (file.size() > MaxProjectBytes)
-        return false;
-    // Bounded even if the file grows while it is read.
-    *bytes = file.read(file.size() + 1);
-    return file.error() == QFileDevice::NoError && bytes->size() <= MaxProjectBytes;
+    return readRegularFile(path, MaxProjectBytes, bytes);
 }
 
 namespace
