@@ -180,11 +180,7 @@ int main(int argc, char* argv[])
                      STAVLO_FIRMWARE_PROJECT_DIR);
         return 1;
     }
-    BuildSettings settings = BuildSettings::defaults();
-    settings.programFolder = folder.path();
-    settings.buildAreaFolder = folder.filePath(QStringLiteral("area")); // fresh
-    settings.controllerDiskFolder = folder.filePath(QStringLiteral("disk"));
-    QDir().mkpath(settings.controllerDiskFolder);
+    const BuildSettings settings = programFolderSettings(folder.path());
     const FirmwareProject project(settings.buildAreaFolder);
 
     MainWindow window;

@@ -260,11 +260,8 @@ void TestBuildAreaEndToEnd::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(copyFirmwareProject(m_projectSource, m_folder->path()));
-    m_settings = BuildSettings::defaults();
-    m_settings.programFolder = m_folder->path();
-    m_settings.buildAreaFolder = m_folder->filePath(QStringLiteral("area"));
-    m_settings.controllerDiskFolder = m_folder->filePath(QStringLiteral("disk"));
-    QVERIFY(QDir().mkpath(m_settings.controllerDiskFolder));
+    m_settings = programFolderSettings(m_folder->path());
+    QVERIFY(QFileInfo(m_settings.controllerDiskFolder).isDir());
     QVERIFY(!m_settings.makeProgram.isEmpty());
 }
 

@@ -37,3 +37,14 @@ bool copyFirmwareProject(const QString& projectFolder, const QString& programFol
     }
     return true;
 }
+
+BuildSettings programFolderSettings(const QString& programFolder)
+{
+    const QDir folder(programFolder);
+    BuildSettings settings = BuildSettings::defaults();
+    settings.programFolder = programFolder;
+    settings.buildAreaFolder = folder.filePath(QStringLiteral("area"));
+    settings.controllerDiskFolder = folder.filePath(QStringLiteral("disk"));
+    QDir().mkpath(settings.controllerDiskFolder);
+    return settings;
+}

@@ -3,6 +3,8 @@
 // Files for tests that build and download: whole-file reads and writes, and
 // a copy of the laid-out firmware project in a fresh program folder.
 
+#include "buildsettings.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,3 +15,6 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes);
 // Copies the firmware project (without its build output) to
 // <programFolder>/gcc/example, so a build leaves the original untouched.
 bool copyFirmwareProject(const QString& projectFolder, const QString& programFolder);
+// Settings for a real build from programFolder: a fresh build area and an
+// empty stand-in controller disk, both inside it.
+BuildSettings programFolderSettings(const QString& programFolder);
