@@ -336,12 +336,16 @@ void TestDownloadImage::smallDisk_data()
     QTest::addColumn<bool>("failsWithoutOldImage");
     QTest::addColumn<int>("error");
     QTest::addColumn<bool>("oldImageDeleted");
-    QTest::newRow("room beside the old image") << 2000000 << 600000 << false << 0 << false;
-    QTest::newRow("room once the old image is gone") << 1000000 << 600000 << false << 0 << true;
+    QTest::addColumn<bool>("freeSpaceKnown");
+    QTest::newRow("room beside the old image") << 2000000 << 600000 << false << 0 << false << true;
+    QTest::newRow("room once the old image is gone")
+        << 1000000 << 600000 << false << 0 << true << true;
     QTest::newRow("no room even without the old image")
-        << 500000 << 300000 << false << ENOSPC << false;
-    QTest::newRow("no old image to make room") << 500000 << 0 << false << ENOSPC << false;
-    QTest::newRow("the copy in its place fails too") << 1000000 << 600000 << true << EIO << true;
+        << 500000 << 300000 << false << ENOSPC << false << true;
+    QTest::newRow("no old image to make room") << 500000 << 0 << false << ENOSPC << false << true;
+    QTest::newRow("the copy in its place fails too")
+        << 1000000 << 600000 << true << EIO << true << true;
+    QTest::newRow("free space unknown") << 1000000 << 600000 << false << ENOSPC << false << false;
 }
 
 // A disk too small for the new image beside the old one gets the old one
@@ -349,11 +353,13 @@ void TestDownloadImage::smallDisk_data()
 // when that copy fails too.
 void TestDownloadImage::smallDisk()
 {
+    const FreeSpaceQuery unknownFreeSpace = [](const QString&) { return qint64(-1); };
     QFETCH(int, capacity);
     QFETCH(int, oldSize);
     QFETCH(bool, failsWithoutOldImage);
     QFETCH(int, error);
     QFETCH(bool, oldImageDeleted);
+    QFETCH(bool, freeSpaceKnown);
     QTemporaryDir disk;
     const QString old = disk.filePath(QStringLiteral("RunA.bin"));
     const QByteArray oldImage = QByteArray(oldSize, 'o');
@@ -365,7 +371,8 @@ void TestDownloadImage::smallDisk()
     MessageLog log;
     const ImageCopyResult result =
         copyImageToDisk(image, disk.path(), QStringLiteral("RunA"),
-                        small.writer(failsWithoutOldImage ? "RunA.bin" : ""), small.freeSpace());
+                        small.writer(failsWithoutOldImage ? "RunA.bin" : ""),
+                        freeSpaceKnown ? small.freeSpace() : unknownFreeSpace);
 
     QCOMPARE(result.error, error);
     QCOMPARE(result.failure, copyFailureFor(error));

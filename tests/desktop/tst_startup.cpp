@@ -146,6 +146,23 @@ private slots:
                 .contains(output));
     }
 
+    // A display left in the environment whose server is gone cannot start
+    // the window either.
+    void unknownOptionWithTheDisplayGone()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4711"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(STAVLO_BINARY), {QStringLiteral("--bogus")});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(program.readAllStandardError()).contains("bogus"));
+    }
+
     void systemLanguage_data()
     {
         QTest::addColumn<QString>("locale");

@@ -16,7 +16,15 @@
 #include <QThread>
 #include <QTime>
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 namespace
 {
@@ -27,16 +35,60 @@ void print(FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// Whether a server listens on the socket, named in the file system or, as
+// some servers have it only, in the abstract namespace.
+bool socketAnswers(const QByteArray& path)
+{
+    for (const bool abstract : {false, true})
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const size_t offset = abstract ? 1 : 0;
+        if (size_t(path.size()) + offset >= sizeof(address.sun_path))
+            return false;
+        std::memcpy(address.sun_path + offset, path.constData(), size_t(path.size()));
+        const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + offset +
+                                           size_t(path.size()) + (abstract ? 0 : 1));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        const bool answers =
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+        ::close(fd);
+        if (answers)
+            return true;
+    }
+    return false;
+}
+
+// A display of this machine (":0", "unix:1.0") is reachable when its
+// server's socket answers; one on another host is taken as reachable.
+bool xDisplayReachable(const QByteArray& display)
+{
+    QByteArray rest = display;
+    if (rest.startsWith("unix:"))
+        rest = rest.mid(4);
+    if (!rest.startsWith(':'))
+        return true;
+    bool isNumber = false;
+    const int number = rest.mid(1).split('.').constFirst().toInt(&isNumber);
+    return !isNumber || socketAnswers("/tmp/.X11-unix/X" + QByteArray::number(number));
+}
+#endif
+
 // Whether the window application could start at all: a display to reach, or
 // a platform named on the command line or in the environment.
 bool windowSystemAvailable(const QStringList& arguments)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     {
         if (!qEnvironmentVariableIsEmpty(name))
             return true;
     }
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") && xDisplayReachable(qgetenv("DISPLAY")))
+        return true;
     return arguments.contains(QStringLiteral("-platform")) ||
            arguments.contains(QStringLiteral("--platform"));
 #else

@@ -123,7 +123,8 @@ bool isLackOfRoom(int error)
 }
 
 // Whether the image did not fit beside the old one but will once the old one
-// is gone. An unknown free space trusts the disk's own "no room".
+// is gone. With the free space unknown the old image is kept: the disk's "no
+// room" may not be about the new image at all.
 bool deletingOldImageMakesRoom(const QByteArray& destination, qint64 imageSize,
                                const QString& diskRoot, const FreeSpaceQuery& freeSpace)
 {
@@ -132,7 +133,7 @@ bool deletingOldImageMakesRoom(const QByteArray& destination, qint64 imageSize,
         return false;
     const qint64 free = freeSpace ? freeSpace(diskRoot) : bytesFreeOn(diskRoot);
     if (free < 0)
-        return true;
+        return false;
     const qint64 block = old.st_blksize > 0 ? qint64(old.st_blksize) : 1;
     const qint64 needed = (imageSize + block - 1) / block * block;
     const qint64 freed = qint64(old.st_blocks) * 512;

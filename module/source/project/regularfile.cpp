@@ -20,6 +20,11 @@ bool refuse(QString* problem, const QString& why)
         *problem = why;
     return false;
 }
+
+QString tooLarge(qint64 maxBytes)
+{
+    return QStringLiteral("larger than %1 bytes").arg(maxBytes);
+}
 } // namespace
 
 bool readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* problem)
@@ -37,6 +42,11 @@ bool readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QS
         ::close(fd);
         return refuse(problem, QStringLiteral("not a regular file"));
     }
+    if (status.st_size > maxBytes)
+    {
+        ::close(fd);
+        return refuse(problem, tooLarge(maxBytes));
+    }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
     {
         ::close(fd);
@@ -48,16 +58,18 @@ bool readRegularFile(const QString& path, qint64 maxBytes, QByteArray* bytes, QS
         return refuse(problem, QStringLiteral("not a regular file"));
     if (!file.open(QIODevice::ReadOnly))
         return refuse(problem, file.errorString());
+    if (file.size() > maxBytes)
+        return refuse(problem, tooLarge(maxBytes));
 #endif
-    // Reading asks for room for what it may read: no more than the file holds
-    // now, plus one byte that tells a file that grew past the limit.
+    // Reading asks for room for what it may read: no more than the file held
+    // when looked at, plus one byte that tells a file that grew past the limit.
     *bytes = file.read(qMin(file.size(), maxBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return refuse(problem, file.errorString());
     if (bytes->size() > maxBytes)
     {
         bytes->clear();
-        return refuse(problem, QStringLiteral("larger than %1 bytes").arg(maxBytes));
+        return refuse(problem, tooLarge(maxBytes));
     }
     return true;
 }
