@@ -2,13 +2,17 @@
 #include "localhttpsserver.h"
 #include "testfiles.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -49,6 +53,44 @@ CannedResponse framed(CannedResponse response, int framing)
     response.chunked = framing == Chunked;
     return response;
 }
+
+// Bytes that differ along the body, so a piece lost or out of place shows.
+QByteArray patterned(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i % 251);
+    return bytes;
+}
+
+// Files this process writes stop growing at a size, as on a full disk:
+// writes beyond it fall short or fail instead of raising SIGXFSZ.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes) : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        if (getrlimit(RLIMIT_FSIZE, &m_old) != 0)
+            return;
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (m_set)
+            setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool isSet() const { return m_set; }
+
+private:
+    void (*m_oldHandler)(int);
+    rlimit m_old{};
+    bool m_set = false;
+};
 } // namespace
 
 class TestHttpDownload : public QObject
@@ -342,23 +384,95 @@ private slots:
             QVERIFY(!QFileInfo::exists(path));
     }
 
-    // A large body goes to its file as it comes and the network layer holds
-    // only a bounded part of it, so memory does not grow with the body.
+    // A large body goes to its file as it comes: every piece the server lets
+    // out is in the file while the download still runs, and the whole body is
+    // there at the end.
     void bodiesGoToTheFileAsTheyCome()
     {
-        const QByteArray body(400000, 'i');
-        CannedResponse response{200, body, {}, CannedResponse::HoldHalfway};
+        constexpr int Piece = 512 * 1024;
+        const QByteArray body = patterned(16 * Piece);
+        CannedResponse response{200, body, {}, CannedResponse::Paced};
         response.chunked = true;
         m_server->answer("/installer", response);
+        QSignalSpy started(m_server.get(), &LocalHttpsServer::pacedResponseStarted);
+        EndRecorder ends(*m_download);
         const QString path = m_dir.filePath("installer.run");
         QVERIFY(m_download->download(m_server->url("/installer").toString(), path));
         auto* reply = m_download->findChild<QNetworkReply*>();
         QVERIFY(reply);
-        QVERIFY(reply->readBufferSize() > 0);
-        QVERIFY(reply->readBufferSize() <= 4 * 1024 * 1024);
-        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(path).size(), qint64(body.size() / 2), 10000);
-        QVERIFY(m_download->isRunning());
+        QSignalSpy arrived(reply, &QNetworkReply::readyRead);
+        QVERIFY(started.wait(10000));
+        for (qint64 sent = Piece; sent < body.size(); sent += Piece)
+        {
+            QVERIFY(m_server->release(Piece));
+            while (QFileInfo(path).size() < sent)
+                QVERIFY2(arrived.wait(10000),
+                         qPrintable(QStringLiteral("%1 of %2 bytes in the file")
+                                        .arg(QFileInfo(path).size())
+                                        .arg(sent)));
+            QCOMPARE(QFileInfo(path).size(), sent);
+            QVERIFY(m_download->isRunning());
+        }
+        QVERIFY(m_server->release(Piece));
+        QVERIFY(ends.waitFor(1));
+        QCOMPARE(ends.errors, QList<int>{0});
+        QCOMPARE(readFileBytes(path), body);
+    }
+
+    // When the body stops being taken (the window busy elsewhere) part-way,
+    // the reply keeps only a bounded part of the rest and the remainder waits
+    // in the connection, until the stall time ends the download: memory does
+    // not grow with the body.
+    void aBodyNotTakenIsHeldBackNotGathered()
+    {
+        constexpr qint64 HeldAtMost = 2 * 1024 * 1024;
+        const QByteArray body = patterned(4 * HeldAtMost);
+        m_server->answer("/installer", framed({200, body, {}, CannedResponse::Complete}, Chunked));
+        m_download->setStallTimeout(1000);
+        const QString path = m_dir.filePath("installer.run");
+        QVERIFY(m_download->download(m_server->url("/installer").toString(), path));
+        auto* reply = m_download->findChild<QNetworkReply*>();
+        QVERIFY(reply);
+        QSignalSpy arrived(reply, &QNetworkReply::readyRead);
+        QVERIFY(arrived.wait(10000));
+        qint64 mostHeld = 0;
+        {
+            const QSignalBlocker busy(reply); // the download reads nothing now
+            const QDeadlineTimer guard(30000);
+            while (!reply->isFinished() && mostHeld <= HeldAtMost && !guard.hasExpired())
+            {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                mostHeld = qMax(mostHeld, reply->bytesAvailable());
+            }
+        }
+        QVERIFY2(mostHeld <= HeldAtMost,
+                 qPrintable(QStringLiteral("the reply held %1 bytes").arg(mostHeld)));
+        QVERIFY(mostHeld > 0);
+        QVERIFY(reply->isFinished());
+        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+        QVERIFY(QFileInfo(path).size() + mostHeld < body.size());
         m_download->cancel();
+    }
+
+    // A file that stops taking bytes (a full disk) ends the download at the
+    // first short write, before the rest of the body comes, and nothing of
+    // it is kept.
+    void aFileThatStopsTakingBytesEndsTheDownload()
+    {
+        CannedResponse response{200, patterned(1024 * 1024), {}, CannedResponse::Paced};
+        response.chunked = true;
+        m_server->answer("/installer", response);
+        QSignalSpy started(m_server.get(), &LocalHttpsServer::pacedResponseStarted);
+        EndRecorder ends(*m_download);
+        const QString path = m_dir.filePath("installer.run");
+        const FileSizeLimit full(100 * 1024);
+        QVERIFY(full.isSet());
+        QVERIFY(m_download->download(m_server->url("/installer").toString(), path));
+        QVERIFY(started.wait(10000));
+        QVERIFY(m_server->release(256 * 1024));
+        QVERIFY(ends.waitFor(1));
+        QCOMPARE(ends.errors, QList<int>{HttpDownload::LocalFileError});
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     // Whatever waits at the local path is replaced, never written through.

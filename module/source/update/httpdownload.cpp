@@ -120,7 +120,10 @@ void HttpDownload::onReadyRead()
         giveUp(TooLargeError);
         return;
     }
-    m_file->write(data);
+    // A short write (a full disk) ends the download now, not after the rest
+    // of the body has come for nothing.
+    if (m_file->write(data) != data.size())
+        giveUp(LocalFileError);
 }
 
 void HttpDownload::onError(QNetworkReply::NetworkError p_error)
@@ -168,14 +171,17 @@ void HttpDownload::end(int error)
         m_reply = nullptr;
     }
     m_error = error;
-    if (m_file && m_file->isOpen())
+    const bool fileWasOpen = m_file && m_file->isOpen();
+    if (fileWasOpen)
     {
         if (!m_file->flush() && m_error == 0)
             m_error = LocalFileError;
         m_file->close();
     }
-    // Nothing of an oversized body, or of one that may be cut, is kept.
-    if (m_error == TooLargeError || m_error == BodyEndUnknownError)
+    // Nothing of an oversized body, of one that may be cut, or of one the
+    // file did not take whole is kept. A file never opened is not ours.
+    if (m_error == TooLargeError || m_error == BodyEndUnknownError ||
+        (m_error == LocalFileError && fileWasOpen))
         QFile::remove(m_fileName);
     emit finished();
 }

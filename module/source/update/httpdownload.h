@@ -21,7 +21,8 @@ class HttpDownload : public QObject
 
 public:
     // Error codes besides the network's own: the local file could not be
-    // opened; the address (or where it led) was not https; the body was
+    // opened or did not take every byte (its partial file is removed); the
+    // address (or where it led) was not https; the body was
     // longer than the limit; no bytes moved for the stall time; the reply
     // did not say where its body ends (no length, not chunked), so a body
     // cut short by a closed connection could not be told from a whole one.

@@ -166,6 +166,16 @@ void LocalHttpsServer::serve(QSslSocket* socket)
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
     head += "\r\n";
+    if (response.ending == CannedResponse::Paced)
+    {
+        socket->write(head);
+        socket->flush();
+        m_pacedSocket = socket;
+        m_paced = response;
+        m_pacedSent = 0;
+        emit pacedResponseStarted();
+        return;
+    }
     const bool complete = response.ending == CannedResponse::Complete;
     const QByteArray sent =
         complete
@@ -180,6 +190,24 @@ void LocalHttpsServer::serve(QSslSocket* socket)
     socket->flush();
     if (response.ending == CannedResponse::DropHalfway)
         socket->disconnectFromHost();
+}
+
+bool LocalHttpsServer::release(qint64 bytes)
+{
+    if (!m_pacedSocket)
+        return false;
+    const QByteArray part = m_paced.body.mid(int(m_pacedSent), int(bytes));
+    m_pacedSent += part.size();
+    const bool whole = m_pacedSent == m_paced.body.size();
+    m_pacedSocket->write(m_paced.chunked ? inChunks(part, whole) : part);
+    if (whole)
+    {
+        m_pacedSocket->disconnectFromHost();
+        m_pacedSocket = nullptr;
+    }
+    else
+        m_pacedSocket->flush();
+    return true;
 }
 
 TestPublisher::TestPublisher() : m_key(nullptr)

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -50,6 +51,7 @@ struct CannedResponse
         DropHalfway, // part of the body (cutPercent), then the connection closes
         HoldHalfway, // part of the body (cutPercent), then nothing more
         Silent,      // reads the request and never answers
+        Paced,       // the head, then the body as the test releases it (release())
     };
     int status = 200;
     QByteArray body;
@@ -81,6 +83,14 @@ public:
     // Every request target seen, in order.
     QStringList requests() const { return m_requests; }
 
+    // Sends the next bytes (at most the rest) of the paced response being
+    // served and ends it once the whole body is out; false while none is.
+    bool release(qint64 bytes);
+
+signals:
+    // A paced response has sent its head and waits for release().
+    void pacedResponseStarted();
+
 protected:
     void incomingConnection(qintptr socketDescriptor) override;
 
@@ -92,6 +102,9 @@ private:
     QHash<QString, CannedResponse> m_responses;
     QStringList m_requests;
     QList<QSslSocket*> m_sockets; // children
+    QPointer<QSslSocket> m_pacedSocket;
+    CannedResponse m_paced;
+    qint64 m_pacedSent = 0;
     bool m_plain = false;
 };
 
