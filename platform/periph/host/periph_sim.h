@@ -24,8 +24,13 @@ void periph_sim_reset(void);
 /* One millisecond of time: received bytes delivered to enabled serial
  * interrupts, timers advanced (their update interrupts run), the SysTick
  * handler run when SysTick is on, the watchdog counted. Installed as the
- * kernel's tick interrupt by SysTick_Config; there the next millisecond waits
- * while an interrupt the last one raised still waits for the core to unmask. */
+ * kernel's tick interrupt by SysTick_Config. There, while the core masks an
+ * interrupt the last millisecond raised, the next one waits until the
+ * software takes a step (a register access): the host's ticks come in
+ * batches, and a batch that lands in a short masked section must not run
+ * the hardware ahead of the ticks it merges. So a long masked stretch sees
+ * at most one millisecond per batch, and none while it touches no register;
+ * its ticks merge into one, taken as the mask is lifted, as on the chip. */
 void periph_sim_tick(void);
 void periph_sim_advance_ms(uint32_t ms);
 
@@ -353,7 +358,11 @@ int periph_sim_irq_pending(int irq);
  * software runs in thread mode: before and after each register access, and at
  * the entry and exit of every function of code built with
  * -finstrument-functions. Bytes injected into a serial line from the hook
- * arrive at that point. NULL removes it; cleared by the reset. */
+ * arrive at that point; inside the kernel's critical section a line its
+ * ceiling masks waits for the section to end. A handler taken on a task's
+ * thread is an interrupt to the kernel: no tick or task switch comes inside
+ * it, and a switch it asks for is made as the task goes on. NULL removes the
+ * hook; cleared by the reset. */
 typedef void (*PeriphSimPointHook)(void* context);
 void periph_sim_set_point_hook(PeriphSimPointHook hook, void* context);
 /* Priority 0..15 as the interrupt controller holds it; -1 for SysTick. */

@@ -29,6 +29,10 @@ WEAK_HANDLER(TIM7_IRQHandler);
 WEAK_HANDLER(DMA2_Channel4_5_IRQHandler);
 WEAK_HANDLER(USB_LP_CAN1_RX0_IRQHandler);
 extern void host_kernel_set_tick_isr(void (*isr)(void)) __attribute__((weak));
+extern void host_kernel_enter_interrupt(void) __attribute__((weak));
+extern void host_kernel_leave_interrupt(void) __attribute__((weak));
+extern void host_kernel_switch_if_pended(void) __attribute__((weak));
+extern uint32_t host_kernel_basepri(void) __attribute__((weak));
 
 typedef void (*Handler)(void);
 
@@ -104,6 +108,9 @@ typedef struct
     PeriphSimPointHook point_hook;
     void* point_context;
     bool in_point;
+    unsigned in_hardware; /* the simulation's own millisecond: not a step of the software */
+    bool stepped;         /* the software took a step since the last millisecond */
+    bool switch_check;    /* a handler ran in thread mode: a switch it asked for is due */
 } Core;
 
 static Core s_core;
@@ -182,6 +189,40 @@ static bool waiting_for_core(void)
     return false;
 }
 
+/* Handlers taken in thread mode run on the task's own thread (as it unmasks or
+ * steps): the kernel sees an interrupt from before the first to after the last,
+ * so no tick and no task switch comes in between. */
+void sim_core_enter_interrupt(void)
+{
+    if (host_kernel_enter_interrupt != NULL)
+    {
+        host_kernel_enter_interrupt();
+    }
+}
+
+void sim_core_leave_interrupt(void)
+{
+    if (host_kernel_leave_interrupt != NULL)
+    {
+        host_kernel_leave_interrupt();
+    }
+}
+
+/* Back in the software's own code: a task switch a handler asked for is made
+ * here, as the chip makes it on the return to thread mode. */
+static void switch_if_pended(void)
+{
+    if (s_core.switch_check && !sim_irq_masked() && s_core.active_exception == 0 &&
+        !s_core.taking && !s_core.in_point)
+    {
+        s_core.switch_check = false;
+        if (host_kernel_switch_if_pended != NULL)
+        {
+            host_kernel_switch_if_pended();
+        }
+    }
+}
+
 static void run_handler(int irq)
 {
     Handler* slot = override_slot(irq);
@@ -189,10 +230,19 @@ static void run_handler(int irq)
     if (handler != NULL)
     {
         const uint32_t interrupted = s_core.active_exception;
+        if (interrupted == 0)
+        {
+            sim_core_enter_interrupt();
+        }
         s_core.active_exception =
             (uint32_t)(irq + 16); /* exception numbers start above the core's 16 */
         handler();
         s_core.active_exception = interrupted;
+        if (interrupted == 0)
+        {
+            s_core.switch_check = true;
+            sim_core_leave_interrupt();
+        }
     }
     else if (irq >= 0)
     {
@@ -255,6 +305,14 @@ static unsigned priority_byte(int irq)
     return irq == SysTick_IRQn ? SCB->SHP[11] : NVIC->IP[irq];
 }
 
+/* Inside the kernel's critical section the chip's BASEPRI holds back every
+ * interrupt of the kernel's ceiling priority or lower (a value as high or higher). */
+bool sim_irq_held_by_basepri(int irq)
+{
+    const uint32_t basepri = host_kernel_basepri != NULL ? host_kernel_basepri() : 0u;
+    return basepri != 0 && priority_byte(irq) >= basepri;
+}
+
 /* The most urgent pending interrupt: the lowest priority value, then the
  * lowest number. */
 static int next_pending(void)
@@ -280,6 +338,7 @@ static void take_pending(void)
     {
         return;
     }
+    sim_core_enter_interrupt();
     s_core.taking = true;
     while (!sim_core_stopped() && !sim_irq_masked())
     {
@@ -292,18 +351,21 @@ static void take_pending(void)
         take(irq);
     }
     s_core.taking = false;
+    sim_core_leave_interrupt();
 }
 
 /* A line newly enabled: a serial or USB source may have been waiting all
  * along, and anything raised while the core masked it is taken now. */
 static void take_on_enable(int irq)
 {
+    sim_core_enter_interrupt();
     if (level_source(irq))
     {
         s_core.pending &= ~pending_bit(irq);
         take(irq); /* masked, it pends again */
     }
     take_pending();
+    sim_core_leave_interrupt();
 }
 
 uint32_t periph_host_get_ipsr(void)
@@ -313,14 +375,17 @@ uint32_t periph_host_get_ipsr(void)
 
 /* The kernel's tick. The host runs its ticks in batches whenever the task
  * happens to be interrupted; on the chip a masked section is over within
- * microseconds. So the next millisecond waits until the core has taken what
- * the last one raised, and no tick is lost to a batch. */
+ * microseconds. So while the core masks what the last millisecond raised, the
+ * next one waits for the software to take a step: a batch that lands in a
+ * masked section loses no tick, and a masked loop that polls the hardware
+ * still sees its time go on (one millisecond per batch), as on the chip. */
 static void kernel_tick(void)
 {
-    if (!sim_core_stopped() && waiting_for_core())
+    if (!sim_core_stopped() && sim_irq_masked() && !s_core.stepped && waiting_for_core())
     {
         return;
     }
+    s_core.stepped = false;
     periph_sim_tick();
 }
 
@@ -446,6 +511,7 @@ void periph_host_set_primask(uint32_t value)
 {
     s_core.primask = value & 1u;
     take_pending();
+    switch_if_pended();
 }
 uint32_t periph_host_get_primask(void)
 {
@@ -455,6 +521,7 @@ void periph_host_set_faultmask(uint32_t value)
 {
     s_core.faultmask = value & 1u;
     take_pending();
+    switch_if_pended();
 }
 void periph_host_set_msp(uint32_t value)
 {
@@ -469,17 +536,41 @@ uint32_t periph_host_get_msp(void)
  * source waits is taken here, as the chip takes it between two instructions. */
 void sim_core_point(void)
 {
-    if (s_core.active_exception != 0 || s_core.state != PERIPH_SIM_CORE_RUNNING || s_core.in_point)
+    if (s_core.active_exception != 0 || s_core.state != PERIPH_SIM_CORE_RUNNING ||
+        s_core.in_point || s_core.in_hardware != 0)
     {
         return;
     }
-    s_core.in_point = true;
-    if (s_core.point_hook != NULL)
+    s_core.stepped = true;
+    if (s_core.point_hook != NULL || sim_uart_maybe_waiting())
     {
-        s_core.point_hook(s_core.point_context);
+        /* Held as an interrupt throughout: no tick signal of the host comes in
+         * between and leaves another task to run while this point is open. */
+        sim_core_enter_interrupt();
+        s_core.in_point = true;
+        if (s_core.point_hook != NULL)
+        {
+            s_core.point_hook(s_core.point_context);
+        }
+        sim_uart_take_waiting(); /* masked, it pends */
+        s_core.in_point = false;
+        sim_core_leave_interrupt();
     }
-    sim_uart_take_waiting(); /* masked, it pends */
-    s_core.in_point = false;
+    switch_if_pended();
+}
+
+/* The simulated hardware's own work reads registers through the library too
+ * (the clock tree): those reads are no steps of the software. */
+void sim_core_begin_hardware(void)
+{
+    ++s_core.in_hardware;
+}
+void sim_core_end_hardware(void)
+{
+    if (s_core.in_hardware > 0)
+    {
+        --s_core.in_hardware;
+    }
 }
 
 /* Code built with -finstrument-functions has a point at every function entry

@@ -46,9 +46,20 @@ bool sim_irq_enabled(int irq);
 bool sim_irq_masked(void);
 void sim_irq_raise(int irq);
 void sim_irq_pend(int irq);
+/* Inside the kernel's critical section (BASEPRI on the chip): a point leaves
+ * this interrupt waiting. */
+bool sim_irq_held_by_basepri(int irq);
 /* A point between two steps of the software (a register access): waiting
  * sources are taken when the core is in thread mode and unmasked. */
 void sim_core_point(void);
+/* Around the simulated hardware's own work (its millisecond): the register
+ * reads it makes through the library are no points. */
+void sim_core_begin_hardware(void);
+void sim_core_end_hardware(void);
+/* Around handlers run on the task's own thread: the kernel takes it as an
+ * interrupt, with no tick and no task switch inside (pairs nest). */
+void sim_core_enter_interrupt(void);
+void sim_core_leave_interrupt(void);
 /* The core stopped for good (reset, parked, jumped away): no handler runs. */
 bool sim_core_stopped(void);
 /* The kernel's tick alone, for the milliseconds after the core stopped. */
@@ -75,8 +86,11 @@ uint32_t sim_uart_read(int uart, const volatile uint32_t* reg);
 void sim_uart_reset_block(int uart);
 void sim_uart_reset(void);
 void sim_uart_service(void);
-/* Serves the lines only when one of them would enter its interrupt now. */
+/* Serves the lines that would enter their interrupt now, except those a
+ * critical section holds back. */
 void sim_uart_take_waiting(void);
+/* Something changed on a line since the last look found nothing to take. */
+bool sim_uart_maybe_waiting(void);
 
 void sim_spi_write(int spi, volatile uint32_t* reg, uint32_t value);
 uint32_t sim_spi_read(int spi, const volatile uint32_t* reg);

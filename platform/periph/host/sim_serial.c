@@ -180,34 +180,40 @@ static bool interrupt_wanted(const USART_TypeDef* u)
            ((cr1 & USART_CR1_TCIE) && (sr & USART_SR_TC));
 }
 
+/* Runs the line's interrupt for as long as its flags ask for it. */
+static void serve_line(int line)
+{
+    Line* l = &s_lines[line - 1];
+    USART_TypeDef* u = kUarts[line - 1];
+    for (int round = 0; round < kServiceLimit; ++round)
+    {
+        pump(line);
+        if (!(u->CR1 & USART_CR1_UE) || !interrupt_wanted(u) ||
+            !sim_irq_enabled(kUartIrq[line - 1]))
+        {
+            break;
+        }
+        if (sim_irq_masked())
+        {
+            sim_irq_pend(kUartIrq[line - 1]);
+            break;
+        }
+        uint32_t sr = u->SR;
+        size_t waiting = l->rx_count;
+        unsigned long sent = l->tx_total;
+        sim_irq_raise(kUartIrq[line - 1]);
+        if (u->SR == sr && l->rx_count == waiting && l->tx_total == sent)
+        {
+            break; /* the handler left the flags as they were: it would run forever */
+        }
+    }
+}
+
 void sim_uart_service(void)
 {
     for (int line = 1; line <= kSimUarts; ++line)
     {
-        Line* l = &s_lines[line - 1];
-        USART_TypeDef* u = kUarts[line - 1];
-        for (int round = 0; round < kServiceLimit; ++round)
-        {
-            pump(line);
-            if (!(u->CR1 & USART_CR1_UE) || !interrupt_wanted(u) ||
-                !sim_irq_enabled(kUartIrq[line - 1]))
-            {
-                break;
-            }
-            if (sim_irq_masked())
-            {
-                sim_irq_pend(kUartIrq[line - 1]);
-                break;
-            }
-            uint32_t sr = u->SR;
-            size_t waiting = l->rx_count;
-            unsigned long sent = l->tx_total;
-            sim_irq_raise(kUartIrq[line - 1]);
-            if (u->SR == sr && l->rx_count == waiting && l->tx_total == sent)
-            {
-                break; /* the handler left the flags as they were: it would run forever */
-            }
-        }
+        serve_line(line);
     }
 }
 
@@ -231,15 +237,31 @@ void sim_uart_take_waiting(void)
     {
         return;
     }
+    bool served = false;
+    bool held_back = false;
     for (int line = 1; line <= kSimUarts; ++line)
     {
-        if (would_enter(line))
+        if (!would_enter(line))
         {
-            sim_uart_service();
-            return;
+            continue;
         }
+        if (sim_irq_held_by_basepri(kUartIrq[line - 1]))
+        {
+            held_back = true; /* looked at again at the next step */
+            continue;
+        }
+        served = true;
+        serve_line(line);
     }
-    s_maybe_waiting = false;
+    if (!served && !held_back)
+    {
+        s_maybe_waiting = false;
+    }
+}
+
+bool sim_uart_maybe_waiting(void)
+{
+    return s_maybe_waiting;
 }
 
 void periph_sim_uart_deliver(void)

@@ -279,6 +279,7 @@ PeriphSimWatchdog periph_sim_watchdog(void)
 
 void periph_sim_tick(void)
 {
+    sim_core_begin_hardware();
     s_now_ms++;
     sim_uart_service();
     sim_servo_advance_ms();
@@ -295,6 +296,7 @@ void periph_sim_tick(void)
         sim_irq_raise(SysTick_IRQn);
     }
     sim_iwdg_advance_ms();
+    sim_core_end_hardware();
 }
 
 void periph_sim_advance_ms(uint32_t ms)

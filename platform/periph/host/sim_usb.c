@@ -95,6 +95,7 @@ void sim_usb_service(void)
         return;
     }
     s_serving = true;
+    sim_core_enter_interrupt();
     for (int round = 0; round < kServiceLimit && pending_events() != 0; ++round)
     {
         if (sim_core_stopped() || !sim_irq_enabled(USB_LP_CAN1_RX0_IRQn))
@@ -116,6 +117,7 @@ void sim_usb_service(void)
         sim_log("irq %d never cleared", (int)USB_LP_CAN1_RX0_IRQn);
         periph_host_park(0u);
     }
+    sim_core_leave_interrupt();
     s_serving = false;
 }
 

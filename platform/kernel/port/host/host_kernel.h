@@ -2,7 +2,8 @@
 #define HOST_KERNEL_H
 
 /* Test hooks of the host port. Tests and simulated peripherals only; the runtime never
- * includes this header. Call these from the test's own thread, never from a task. */
+ * includes this header. Call these from the test's own thread, never from a task, except
+ * where a hook says otherwise. */
 
 #include "FreeRTOS.h"
 #include "task.h"
@@ -27,6 +28,22 @@ void host_kernel_reset(void);
 
 /* Replaces what runs at each tick; NULL restores the default, xPortSysTickHandler. */
 void host_kernel_set_tick_isr(HostTickIsr isr);
+
+/* Called on the running task's thread each time the port hands the processor from one task
+ * to another, just before it does; NULL removes it (and so does the reset). */
+typedef void (*HostSwitchObserver)(void);
+void host_kernel_set_switch_observer(HostSwitchObserver observer);
+
+/* For the simulated chip, on the running task's thread. Between enter and leave the
+ * simulation runs interrupt handlers in the task: the port neither ticks nor switches
+ * then (nested pairs count). Back in the task's code, switch_if_pended makes the switch a
+ * handler asked for, unless the task is in a critical section. */
+void host_kernel_enter_interrupt(void);
+void host_kernel_leave_interrupt(void);
+void host_kernel_switch_if_pended(void);
+/* What BASEPRI would hold on the chip: the kernel's ceiling inside a critical section,
+ * 0 (nothing masked) outside one. */
+uint32_t host_kernel_basepri(void);
 
 /* Starts the clock at another value (e.g. just before it wraps); before the scheduler starts. */
 void host_kernel_set_tick_count(TickType_t ticks);

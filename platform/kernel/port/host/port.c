@@ -48,12 +48,13 @@ static __thread HostThread* self; /* NULL on the test's thread */
 /* Read by the tick signal's handler on the running task's thread. */
 static volatile UBaseType_t criticalNesting;
 static volatile int yieldPending;
-static volatile int inIsr;
+static volatile int inIsr; /* depth: the tick's handlers, or one the simulation runs in a task */
 static volatile int interruptsMasked;
 static int schedulerLaunched;
 static int limitActive;
 static TickType_t limitTick;
 static HostTickIsr tickIsr = xPortSysTickHandler;
+static HostSwitchObserver switchObserver;
 
 static void install_tick_signal(void);
 
@@ -247,6 +248,10 @@ static void switch_now(int preempted)
     HostThread* next = thread_of(xTaskGetCurrentTaskHandle());
     if (next != self)
     {
+        if (switchObserver != NULL)
+        {
+            switchObserver();
+        }
         pthread_mutex_lock(&batonLock);
         self->spinning = preempted;
         hand_to(next);
@@ -340,9 +345,43 @@ void vPortClearInterruptMaskFromISR(UBaseType_t uxMask)
 
 static void run_tick_isr(void)
 {
-    inIsr = 1;
+    inIsr++;
     tickIsr();
-    inIsr = 0;
+    inIsr--;
+}
+
+/* The simulated chip takes an interrupt on the task's own thread (as the task unmasks or
+ * touches a register): from first to last it is an interrupt here too, so no tick and no
+ * switch comes in the middle of it. */
+void host_kernel_enter_interrupt(void)
+{
+    inIsr++;
+}
+
+void host_kernel_leave_interrupt(void)
+{
+    configASSERT(inIsr > 0);
+    if (inIsr > 0)
+    {
+        inIsr--;
+    }
+}
+
+/* Back in the task's code after such interrupts: a switch one of them asked for is made now,
+ * as on the return to thread mode. The task keeps spinning or not as it was. */
+void host_kernel_switch_if_pended(void)
+{
+    if (self == NULL || self->isIdle || !schedulerLaunched || !yieldPending || inIsr ||
+        criticalNesting > 0 || interruptsMasked || self->noTick)
+    {
+        return;
+    }
+    switch_now(self->spinning);
+}
+
+uint32_t host_kernel_basepri(void)
+{
+    return (criticalNesting > 0 || interruptsMasked) ? configMAX_SYSCALL_INTERRUPT_PRIORITY : 0u;
 }
 
 void xPortSysTickHandler(void)
@@ -612,6 +651,7 @@ void host_kernel_reset(void)
     limitActive = 0;
     limitTick = 0;
     tickIsr = xPortSysTickHandler;
+    switchObserver = NULL;
     vTaskResetState();
     vTimerResetState();
     vPortHeapResetState();
@@ -620,6 +660,11 @@ void host_kernel_reset(void)
 void host_kernel_set_tick_isr(HostTickIsr isr)
 {
     tickIsr = isr != NULL ? isr : xPortSysTickHandler;
+}
+
+void host_kernel_set_switch_observer(HostSwitchObserver observer)
+{
+    switchObserver = observer;
 }
 
 void host_kernel_set_tick_count(TickType_t ticks)
