@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -179,15 +180,13 @@ BuildArea::Problem BuildArea::prepare()
     QByteArray manifest;
     if (!copyTemplate(source, target, manifest))
         return Problem::AreaUnwritable;
-    const QString manifestPath = target + QLatin1Char('/') + ManifestName;
-    QSaveFile manifestFile(manifestPath);
-    if (!manifestFile.open(QIODevice::WriteOnly) ||
-        manifestFile.write(manifest) != manifest.size() || !manifestFile.commit())
-        return fail(Problem::AreaUnwritable, manifestPath, manifestFile.errorString());
-    QSaveFile stampFile(stampPath);
-    if (!stampFile.open(QIODevice::WriteOnly) || stampFile.write(stamp) != stamp.size() ||
-        !stampFile.commit())
-        return fail(Problem::AreaUnwritable, stampPath, stampFile.errorString());
+    for (const auto& [path, bytes] : {std::pair(target + QLatin1Char('/') + ManifestName, manifest),
+                                      std::pair(stampPath, stamp)})
+    {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            return fail(Problem::AreaUnwritable, path, file.errorString());
+    }
     return Problem::None;
 }
 
