@@ -2,7 +2,6 @@
 #include "localhttpsserver.h"
 #include "testfiles.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -61,6 +60,16 @@ QByteArray patterned(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = char(i % 251);
     return bytes;
+}
+
+// Runs events, but no timer, until reached() holds, which is asked after
+// every event: a stall time-out cannot run out meanwhile, however slow the
+// machine. reached() should also hold once the download has ended.
+template <typename Reached> void runEventsWithoutTimersUntil(Reached reached)
+{
+    while (!reached())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents |
+                                        QEventLoop::X11ExcludeTimers);
 }
 
 // Files this process writes stop growing at a size, as on a full disk:
@@ -284,18 +293,29 @@ private slots:
         QFETCH(QString, target);
         QFETCH(bool, partial);
         m_server->answer("/silent", {200, "never sent", {}, CannedResponse::Silent});
-        m_server->answer("/held", {200, QByteArray(200000, 'h'), {}, CannedResponse::HoldHalfway});
+        constexpr int HeldBody = 200000; // half of it is sent
+        m_server->answer("/held",
+                         {200, QByteArray(HeldBody, 'h'), {}, CannedResponse::HoldHalfway});
         QTcpServer mute; // the kernel accepts the connection; nobody speaks
         QVERIFY(mute.listen(QHostAddress::LocalHost));
         const QString address =
             target.isEmpty() ? QStringLiteral("https://127.0.0.1:%1/x").arg(mute.serverPort())
                              : m_server->url(target).toString();
-        // Long enough for the handshake on a busy machine, so the held
-        // transfer stalls where it is meant to.
         m_download->setStallTimeout(1000);
         EndRecorder ends(*m_download);
         const QString path = m_dir.filePath("stalled.bin");
         QVERIFY(m_download->download(address, path));
+        // The stall time may run out only once the transfer has come to
+        // where it is meant to stall, however long a busy machine takes there.
+        runEventsWithoutTimersUntil([&] {
+            if (!m_download->isRunning())
+                return true;
+            if (target.isEmpty())
+                return mute.hasPendingConnections();
+            if (partial)
+                return QFileInfo(path).size() == HeldBody / 2;
+            return m_server->requests().contains(target);
+        });
         QVERIFY(ends.waitFor(1));
         QCOMPARE(ends.errors, QList<int>{HttpDownload::StalledError});
         QVERIFY(!m_download->isRunning());
@@ -345,33 +365,38 @@ private slots:
 
     // Only a body whose end the reply establishes (its length, or the last
     // chunk) is whole; one that just stops when the connection closes may be
-    // cut anywhere, so it is refused and nothing of it kept.
+    // cut anywhere, so it is refused. Nothing of a body refused or cut short
+    // is kept.
     void bodiesWithoutAKnownEndAreRefused_data()
     {
         QTest::addColumn<int>("framing");
         QTest::addColumn<int>("ending");
+        QTest::addColumn<int>("cutPercent");
         QTest::addColumn<int>("error");
         const int whole = CannedResponse::Complete;
         const int cut = CannedResponse::DropHalfway;
         const int closed = int(QNetworkReply::RemoteHostClosedError);
-        QTest::newRow("length, whole") << int(WithLength) << whole << 0;
-        QTest::newRow("chunked, whole") << int(Chunked) << whole << 0;
+        QTest::newRow("length, whole") << int(WithLength) << whole << 0 << 0;
+        QTest::newRow("chunked, whole") << int(Chunked) << whole << 0 << 0;
         QTest::newRow("closing, whole")
-            << int(EndedByClosing) << whole << HttpDownload::BodyEndUnknownError;
-        QTest::newRow("length, cut at 60 %") << int(WithLength) << cut << closed;
-        QTest::newRow("chunked, cut at 60 %") << int(Chunked) << cut << closed;
+            << int(EndedByClosing) << whole << 0 << HttpDownload::BodyEndUnknownError;
+        QTest::newRow("length, cut at 60 %") << int(WithLength) << cut << 60 << closed;
+        QTest::newRow("chunked, cut at 60 %") << int(Chunked) << cut << 60 << closed;
         QTest::newRow("closing, cut at 60 %")
-            << int(EndedByClosing) << cut << HttpDownload::BodyEndUnknownError;
+            << int(EndedByClosing) << cut << 60 << HttpDownload::BodyEndUnknownError;
+        QTest::newRow("length, cut before the body") << int(WithLength) << cut << 0 << closed;
+        QTest::newRow("chunked, cut before the last chunk") << int(Chunked) << cut << 100 << closed;
     }
 
     void bodiesWithoutAKnownEndAreRefused()
     {
         QFETCH(int, framing);
         QFETCH(int, ending);
+        QFETCH(int, cutPercent);
         QFETCH(int, error);
         const QByteArray body = QByteArray(150000, 'w') + "end";
         CannedResponse response{200, body, {}, CannedResponse::Ending(ending)};
-        response.cutPercent = 60;
+        response.cutPercent = cutPercent;
         m_server->answer("/fw", framed(response, framing));
         EndRecorder ends(*m_download);
         const QString path = m_dir.filePath("fw.bin");
@@ -380,7 +405,7 @@ private slots:
         QCOMPARE(ends.errors, QList<int>{error});
         if (error == 0)
             QCOMPARE(readFileBytes(path), body);
-        else if (error == HttpDownload::BodyEndUnknownError)
+        else
             QVERIFY(!QFileInfo::exists(path));
     }
 
@@ -419,39 +444,50 @@ private slots:
         QCOMPARE(readFileBytes(path), body);
     }
 
-    // When the body stops being taken (the window busy elsewhere) part-way,
-    // the reply keeps only a bounded part of the rest and the remainder waits
-    // in the connection, until the stall time ends the download: memory does
-    // not grow with the body.
+    // When the body stops being taken part-way (the window busy elsewhere),
+    // the reply is told to hold a bounded part of the rest and fills only to
+    // that; the remainder waits in the connection. A connection cut
+    // meanwhile ends the download with nothing of the body kept.
     void aBodyNotTakenIsHeldBackNotGathered()
     {
         constexpr qint64 HeldAtMost = 2 * 1024 * 1024;
-        const QByteArray body = patterned(4 * HeldAtMost);
-        m_server->answer("/installer", framed({200, body, {}, CannedResponse::Complete}, Chunked));
-        m_download->setStallTimeout(1000);
+        constexpr int Piece = 256 * 1024;
+        m_server->answer("/installer", {200, patterned(8 * HeldAtMost), {}, CannedResponse::Paced});
+        QSignalSpy started(m_server.get(), &LocalHttpsServer::pacedResponseStarted);
+        EndRecorder ends(*m_download);
         const QString path = m_dir.filePath("installer.run");
         QVERIFY(m_download->download(m_server->url("/installer").toString(), path));
         auto* reply = m_download->findChild<QNetworkReply*>();
         QVERIFY(reply);
         QSignalSpy arrived(reply, &QNetworkReply::readyRead);
-        QVERIFY(arrived.wait(10000));
+        QVERIFY(started.wait(10000));
+        QVERIFY(m_server->release(Piece));
+        while (QFileInfo(path).size() < Piece)
+            QVERIFY(arrived.wait(10000));
+
+        // Without a limit the reply would gather whatever the connection brings.
+        const qint64 limit = reply->readBufferSize();
+        QVERIFY2(limit > 0 && limit <= HeldAtMost,
+                 qPrintable(QStringLiteral("the reply may hold %1 bytes").arg(limit)));
         qint64 mostHeld = 0;
         {
             const QSignalBlocker busy(reply); // the download reads nothing now
-            const QDeadlineTimer guard(30000);
-            while (!reply->isFinished() && mostHeld <= HeldAtMost && !guard.hasExpired())
-            {
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QVERIFY(m_server->release(3 * HeldAtMost));
+            runEventsWithoutTimersUntil([&] {
                 mostHeld = qMax(mostHeld, reply->bytesAvailable());
-            }
+                return mostHeld >= limit || reply->isFinished();
+            });
         }
         QVERIFY2(mostHeld <= HeldAtMost,
                  qPrintable(QStringLiteral("the reply held %1 bytes").arg(mostHeld)));
-        QVERIFY(mostHeld > 0);
-        QVERIFY(reply->isFinished());
-        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
-        QVERIFY(QFileInfo(path).size() + mostHeld < body.size());
-        m_download->cancel();
+        QVERIFY(!reply->isFinished());
+        QCOMPARE(QFileInfo(path).size(), qint64(Piece));
+
+        QVERIFY(m_server->cut());
+        emit reply->readyRead(); // the window is free again: the download takes what waits
+        QVERIFY(ends.waitFor(1));
+        QCOMPARE(ends.errors, QList<int>{int(QNetworkReply::RemoteHostClosedError)});
+        QVERIFY(!QFileInfo::exists(path));
     }
 
     // A file that stops taking bytes (a full disk) ends the download at the

@@ -178,10 +178,13 @@ void HttpDownload::end(int error)
             m_error = LocalFileError;
         m_file->close();
     }
-    // Nothing of an oversized body, of one that may be cut, or of one the
-    // file did not take whole is kept. A file never opened is not ours.
-    if (m_error == TooLargeError || m_error == BodyEndUnknownError ||
-        (m_error == LocalFileError && fileWasOpen))
+    // Nothing of an oversized body, of one that may be cut or was cut (the
+    // connection closed before its length or last chunk), or of one the file
+    // did not take whole is kept. A file never opened is not ours.
+    const bool bodyUnusable = m_error == TooLargeError || m_error == BodyEndUnknownError ||
+                              m_error == QNetworkReply::RemoteHostClosedError ||
+                              m_error == LocalFileError;
+    if (fileWasOpen && bodyUnusable)
         QFile::remove(m_fileName);
     emit finished();
 }

@@ -26,6 +26,8 @@ public:
     // longer than the limit; no bytes moved for the stall time; the reply
     // did not say where its body ends (no length, not chunked), so a body
     // cut short by a closed connection could not be told from a whole one.
+    // Of the network's own, a connection closed before the body's length or
+    // last chunk (RemoteHostClosedError) removes the partial file too.
     static constexpr int LocalFileError = -1;
     static constexpr int InsecureAddressError = QNetworkReply::ProtocolUnknownError;
     static constexpr int TooLargeError = -2;

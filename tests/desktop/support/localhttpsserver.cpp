@@ -210,6 +210,15 @@ bool LocalHttpsServer::release(qint64 bytes)
     return true;
 }
 
+bool LocalHttpsServer::cut()
+{
+    if (!m_pacedSocket)
+        return false;
+    m_pacedSocket->abort();
+    m_pacedSocket = nullptr;
+    return true;
+}
+
 TestPublisher::TestPublisher() : m_key(nullptr)
 {
     EVP_PKEY_CTX* context = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);

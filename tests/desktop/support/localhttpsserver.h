@@ -86,6 +86,9 @@ public:
     // Sends the next bytes (at most the rest) of the paced response being
     // served and ends it once the whole body is out; false while none is.
     bool release(qint64 bytes);
+    // Closes the paced response's connection at once: what it has not sent
+    // yet never comes. False while none is served.
+    bool cut();
 
 signals:
     // A paced response has sent its head and waits for release().
