@@ -107,6 +107,8 @@ typedef struct
     uint32_t jump_target;
     PeriphSimPointHook point_hook;
     void* point_context;
+    PeriphSimGapHook gap_hook;
+    void* gap_context;
     bool in_point;
     unsigned in_hardware; /* the simulation's own millisecond: not a step of the software */
     bool stepped;         /* the software took a step since the last millisecond */
@@ -507,11 +509,34 @@ uint32_t sim_core_read(const volatile void* reg, unsigned width)
     return sim_load(reg, width);
 }
 
+static void open_gap(PeriphSimGap gap)
+{
+    if (s_core.gap_hook != NULL)
+    {
+        s_core.gap_hook(s_core.gap_context, gap);
+    }
+}
+
+static void set_mask(uint32_t* mask, uint32_t value)
+{
+    const bool wasMasked = sim_irq_masked();
+    *mask = value & 1u;
+    const bool lifted = wasMasked && !sim_irq_masked();
+    if (lifted)
+    {
+        open_gap(PERIPH_SIM_GAP_MASK_CLEARED);
+    }
+    take_pending();
+    if (lifted)
+    {
+        open_gap(PERIPH_SIM_GAP_HELD_TAKEN);
+    }
+    switch_if_pended();
+}
+
 void periph_host_set_primask(uint32_t value)
 {
-    s_core.primask = value & 1u;
-    take_pending();
-    switch_if_pended();
+    set_mask(&s_core.primask, value);
 }
 uint32_t periph_host_get_primask(void)
 {
@@ -519,9 +544,7 @@ uint32_t periph_host_get_primask(void)
 }
 void periph_host_set_faultmask(uint32_t value)
 {
-    s_core.faultmask = value & 1u;
-    take_pending();
-    switch_if_pended();
+    set_mask(&s_core.faultmask, value);
 }
 void periph_host_set_msp(uint32_t value)
 {
@@ -530,6 +553,15 @@ void periph_host_set_msp(uint32_t value)
 uint32_t periph_host_get_msp(void)
 {
     return s_core.msp;
+}
+
+void sim_core_step(void)
+{
+    if (s_core.active_exception != 0 || s_core.in_point || s_core.in_hardware != 0)
+    {
+        return;
+    }
+    open_gap(PERIPH_SIM_GAP_STEP);
 }
 
 /* Between two steps of the software in thread mode: an interrupt whose
@@ -557,6 +589,7 @@ void sim_core_point(void)
         sim_core_leave_interrupt();
     }
     switch_if_pended();
+    open_gap(PERIPH_SIM_GAP_AFTER_POINT);
 }
 
 /* The simulated hardware's own work reads registers through the library too
@@ -596,6 +629,12 @@ void periph_sim_set_point_hook(PeriphSimPointHook hook, void* context)
 {
     s_core.point_hook = hook;
     s_core.point_context = context;
+}
+
+void periph_sim_set_gap_hook(PeriphSimGapHook hook, void* context)
+{
+    s_core.gap_hook = hook;
+    s_core.gap_context = context;
 }
 
 int periph_sim_irq_pending(int irq)

@@ -243,6 +243,7 @@ void periph_host_write(volatile void* reg, uint32_t value, unsigned width)
 {
     sim_core_point();
     write_register(reg, value, width);
+    sim_core_step();
     sim_core_point();
 }
 
@@ -250,6 +251,7 @@ uint32_t periph_host_read(const volatile void* reg, unsigned width)
 {
     sim_core_point();
     const uint32_t value = read_register(reg, width);
+    sim_core_step();
     sim_core_point();
     return value;
 }

@@ -445,11 +445,8 @@ static int interrupted_in_program(const void* context)
  * spinning task resumes here later and first runs its own code again. Deferred (the next
  * signal retries) while the task is in a critical section, in the port, or outside the
  * program's own code. */
-static void on_tick_signal(int signo, siginfo_t* info, void* context)
+static void take_tick_signal(HostThread* me, int inProgram)
 {
-    (void)signo;
-    (void)info;
-    HostThread* me = self;
     if (me == NULL || me->isIdle || !schedulerLaunched)
     {
         return;
@@ -467,7 +464,7 @@ static void on_tick_signal(int signo, siginfo_t* info, void* context)
     me->spinning = 1;
     start_spin_ticks(me);
     if (criticalNesting == 0 && !inIsr && !interruptsMasked &&
-        thread_of(xTaskGetCurrentTaskHandle()) == me && interrupted_in_program(context))
+        thread_of(xTaskGetCurrentTaskHandle()) == me && inProgram)
     {
         me->inHandler = 1;
         int parked = 0;
@@ -500,6 +497,22 @@ static void on_tick_signal(int signo, siginfo_t* info, void* context)
         me->ownCodeFromNs = thread_cpu_ns();
     }
     errno = savedErrno;
+}
+
+static void on_tick_signal(int signo, siginfo_t* info, void* context)
+{
+    (void)signo;
+    (void)info;
+    take_tick_signal(self, interrupted_in_program(context));
+}
+
+void host_kernel_land_tick_signals(int count)
+{
+    for (int i = 0; i < count && self != NULL; i++)
+    {
+        self->ownCodeFromNs -= kOwnRunNs; /* the system's own work for the thread */
+        take_tick_signal(self, 1);
+    }
 }
 
 static void install_tick_signal_once(void)
