@@ -367,9 +367,9 @@ typedef void (*PeriphSimPointHook)(void* context);
 void periph_sim_set_point_hook(PeriphSimPointHook hook, void* context);
 /* Places amid the simulation's own work where the host's tick signal could land, for tests
  * that make one land there (host_kernel_land_tick_signals): as the software goes on from a
- * point; as it takes a step (just after a register access); and as it lifts PRIMASK or
- * FAULTMASK, once the mask is cleared and once what it held back was taken. NULL removes
- * the hook; cleared by the reset. */
+ * point; as it takes a step (just after a register access), before the step is noted; and as
+ * it lifts PRIMASK or FAULTMASK, once the mask is cleared and once what it held back was
+ * taken. NULL removes the hook; cleared by the reset. */
 typedef enum
 {
     PERIPH_SIM_GAP_AFTER_POINT,
