@@ -365,6 +365,20 @@ int periph_sim_irq_pending(int irq);
  * hook; cleared by the reset. */
 typedef void (*PeriphSimPointHook)(void* context);
 void periph_sim_set_point_hook(PeriphSimPointHook hook, void* context);
+/* Places amid the simulation's own work where the host's tick signal could land, for tests
+ * that make one land there (host_kernel_land_tick_signals): as the software goes on from a
+ * point; as it takes a step (just after a register access), before the step is noted; and as
+ * it lifts PRIMASK or FAULTMASK, once the mask is cleared and once what it held back was
+ * taken. NULL removes the hook; cleared by the reset. */
+typedef enum
+{
+    PERIPH_SIM_GAP_AFTER_POINT,
+    PERIPH_SIM_GAP_STEP,
+    PERIPH_SIM_GAP_MASK_CLEARED,
+    PERIPH_SIM_GAP_HELD_TAKEN,
+} PeriphSimGap;
+typedef void (*PeriphSimGapHook)(void* context, PeriphSimGap gap);
+void periph_sim_set_gap_hook(PeriphSimGapHook hook, void* context);
 /* Priority 0..15 as the interrupt controller holds it; -1 for SysTick. */
 unsigned periph_sim_irq_priority(int irq);
 void periph_sim_set_irq_handler(int irq, void (*handler)(void)); /* NULL: the default */

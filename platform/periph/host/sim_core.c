@@ -32,6 +32,7 @@ extern void host_kernel_set_tick_isr(void (*isr)(void)) __attribute__((weak));
 extern void host_kernel_enter_interrupt(void) __attribute__((weak));
 extern void host_kernel_leave_interrupt(void) __attribute__((weak));
 extern void host_kernel_switch_if_pended(void) __attribute__((weak));
+extern void host_kernel_count_step(void) __attribute__((weak));
 extern uint32_t host_kernel_basepri(void) __attribute__((weak));
 
 typedef void (*Handler)(void);
@@ -107,9 +108,11 @@ typedef struct
     uint32_t jump_target;
     PeriphSimPointHook point_hook;
     void* point_context;
+    PeriphSimGapHook gap_hook;
+    void* gap_context;
     bool in_point;
     unsigned in_hardware; /* the simulation's own millisecond: not a step of the software */
-    bool stepped;         /* the software took a step since the last millisecond */
+    uint32_t seen_ms;     /* the millisecond the software last looked at the hardware in */
     bool switch_check;    /* a handler ran in thread mode: a switch it asked for is due */
 } Core;
 
@@ -130,6 +133,7 @@ void sim_core_reset(void)
 {
     bool installed = s_core.tick_installed;
     memset(&s_core, 0, sizeof s_core);
+    s_core.seen_ms = UINT32_MAX;                    /* nothing yet */
     *(volatile uint32_t*)&SCB->CPUID = 0x411FC231u; /* read-only for software */
     SCB->AIRCR = 0xFA050000u;
     /* Give the kernel its own tick back until SysTick is configured again. */
@@ -376,16 +380,17 @@ uint32_t periph_host_get_ipsr(void)
 /* The kernel's tick. The host runs its ticks in batches whenever the task
  * happens to be interrupted; on the chip a masked section is over within
  * microseconds. So while the core masks what the last millisecond raised, the
- * next one waits for the software to take a step: a batch that lands in a
- * masked section loses no tick, and a masked loop that polls the hardware
- * still sees its time go on (one millisecond per batch), as on the chip. */
+ * next one waits until the software has looked at the hardware in this one: a
+ * batch that lands in a masked section loses no tick, and a masked loop that
+ * polls the hardware still sees its time go on, one millisecond per read at
+ * most, as on the chip. */
 static void kernel_tick(void)
 {
-    if (!sim_core_stopped() && sim_irq_masked() && !s_core.stepped && waiting_for_core())
+    if (!sim_core_stopped() && sim_irq_masked() && s_core.seen_ms != periph_sim_now_ms() &&
+        waiting_for_core())
     {
         return;
     }
-    s_core.stepped = false;
     periph_sim_tick();
 }
 
@@ -507,11 +512,39 @@ uint32_t sim_core_read(const volatile void* reg, unsigned width)
     return sim_load(reg, width);
 }
 
+static void open_gap(PeriphSimGap gap)
+{
+    if (s_core.gap_hook != NULL)
+    {
+        s_core.gap_hook(s_core.gap_context, gap);
+    }
+}
+
+/* The chip takes what a mask held back before the next instruction: from before the mask
+ * is cleared until that is taken the kernel sees an interrupt, so no tick of the host comes
+ * in between and runs ahead of the held one. */
+static void set_mask(uint32_t* mask, uint32_t value)
+{
+    const bool wasMasked = sim_irq_masked();
+    sim_core_enter_interrupt();
+    *mask = value & 1u;
+    const bool lifted = wasMasked && !sim_irq_masked();
+    if (lifted)
+    {
+        open_gap(PERIPH_SIM_GAP_MASK_CLEARED);
+    }
+    take_pending();
+    sim_core_leave_interrupt();
+    if (lifted)
+    {
+        open_gap(PERIPH_SIM_GAP_HELD_TAKEN);
+    }
+    switch_if_pended();
+}
+
 void periph_host_set_primask(uint32_t value)
 {
-    s_core.primask = value & 1u;
-    take_pending();
-    switch_if_pended();
+    set_mask(&s_core.primask, value);
 }
 uint32_t periph_host_get_primask(void)
 {
@@ -519,9 +552,7 @@ uint32_t periph_host_get_primask(void)
 }
 void periph_host_set_faultmask(uint32_t value)
 {
-    s_core.faultmask = value & 1u;
-    take_pending();
-    switch_if_pended();
+    set_mask(&s_core.faultmask, value);
 }
 void periph_host_set_msp(uint32_t value)
 {
@@ -530,6 +561,24 @@ void periph_host_set_msp(uint32_t value)
 uint32_t periph_host_get_msp(void)
 {
     return s_core.msp;
+}
+
+/* Once for each step of the software in thread mode, made in millisecond `ms`: a register
+ * access (not the two points around it, and with the millisecond from before it, or a
+ * masked loop could see two milliseconds pass between two reads) or the entry of an
+ * instrumented function. The kernel's port counts it as the task's own progress. */
+void sim_core_step(uint32_t ms)
+{
+    if (s_core.active_exception != 0 || s_core.in_point || s_core.in_hardware != 0)
+    {
+        return;
+    }
+    open_gap(PERIPH_SIM_GAP_STEP);
+    s_core.seen_ms = ms;
+    if (host_kernel_count_step != NULL)
+    {
+        host_kernel_count_step();
+    }
 }
 
 /* Between two steps of the software in thread mode: an interrupt whose
@@ -541,7 +590,6 @@ void sim_core_point(void)
     {
         return;
     }
-    s_core.stepped = true;
     if (s_core.point_hook != NULL || sim_uart_maybe_waiting())
     {
         /* Held as an interrupt throughout: no tick signal of the host comes in
@@ -557,6 +605,7 @@ void sim_core_point(void)
         sim_core_leave_interrupt();
     }
     switch_if_pended();
+    open_gap(PERIPH_SIM_GAP_AFTER_POINT);
 }
 
 /* The simulated hardware's own work reads registers through the library too
@@ -574,7 +623,8 @@ void sim_core_end_hardware(void)
 }
 
 /* Code built with -finstrument-functions has a point at every function entry
- * and exit too, between statements where no register is touched. */
+ * and exit too, between statements where no register is touched; an entry is a
+ * step. */
 void __cyg_profile_func_enter(void* function, void* call_site)
     __attribute__((no_instrument_function));
 void __cyg_profile_func_exit(void* function, void* call_site)
@@ -583,6 +633,7 @@ void __cyg_profile_func_enter(void* function, void* call_site)
 {
     (void)function;
     (void)call_site;
+    sim_core_step(periph_sim_now_ms());
     sim_core_point();
 }
 void __cyg_profile_func_exit(void* function, void* call_site)
@@ -596,6 +647,12 @@ void periph_sim_set_point_hook(PeriphSimPointHook hook, void* context)
 {
     s_core.point_hook = hook;
     s_core.point_context = context;
+}
+
+void periph_sim_set_gap_hook(PeriphSimGapHook hook, void* context)
+{
+    s_core.gap_hook = hook;
+    s_core.gap_context = context;
 }
 
 int periph_sim_irq_pending(int irq)

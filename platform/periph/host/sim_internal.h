@@ -52,6 +52,10 @@ bool sim_irq_held_by_basepri(int irq);
 /* A point between two steps of the software (a register access): waiting
  * sources are taken when the core is in thread mode and unmasked. */
 void sim_core_point(void);
+/* A step of the software in millisecond `ms` (a register access, once, with
+ * the millisecond from before it): lets a masked section's hardware time move
+ * on, and counts as the task's progress. */
+void sim_core_step(uint32_t ms);
 /* Around the simulated hardware's own work (its millisecond): the register
  * reads it makes through the library are no points. */
 void sim_core_begin_hardware(void);

@@ -87,6 +87,33 @@ TEST_F(SpinningTask, ABusyLoopOnAPinEndsWhenThePinChanges)
     EXPECT_EQ(20u, seenAt);
 }
 
+volatile bool wentOn;
+volatile TickType_t wentOnAt;
+
+void land_twice_in_plain_code(void*)
+{
+    host_kernel_land_tick_signals(2);
+    wentOnAt = xTaskGetTickCount();
+    wentOn = true;
+    for (;;)
+    {
+        vTaskDelay(100);
+    }
+}
+
+// Tick signals that land in code no simulation counts steps of, each after the system
+// charged the thread CPU time of its own, bring one tick each: two in a row at one
+// statement leave the run its time for the statements after them.
+TEST_F(SpinningTask, TwoTickSignalsAtOnePlainStatementDoNotUseUpARun)
+{
+    wentOn = false;
+    wentOnAt = kNotSeen;
+    create(land_twice_in_plain_code, "land", 1);
+    host_kernel_run_for(20);
+    ASSERT_TRUE(wentOn);
+    EXPECT_LT(wentOnAt, 20u);
+}
+
 void critical_spinner(void*)
 {
     taskENTER_CRITICAL();

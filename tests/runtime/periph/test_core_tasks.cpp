@@ -73,6 +73,7 @@ void park_forever()
 // Some ten times the reads five milliseconds take here: a clock that stands still fails the
 // test instead of hanging it.
 constexpr long kMaxReads = 10000000;
+constexpr TickType_t kRunTicks = 20;
 
 struct MaskedPoll
 {
@@ -80,6 +81,7 @@ struct MaskedPoll
     uint16_t counted;
     unsigned ticksWhileMasked;
     unsigned ticksOnUnmasking;
+    unsigned overtaking; // ticks handled while the one the mask held back still waited
     bool done;
 };
 MaskedPoll g_poll;
@@ -88,6 +90,10 @@ unsigned g_ticks;
 void countingTick()
 {
     ++g_ticks;
+    if (periph_sim_irq_pending(SysTick_IRQn))
+    {
+        ++g_poll.overtaking;
+    }
     xPortSysTickHandler();
 }
 
@@ -112,20 +118,90 @@ void pollTimerMasked(void*)
     park_forever();
 }
 
+// Where the host's tick signal lands, beside wherever it happens to.
+enum class Landing
+{
+    nowhere,
+    asTheMaskIsCleared,      // before the tick it held back is taken
+    twiceOnceTheHeldIsTaken, // at one instruction, with no step of the task in between
+    aroundEveryOtherRead,    // masked: as the register is read, and as the task goes on
+};
+Landing g_landing;
+bool g_landingAroundThisRead;
+
+void landTickSignal(void*, PeriphSimGap gap)
+{
+    switch (g_landing)
+    {
+    case Landing::nowhere:
+        break;
+    case Landing::asTheMaskIsCleared:
+        if (gap == PERIPH_SIM_GAP_MASK_CLEARED)
+        {
+            host_kernel_land_tick_signals(1);
+        }
+        break;
+    case Landing::twiceOnceTheHeldIsTaken:
+        if (gap == PERIPH_SIM_GAP_HELD_TAKEN)
+        {
+            host_kernel_land_tick_signals(2);
+        }
+        break;
+    case Landing::aroundEveryOtherRead:
+        if (gap == PERIPH_SIM_GAP_STEP)
+        {
+            g_landingAroundThisRead = !g_landingAroundThisRead;
+        }
+        if (g_landingAroundThisRead && periph_sim_primask() != 0)
+        {
+            host_kernel_land_tick_signals(1);
+        }
+        break;
+    }
+}
+
 // On the chip a timer counts on while the core masks interrupts; only the ticks merge into
-// one pending interrupt, taken as the mask is lifted.
+// one pending interrupt, taken as the mask is lifted before the next instruction: no fresh
+// tick comes first, and the statements after it are not flooded with ticks however the
+// host's tick signals land.
 TEST_F(CoreInTasksTest, ATaskPollingATimerWithInterruptsMaskedSeesItCount)
 {
-    g_poll = MaskedPoll{};
-    g_ticks = 0;
-    periph_sim_set_irq_handler(SysTick_IRQn, countingTick);
-    startMillisecondTimer();
-    spawn(pollTimerMasked, "poll", 1);
-    host_kernel_run_for(20);
-    ASSERT_TRUE(g_poll.done);
-    EXPECT_EQ(g_poll.counted, 5u) << "after " << g_poll.reads << " reads";
-    EXPECT_EQ(g_poll.ticksWhileMasked, 0u);
-    EXPECT_EQ(g_poll.ticksOnUnmasking, 1u);
+    const struct
+    {
+        const char* how;
+        Landing landing;
+    } cases[] = {
+        {"as they come", Landing::nowhere},
+        {"one as the mask is cleared", Landing::asTheMaskIsCleared},
+        {"two once the held tick is taken", Landing::twiceOnceTheHeldIsTaken},
+        {"around every other masked read", Landing::aroundEveryOtherRead},
+    };
+    for (const auto& c : cases)
+    {
+        host_kernel_reset();
+        periph_sim_reset();
+        ASSERT_EQ(SysTick_Config(8000), 0u);
+        g_poll = MaskedPoll{};
+        g_ticks = 0;
+        g_landing = c.landing;
+        g_landingAroundThisRead = false;
+        periph_sim_set_gap_hook(landTickSignal, nullptr);
+        periph_sim_set_irq_handler(SysTick_IRQn, countingTick);
+        startMillisecondTimer();
+        spawn(pollTimerMasked, "poll", 1);
+        // However many ticks the code after the unmasking gets, it runs to its end.
+        for (int run = 0; run < 50 && !g_poll.done; ++run)
+        {
+            host_kernel_run_for(kRunTicks);
+        }
+        ASSERT_TRUE(g_poll.done) << c.how;
+        EXPECT_EQ(g_poll.counted, 5u) << c.how << ", after " << g_poll.reads << " reads";
+        EXPECT_EQ(g_poll.ticksWhileMasked, 0u) << c.how;
+        EXPECT_GE(g_poll.ticksOnUnmasking, 1u) << c.how;
+        EXPECT_EQ(g_poll.overtaking, 0u) << c.how;
+        // The few statements around the unmasking never get a whole run's worth.
+        EXPECT_LT(g_poll.ticksOnUnmasking, kRunTicks) << c.how;
+    }
 }
 
 // ---- Handlers taken on a task's thread ----

@@ -41,6 +41,14 @@ void host_kernel_set_switch_observer(HostSwitchObserver observer);
 void host_kernel_enter_interrupt(void);
 void host_kernel_leave_interrupt(void);
 void host_kernel_switch_if_pended(void);
+/* For the simulated chip, on the running task's thread: the task took a step of its own (a
+ * register access) that the port cannot see. Steps pay for the ticks a spinning task gets. */
+void host_kernel_count_step(void);
+/* For tests, on a task's thread: does what `count` tick signals do that land one after
+ * another at the calling instruction, each after the system charged the thread a while of
+ * CPU time (delivering the signal, a page fault) before the task went on. The simulation's
+ * gap hook shows where one can land. */
+void host_kernel_land_tick_signals(int count);
 /* What BASEPRI would hold on the chip: the kernel's ceiling inside a critical section,
  * 0 (nothing masked) outside one. */
 uint32_t host_kernel_basepri(void);

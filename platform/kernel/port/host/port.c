@@ -30,6 +30,8 @@ typedef struct HostThread
     int inHandler;                    /* parked inside the tick signal's handler */
     sigjmp_buf exitJump;              /* how a reset leaves from inside the handler */
     volatile long long ownCodeFromNs; /* CPU time when the task last went back to its code */
+    volatile unsigned long stepsFrom; /* ownSteps then */
+    const char* volatile batchPc;     /* where the last batch found it; NULL after the port */
     int timersReady;
     timer_t graceTimer; /* this thread's CPU time since it last ran a task */
     timer_t spinTimer;  /* wall-clock ticks while the task keeps running */
@@ -55,6 +57,9 @@ static int limitActive;
 static TickType_t limitTick;
 static HostTickIsr tickIsr = xPortSysTickHandler;
 static HostSwitchObserver switchObserver;
+/* Steps of the running task that only the simulation sees (register accesses). Only one
+ * task runs at a time, and each one notes the count as it goes back to its code. */
+static volatile unsigned long ownSteps;
 
 static void install_tick_signal(void);
 
@@ -68,11 +73,16 @@ static HostThread* thread_of(TaskHandle_t task)
  * and each signal moves time on by up to kTicksPerSignal ticks (fewer when a task wakes or
  * the run's limit comes), since a signal costs far more than a tick. The grace keeps
  * ordinary work between two kernel calls free of extra ticks, so runs stay exact.
- * Between two batches of ticks the task's thread gets at least kOwnRunNs of CPU time: on
- * a busy machine a wall-clock signal can be due again the moment the task is back, and a
- * loop never let run would see time pass without looking at its inputs. That time also
- * counts the system's own work for the thread, so where the task must look (a run of the
- * test ended, and the test may have changed inputs) it gets the whole grace instead. */
+ * A batch is paid for by what the task did of its own since it last went back to its code:
+ * on a busy machine a wall-clock signal can be due again the moment the task is back, and a
+ * loop never let run would see time pass without looking at its inputs. Each step the
+ * simulation counted (a register access) earns a tick, and kOwnRunNs of the thread's CPU
+ * time the whole batch if the task shows it ran: it took a step, or the signal finds it at
+ * another instruction than the last batch left it at (plain code, which no one counts).
+ * Otherwise that time earns one tick, since it counts the system's own work for the thread
+ * too (delivering the signal, page faults): a few statements never receive batch after
+ * batch. Where the task must look (a run of the test ended, and the test may have changed
+ * inputs) it gets the whole grace instead. */
 enum
 {
     kGraceNs = 10 * 1000 * 1000,
@@ -162,6 +172,8 @@ static void park(HostThread* me)
     }
     me->missedTick = 0;
     me->ownCodeFromNs = thread_cpu_ns();
+    me->stepsFrom = ownSteps;
+    me->batchPc = NULL;
     if (me->timersReady && !me->isIdle)
     {
         if (me->spinning)
@@ -379,6 +391,11 @@ void host_kernel_switch_if_pended(void)
     switch_now(self->spinning);
 }
 
+void host_kernel_count_step(void)
+{
+    ownSteps = ownSteps + 1;
+}
+
 uint32_t host_kernel_basepri(void)
 {
     return (criticalNesting > 0 || interruptsMasked) ? configMAX_SYSCALL_INTERRUPT_PRIORITY : 0u;
@@ -423,9 +440,10 @@ static void restart_spin_ticks(HostThread* me)
     }
 }
 
-/* Whether the interrupted code is the program's own (not the C library, the sanitizers'
- * runtime or the dynamic loader), so no lock of theirs can be held across a switch. */
-static int interrupted_in_program(const void* context)
+/* The interrupted instruction if it is the program's own code (not the C library, the
+ * sanitizers' runtime or the dynamic loader, so no lock of theirs can be held across a
+ * switch); NULL elsewhere. */
+static const char* interrupted_pc(const void* context)
 {
     extern const char __executable_start[];
     extern const char etext[];
@@ -437,7 +455,23 @@ static int interrupted_in_program(const void* context)
     const char* pc = NULL;
     (void)context;
 #endif
-    return pc >= __executable_start && pc < etext;
+    return (pc >= __executable_start && pc < etext) ? pc : NULL;
+}
+
+/* Ticks the task earned since it last went back to its code, for a signal that finds it at
+ * `pc`. */
+static int earned_ticks(const HostThread* me, const char* pc)
+{
+    const unsigned long steps = ownSteps - me->stepsFrom;
+    if (steps >= (unsigned long)kTicksPerSignal)
+    {
+        return kTicksPerSignal;
+    }
+    if (thread_cpu_ns() - me->ownCodeFromNs < kOwnRunNs)
+    {
+        return (int)steps;
+    }
+    return (steps > 0 || pc != me->batchPc) ? kTicksPerSignal : 1;
 }
 
 /* The tick signal: on the target SysTick would interrupt the task here. Runs the tick ISR
@@ -445,11 +479,8 @@ static int interrupted_in_program(const void* context)
  * spinning task resumes here later and first runs its own code again. Deferred (the next
  * signal retries) while the task is in a critical section, in the port, or outside the
  * program's own code. */
-static void on_tick_signal(int signo, siginfo_t* info, void* context)
+static void take_tick_signal(HostThread* me, const char* pc)
 {
-    (void)signo;
-    (void)info;
-    HostThread* me = self;
     if (me == NULL || me->isIdle || !schedulerLaunched)
     {
         return;
@@ -459,7 +490,8 @@ static void on_tick_signal(int signo, siginfo_t* info, void* context)
         me->missedTick = 1; /* retried on leaving, unless the task gives the processor up */
         return;
     }
-    if (thread_cpu_ns() - me->ownCodeFromNs < kOwnRunNs)
+    const int earned = earned_ticks(me, pc);
+    if (earned == 0)
     {
         return; /* a later signal ticks, once the task has run */
     }
@@ -467,11 +499,11 @@ static void on_tick_signal(int signo, siginfo_t* info, void* context)
     me->spinning = 1;
     start_spin_ticks(me);
     if (criticalNesting == 0 && !inIsr && !interruptsMasked &&
-        thread_of(xTaskGetCurrentTaskHandle()) == me && interrupted_in_program(context))
+        thread_of(xTaskGetCurrentTaskHandle()) == me && pc != NULL)
     {
         me->inHandler = 1;
         int parked = 0;
-        for (int i = 0; i < kTicksPerSignal; i++)
+        for (int i = 0; i < earned; i++)
         {
             if (limit_reached())
             {
@@ -498,8 +530,34 @@ static void on_tick_signal(int signo, siginfo_t* info, void* context)
             restart_spin_ticks(me);
         }
         me->ownCodeFromNs = thread_cpu_ns();
+        me->stepsFrom = ownSteps;
+        me->batchPc = parked ? NULL : pc;
     }
     errno = savedErrno;
+}
+
+static void on_tick_signal(int signo, siginfo_t* info, void* context)
+{
+    (void)signo;
+    (void)info;
+    take_tick_signal(self, interrupted_pc(context));
+}
+
+void host_kernel_land_tick_signals(int count)
+{
+    const char* pc = __builtin_return_address(0);
+    sigset_t tick;
+    sigset_t before;
+    sigemptyset(&tick);
+    sigaddset(&tick, TICK_SIGNAL);
+    for (int i = 0; i < count && self != NULL; i++)
+    {
+        /* As in the handler, no tick signal comes inside. */
+        pthread_sigmask(SIG_BLOCK, &tick, &before);
+        self->ownCodeFromNs -= kOwnRunNs; /* the system's own work for the thread */
+        take_tick_signal(self, pc);
+        pthread_sigmask(SIG_SETMASK, &before, NULL);
+    }
 }
 
 static void install_tick_signal_once(void)
@@ -534,6 +592,8 @@ static void restart_grace(HostThread* me)
 {
     me->missedTick = 0;
     me->ownCodeFromNs = thread_cpu_ns();
+    me->stepsFrom = ownSteps;
+    me->batchPc = NULL;
     if (!me->timersReady || me->isIdle)
     {
         return;
