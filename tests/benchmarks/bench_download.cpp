@@ -6,9 +6,13 @@
 // area, checking its stamp, writing, copying safely) should cost little
 // beyond the compiler itself. The first download, into a fresh build area,
 // is reported apart: it copies the project and compiles the runtime's own
-// objects once. Not a test: run it by hand.
+// objects once. Given apart: the time after make's end (the image's checks
+// and its copy to the disk), and the check of the up-to-date build area that
+// each later download makes before make, timed alone. Not a test: run it by
+// hand.
 //   bench_download [repetitions]
 
+#include "buildarea.h"
 #include "builddialog.h"
 #include "buildsettings.h"
 #include "firmwareproject.h"
@@ -36,6 +40,7 @@
 namespace
 {
 constexpr int DefaultRepetitions = 7;
+constexpr int AreaChecks = 50;
 const char Name[] = "RunA";
 
 void quietDebug(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -158,6 +163,24 @@ DownloadTimes runDownload(MainWindow& window, const QString& diskFile)
         times.total = -1;
     return times;
 }
+
+// Times the check a later download makes of its up-to-date build area.
+std::vector<double> areaCheckTimes(const BuildSettings& settings)
+{
+    std::vector<double> times;
+    BuildArea area(settings.programFolder, settings.buildAreaFolder);
+    if (area.tryLock() != BuildArea::Lock::Held)
+        return times;
+    for (int i = 0; i < AreaChecks; ++i)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        if (area.prepare() != BuildArea::Problem::None)
+            return {};
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return times;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -205,6 +228,7 @@ int main(int argc, char* argv[])
 
     std::vector<double> downloads;
     std::vector<double> makes;
+    std::vector<double> afterMakes;
     std::vector<double> bares;
     for (int i = 0; i < repetitions; ++i)
     {
@@ -214,7 +238,14 @@ int main(int argc, char* argv[])
             return 1;
         downloads.push_back(d.total);
         makes.push_back(d.make);
+        afterMakes.push_back(d.total - d.make);
         bares.push_back(b);
+    }
+    const std::vector<double> checks = areaCheckTimes(settings);
+    if (checks.empty())
+    {
+        std::fprintf(stderr, "the build area could not be checked\n");
+        return 1;
     }
     // The machine is shared: the minimum shows the cost of the work itself,
     // the median what a user waits on a busy machine.
@@ -227,6 +258,10 @@ int main(int argc, char* argv[])
     std::printf("later downloads:    median %7.1f ms, min %7.1f ms\n", median(downloads),
                 least(downloads));
     std::printf("  of which make:    median %7.1f ms, min %7.1f ms\n", median(makes), least(makes));
+    std::printf("  after make:       median %7.1f ms, min %7.1f ms\n", median(afterMakes),
+                least(afterMakes));
+    std::printf("area check alone:   median %7.2f ms, min %7.2f ms (%d checks)\n", median(checks),
+                least(checks), AreaChecks);
     std::printf("bare compile+link:  median %7.1f ms, min %7.1f ms\n", median(bares), least(bares));
     std::printf("ratio: median %.2f, min %.2f (goal <= 1.20)\n", median(downloads) / median(bares),
                 least(downloads) / least(bares));

@@ -226,14 +226,16 @@ private:
 } // namespace
 
 // The user's build area with the real make and cross compiler: a damaged
-// copy is made again, and a window killed during make hands nothing on.
+// copy is made again, and a window killed during make hands nothing on. One
+// program folder and area serve every test: each damage starts from the whole
+// area the one before left, so the runtime is compiled again only after a
+// damage, and the test stays far from ctest's time-out on a loaded machine.
 class TestBuildAreaEndToEnd : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
     void cleanup();
     void damagedAreaBuildsAgain_data();
     void damagedAreaBuildsAgain();
@@ -254,10 +256,6 @@ void TestBuildAreaEndToEnd::initTestCase()
              "the firmware project is not laid out");
     if (QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")).isEmpty())
         QSKIP("arm-none-eabi-gcc is not installed");
-}
-
-void TestBuildAreaEndToEnd::init()
-{
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(copyFirmwareProject(m_projectSource, m_folder->path()));
     m_settings = programFolderSettings(m_folder->path());
@@ -267,7 +265,9 @@ void TestBuildAreaEndToEnd::init()
 
 void TestBuildAreaEndToEnd::cleanup()
 {
-    m_folder.reset();
+    // A failed test may leave the area damaged: the next starts afresh.
+    if (QTest::currentTestFailed())
+        QVERIFY(QDir(m_settings.buildAreaFolder).removeRecursively());
 }
 
 QString TestBuildAreaEndToEnd::buildOnce(const QByteArray& tag)
@@ -285,23 +285,39 @@ QString TestBuildAreaEndToEnd::buildOnce(const QByteArray& tag)
 void TestBuildAreaEndToEnd::damagedAreaBuildsAgain_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("runtime library") << QStringLiteral("lib/libvantrel.a");
-    QTest::newRow("makefile") << QStringLiteral("build/gcc/Makefile");
-    QTest::newRow("header") << QStringLiteral("include/vantrel.h");
+    QTest::addColumn<int>("offset");       // -1: removed
+    QTest::addColumn<QByteArray>("bytes"); // written over the file's own there, in place
+    QTest::newRow("runtime library removed")
+        << QStringLiteral("lib/libvantrel.a") << -1 << QByteArray();
+    QTest::newRow("makefile removed") << QStringLiteral("build/gcc/Makefile") << -1 << QByteArray();
+    QTest::newRow("header removed") << QStringLiteral("include/vantrel.h") << -1 << QByteArray();
+    QTest::newRow("header edited in place")
+        << QStringLiteral("include/vantrel.h") << 0 << QByteArray("#error edited\n/*");
+    QTest::newRow("runtime library, 4 KiB zeroed")
+        << QStringLiteral("lib/libvantrel.a") << 4096 << QByteArray(4096, '\0');
 }
 
 void TestBuildAreaEndToEnd::damagedAreaBuildsAgain()
 {
     QFETCH(QString, file);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
     QCOMPARE(buildOnce("FIRST-PROGRAM"), QStringLiteral("下载成功！ "));
     const FirmwareProject area(m_settings.buildAreaFolder);
-    QVERIFY(QFile::remove(area.projectFolder() + QLatin1Char('/') + file));
+    const QString damaged = area.projectFolder() + QLatin1Char('/') + file;
+    const QByteArray original =
+        readFileBytes(FirmwareProject(m_folder->path()).projectFolder() + QLatin1Char('/') + file);
+    if (offset < 0)
+        QVERIFY(QFile::remove(damaged));
+    else
+        QVERIFY(overwriteFileBytes(damaged, offset, bytes));
+    QVERIFY(readFileBytes(damaged) != original);
 
     QCOMPARE(buildOnce("AFTER-THE-DAMAGE"), QStringLiteral("下载成功！ "));
     QVERIFY(
         readFileBytes(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")))
             .contains("AFTER-THE-DAMAGE"));
-    QVERIFY(QFileInfo(area.projectFolder() + QLatin1Char('/') + file).isFile());
+    QCOMPARE(readFileBytes(damaged), original);
 }
 
 void TestBuildAreaEndToEnd::windowKilledDuringMakeHandsNothingOn()

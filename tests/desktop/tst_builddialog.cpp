@@ -108,7 +108,18 @@ QString buildOnce(FakeProgramFolder& folder,
     });
     return ended ? dialog.statusText() : QStringLiteral("(still running)");
 }
+
+// What happens to a file of the build area between two builds.
+enum class Damage
+{
+    Removed,
+    CutShort,
+    EditedInPlace, // same size
+    Zeroed4KiB,
+    EditedUnderOldList, // edited in place, and the list is the version before's
+};
 } // namespace
+Q_DECLARE_METATYPE(Damage)
 
 // The build dialog with a fake make: arguments, failures that must never
 // look like success, closing while make or the watcher runs, and the
@@ -342,25 +353,33 @@ void TestBuildDialog::laidOutStampDecidesTheRefresh()
 void TestBuildDialog::damagedAreaIsCopiedAgain_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("removed"); // else cut short
-    QTest::newRow("runtime library removed") << QStringLiteral("lib/libvantrel.a") << true;
-    QTest::newRow("makefile removed") << QStringLiteral("build/gcc/Makefile") << true;
-    QTest::newRow("header removed") << QStringLiteral("include/vantrel.h") << true;
-    QTest::newRow("header cut short") << QStringLiteral("include/vantrel.h") << false;
+    QTest::addColumn<Damage>("damage");
+    const QString library = QStringLiteral("lib/libvantrel.a");
+    const QString header = QStringLiteral("include/vantrel.h");
+    QTest::newRow("runtime library removed") << library << Damage::Removed;
+    QTest::newRow("makefile removed") << QStringLiteral("build/gcc/Makefile") << Damage::Removed;
+    QTest::newRow("header removed") << header << Damage::Removed;
+    QTest::newRow("header cut short") << header << Damage::CutShort;
+    QTest::newRow("header edited in place") << header << Damage::EditedInPlace;
+    QTest::newRow("runtime library, 4 KiB zeroed") << library << Damage::Zeroed4KiB;
+    QTest::newRow("edited header, list of the version before")
+        << header << Damage::EditedUnderOldList;
 }
 
 void TestBuildDialog::damagedAreaIsCopiedAgain()
 {
     QFETCH(QString, file);
-    QFETCH(bool, removed);
+    QFETCH(Damage, damage);
     FakeProgramFolder folder;
-    const QStringList files{QStringLiteral("lib/libvantrel.a"),
-                            QStringLiteral("build/gcc/Makefile"),
-                            QStringLiteral("include/vantrel.h")};
+    const QStringList files{QStringLiteral("build/gcc/Makefile"),
+                            QStringLiteral("include/vantrel.h"),
+                            QStringLiteral("lib/libvantrel.a")};
     const QString templateRoot = folder.templateProject().projectFolder();
     const QString areaRoot = folder.project().projectFolder();
+    // Large enough for 4 KiB to be zeroed inside.
     for (const QString& name : files)
-        QVERIFY(writeFileBytes(templateRoot + QLatin1Char('/') + name, name.toUtf8() + " body"));
+        QVERIFY(writeFileBytes(templateRoot + QLatin1Char('/') + name,
+                               (name.toUtf8() + " body\n").repeated(500)));
     // Fails as make would without the file, or with a different one.
     QByteArray checks;
     for (const QString& name : files)
@@ -373,12 +392,35 @@ void TestBuildDialog::damagedAreaIsCopiedAgain()
     QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
 
     const QString damaged = areaRoot + QLatin1Char('/') + file;
-    if (removed)
+    const QByteArray original = readFileBytes(templateRoot + QLatin1Char('/') + file);
+    switch (damage)
+    {
+    case Damage::Removed:
         QVERIFY(QFile::remove(damaged));
-    else
+        break;
+    case Damage::CutShort:
         QVERIFY(writeFileBytes(damaged, "cut"));
+        break;
+    case Damage::EditedUnderOldList:
+    {
+        // The list as the version before wrote it: sizes alone.
+        QByteArray list;
+        for (const QString& name : files)
+            list += QByteArray::number(QFileInfo(areaRoot + QLatin1Char('/') + name).size()) +
+                    '\t' + name.toUtf8() + '\n';
+        QVERIFY(writeFileBytes(areaRoot + QStringLiteral("/template.manifest"), list));
+    }
+        Q_FALLTHROUGH();
+    case Damage::EditedInPlace:
+        QVERIFY(overwriteFileBytes(damaged, 0, "#error edited"));
+        break;
+    case Damage::Zeroed4KiB:
+        QVERIFY(overwriteFileBytes(damaged, 4096, QByteArray(4096, '\0')));
+        break;
+    }
+    QVERIFY(readFileBytes(damaged) != original);
     QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
-    QCOMPARE(readFileBytes(damaged), file.toUtf8() + " body");
+    QCOMPARE(readFileBytes(damaged), original);
     QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
 }
 

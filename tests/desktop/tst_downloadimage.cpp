@@ -346,6 +346,9 @@ void TestDownloadImage::smallDisk_data()
     QTest::newRow("the copy in its place fails too")
         << 1000000 << 600000 << true << EIO << true << true;
     QTest::newRow("free space unknown") << 1000000 << 600000 << false << ENOSPC << false << false;
+    // Deleting the old image would make room, were the disk's "no room" about the image.
+    QTest::newRow("free space unknown, old image larger")
+        << 1000000 << 700000 << false << ENOSPC << false << false;
 }
 
 // A disk too small for the new image beside the old one gets the old one
@@ -390,7 +393,8 @@ void TestDownloadImage::smallDisk()
 
 // Temporary images of copies that were killed part-way are removed before
 // the next copy, whatever program they were; one a running copy still
-// writes, and anything not named like them, stays.
+// writes, and anything not named like them (the user's own hidden files
+// among them), stays.
 void TestDownloadImage::staleTemporaryImagesAreRemoved()
 {
     QTemporaryDir disk;
@@ -398,16 +402,18 @@ void TestDownloadImage::staleTemporaryImagesAreRemoved()
         const QString path = disk.filePath(QString::fromLatin1(name));
         return writeFileBytes(path, QByteArray(300000, 't')) ? path : QString();
     };
-    QVERIFY(!plant(".RunA.bin.a1B2c3").isEmpty());
-    QVERIFY(!plant(".RunB.bin.Zz9Yy8").isEmpty());
-    const QString killed = plant(".RunA.bin.kiLLed");
-    const QString heldHere = plant(".RunA.bin.HeLd01");
-    const QString heldElsewhere = plant(".RunC.bin.HeLd02");
-    const QStringList others = {".RunA.bin.tmp", "RunA.bin.abcdef", ".RunA.txt.abcdef",
-                                ".RunA.bin.abcdefg"};
+    QVERIFY(!plant(".RunA.bin.stavlo-a1B2c3").isEmpty());
+    QVERIFY(!plant(".RunB.bin.stavlo-Zz9Yy8").isEmpty());
+    const QString killed = plant(".RunA.bin.stavlo-kiLLed");
+    const QString heldHere = plant(".RunA.bin.stavlo-HeLd01");
+    const QString heldElsewhere = plant(".RunC.bin.stavlo-HeLd02");
+    const QStringList others = {".notes.bin.backup",        ".photo.bin.2024ab",
+                                ".RunA.bin.a1B2c3",         ".RunA.bin.stavlo-tmp",
+                                "RunA.bin.stavlo-abcdef",   ".RunA.txt.stavlo-abcdef",
+                                ".RunA.bin.stavlo-abcdefg", ".RunA.bin.stavlo_abcdef"};
     for (const QString& name : others)
         QVERIFY(writeFileBytes(disk.filePath(name), "not ours"));
-    QVERIFY(QDir(disk.path()).mkdir(QStringLiteral(".RunD.bin.folder")));
+    QVERIFY(QDir(disk.path()).mkdir(QStringLiteral(".RunD.bin.stavlo-folder")));
 
     // A copy in this process: its own open file, locked.
     const int fd = ::open(QFile::encodeName(heldHere).constData(), O_RDONLY | O_CLOEXEC);
@@ -424,9 +430,9 @@ void TestDownloadImage::staleTemporaryImagesAreRemoved()
     ::close(fd);
 
     QStringList expected = others;
-    expected << ".RunA.bin.HeLd01"
-             << ".RunC.bin.HeLd02"
-             << ".RunD.bin.folder"
+    expected << ".RunA.bin.stavlo-HeLd01"
+             << ".RunC.bin.stavlo-HeLd02"
+             << ".RunD.bin.stavlo-folder"
              << "RunA.bin";
     expected.sort();
     QStringList entries = folderEntries(disk.path());
@@ -434,18 +440,27 @@ void TestDownloadImage::staleTemporaryImagesAreRemoved()
     QCOMPARE(entries, expected);
     QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunA.bin"))), patternBytes(4000));
     QCOMPARE(readFileBytes(heldHere), QByteArray(300000, 't'));
+    for (const QString& name : others)
+        QCOMPARE(readFileBytes(disk.filePath(name)), QByteArray("not ours"));
 
     // A copy holds its own temporary image while it writes: another copy's
     // clean-up, coming in between, leaves it.
     int removedMidway = -1;
+    QStringList midway;
     const DiskWriter cleanMidway = [&](int file, const char* data, unsigned long size) -> long {
         if (removedMidway < 0)
+        {
+            midway = folderEntries(disk.path());
             removedMidway = removeStaleTemporaryImages(disk.path());
+        }
         return ::write(file, data, size);
     };
     QVERIFY(
         copyImageToDisk(patternBytes(5000), disk.path(), QStringLiteral("RunA"), cleanMidway).ok());
     QCOMPARE(removedMidway, 0);
+    // It is named as the temporary images the cleaner takes for its own.
+    const QRegularExpression marked(QStringLiteral("^\\.RunA\\.bin\\.stavlo-[A-Za-z0-9]{6}$"));
+    QCOMPARE(midway.filter(marked).size(), 1);
     QCOMPARE(readFileBytes(disk.filePath(QStringLiteral("RunA.bin"))), patternBytes(5000));
 }
 

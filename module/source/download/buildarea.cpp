@@ -19,7 +19,8 @@
 namespace
 {
 const QString LockName = QStringLiteral("build.lock");
-// The area's own list of the files it was copied with: "<size>\t<path>" lines.
+// The area's own list of the files it was copied with:
+// "<size>\t<content hash>\t<path>" lines.
 const QString ManifestName = QStringLiteral("template.manifest");
 const QString ObjectsFolder = QStringLiteral("build/gcc/objects/");
 const QString UserMainName = QStringLiteral("user_main.c");
@@ -52,8 +53,26 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The first file of the copy that is missing or not the size it was copied
-// with; empty when the copy is whole. A copy without its list is not whole.
+// Hex of the file's content hash; empty when it cannot be read. SHA-1 is
+// enough to notice damage and costs half of SHA-256 before every build.
+QByteArray contentHash(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return QByteArray();
+    return hash.result().toHex();
+}
+
+QByteArray manifestLine(const QString& path, const QString& relative)
+{
+    return QByteArray::number(QFileInfo(path).size()) + '\t' + contentHash(path) + '\t' +
+           relative.toUtf8() + '\n';
+}
+
+// The first file of the copy that is missing or not what it was copied as;
+// empty when the copy is whole. A copy without its list, or with a list that
+// holds no hashes (as older versions wrote it), is not whole.
 QString damagedFile(const QString& areaProject)
 {
     QFile manifest(areaProject + QLatin1Char('/') + ManifestName);
@@ -63,12 +82,19 @@ QString damagedFile(const QString& areaProject)
     {
         if (line.isEmpty())
             continue;
-        const int tab = line.indexOf('\t');
+        const int sizeEnd = line.indexOf('\t');
+        const int hashEnd = line.indexOf('\t', sizeEnd + 1);
+        if (sizeEnd < 0 || hashEnd < 0)
+            return ManifestName;
+        const QString relative = QString::fromUtf8(line.mid(hashEnd + 1));
+        const QString path = areaProject + QLatin1Char('/') + relative;
         bool sized = false;
-        const qint64 size = line.left(tab).toLongLong(&sized);
-        const QString relative = QString::fromUtf8(line.mid(tab + 1));
-        const QFileInfo info(areaProject + QLatin1Char('/') + relative);
-        if (tab < 0 || !sized || !info.isFile() || info.size() != size)
+        const qint64 size = line.left(sizeEnd).toLongLong(&sized);
+        const QFileInfo info(path);
+        if (!sized || !info.isFile() || info.size() != size)
+            return relative;
+        const QByteArray hash = contentHash(path);
+        if (hash.isEmpty() || hash != line.mid(sizeEnd + 1, hashEnd - sizeEnd - 1))
             return relative;
     }
     return QString();
@@ -145,7 +171,7 @@ QByteArray BuildArea::templateStamp(const QString& projectFolder)
         fileBytes(projectFolder + QLatin1Char('/') + QLatin1String(TemplateStampName)).trimmed();
     if (!laidOut.isEmpty())
         return laidOut;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const QString& relative : templateFiles(projectFolder))
     {
         const QFileInfo info(projectFolder + QLatin1Char('/') + relative);
@@ -165,7 +191,7 @@ BuildArea::Problem BuildArea::prepare()
     const QByteArray stamp = templateStamp(source);
     if (fileBytes(stampPath) == stamp && QFileInfo(project().makeFolder()).isDir())
     {
-        // A file removed or cut short in the copy would fail every build to come.
+        // A file removed or changed in the copy would fail every build to come.
         const QString damaged = damagedFile(target);
         if (damaged.isEmpty())
             return Problem::None;
@@ -213,7 +239,7 @@ bool BuildArea::copyTemplate(const QString& source, const QString& target, QByte
         if (QFileInfo(from).isExecutable())
             permissions |= QFile::ExeOwner;
         QFile::setPermissions(to, permissions);
-        manifest += QByteArray::number(QFileInfo(to).size()) + '\t' + relative.toUtf8() + '\n';
+        manifest += manifestLine(to, relative);
     }
     return true;
 }

@@ -13,8 +13,8 @@ constexpr char TemplateStampName[] = "template.stamp";
 // user's downloads build: the program folder may be read-only, and its
 // project is only the template. The copy is made on first use and made again
 // when the template's stamp differs from the one it was made from, or when a
-// file it was made with is missing or changed in size; the runtime library in
-// it stays prebuilt. A lock file in the area lets one build at a time use
+// file it was made with is missing or its content changed; the runtime library
+// in it stays prebuilt. A lock file in the area lets one build at a time use
 // it, across processes; a build's make and everything it starts inherit the
 // lock, so the area stays held until the last process of a build has ended,
 // even when the window that started it is gone.
@@ -59,7 +59,8 @@ public:
 
 private:
     Problem fail(Problem problem, const QString& path, const QString& text);
-    // Adds a "<size>\t<path>" line to the manifest for each file copied.
+    // Adds a "<size>\t<content hash>\t<path>" line to the manifest for each
+    // file copied.
     bool copyTemplate(const QString& source, const QString& target, QByteArray& manifest);
 
     QString m_programFolder;

@@ -14,6 +14,9 @@
 
 namespace
 {
+// Marks the temporary images as this program's: the cleaner takes nothing
+// else, whatever the user keeps on the disk.
+const QString TemporaryMark = QStringLiteral(".stavlo-");
 // A new temporary name that a cleaner removed before we could lock it is
 // given up for another; a few tries are plenty.
 constexpr int TemporaryAttempts = 5;
@@ -170,12 +173,13 @@ CopyFailure copyFailureFor(int error)
 
 int removeStaleTemporaryImages(const QString& diskRoot)
 {
-    static const QRegularExpression temporaryName(
-        QStringLiteral("^\\.[A-Za-z0-9]+\\.bin\\.[A-Za-z0-9]{6}$"));
+    static const QRegularExpression temporaryName(QStringLiteral("^\\.[A-Za-z0-9]+\\.bin") +
+                                                  QRegularExpression::escape(TemporaryMark) +
+                                                  QStringLiteral("[A-Za-z0-9]{6}$"));
     const QDir disk(diskRoot);
     int removed = 0;
-    const QStringList names =
-        disk.entryList({QStringLiteral(".*.bin.*")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names = disk.entryList({QStringLiteral(".*.bin") + TemporaryMark + '*'},
+                                             QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names)
     {
         if (!temporaryName.match(name).hasMatch())
@@ -203,8 +207,8 @@ ImageCopyResult copyImageToDisk(const QByteArray& image, const QString& diskRoot
     const QDir disk(diskRoot);
     const QString fileName = targetName + QStringLiteral(".bin");
     const QByteArray destination = QFile::encodeName(disk.filePath(fileName));
-    const QByteArray pattern =
-        QFile::encodeName(disk.filePath(QLatin1Char('.') + fileName + QStringLiteral(".XXXXXX")));
+    const QByteArray pattern = QFile::encodeName(
+        disk.filePath(QLatin1Char('.') + fileName + TemporaryMark + QStringLiteral("XXXXXX")));
 
     const int stale = removeStaleTemporaryImages(diskRoot);
     if (stale > 0)

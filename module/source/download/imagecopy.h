@@ -31,9 +31,9 @@ using DiskWriter = std::function<long(int fd, const char* data, unsigned long si
 using FreeSpaceQuery = std::function<qint64(const QString& folder)>;
 
 // Puts the image on the controller's disk as <targetName>.bin: written under
-// a temporary name (.<targetName>.bin.XXXXXX) in the disk's folder, flushed
-// to the device, then renamed over the old file (replacing a link of that
-// name, never following it). The old image stays until the new one is
+// a temporary name (.<targetName>.bin.stavlo-XXXXXX) in the disk's folder,
+// flushed to the device, then renamed over the old file (replacing a link of
+// that name, never following it). The old image stays until the new one is
 // complete; on failure the temporary file is removed. A disk too small to
 // hold both gets the old image deleted first when that makes room.
 // Temporary images left by copies that were killed are removed before.
@@ -43,5 +43,6 @@ ImageCopyResult copyImageToDisk(const QByteArray& image, const QString& diskRoot
 
 // Removes the temporary images in the folder that no running copy holds: a
 // copy keeps an advisory lock (flock) on its temporary file while it writes.
+// Only names this program gives its temporary images are taken.
 // Returns how many were removed.
 int removeStaleTemporaryImages(const QString& diskRoot);

@@ -20,6 +20,13 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes)
            file.write(bytes) == bytes.size();
 }
 
+bool overwriteFileBytes(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && offset >= 0 && offset + bytes.size() <= file.size() &&
+           file.seek(offset) && file.write(bytes) == bytes.size() && file.flush();
+}
+
 bool copyFirmwareProject(const QString& projectFolder, const QString& programFolder)
 {
     const QDir source(projectFolder);

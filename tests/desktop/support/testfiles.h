@@ -12,6 +12,10 @@
 QByteArray readFileBytes(const QString& path);
 // Writes the bytes, creating missing folders; false on any failure.
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
+// Writes the bytes over the file's own from offset on, in place, as damage
+// that keeps the file's size does; false when they would not fit or on any
+// failure.
+bool overwriteFileBytes(const QString& path, qint64 offset, const QByteArray& bytes);
 // Copies the firmware project (without its build output) to
 // <programFolder>/gcc/example, so a build leaves the original untouched.
 bool copyFirmwareProject(const QString& projectFolder, const QString& programFolder);
