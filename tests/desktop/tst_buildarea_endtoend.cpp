@@ -229,7 +229,8 @@ private:
 // copy is made again, and a window killed during make hands nothing on. One
 // program folder and area serve every test: each damage starts from the whole
 // area the one before left, so the runtime is compiled again only after a
-// damage, and the test stays far from ctest's time-out on a loaded machine.
+// damage. ctest runs each test function as an entry of its own, so on a
+// loaded machine each has the whole time limit.
 class TestBuildAreaEndToEnd : public QObject
 {
     Q_OBJECT
