@@ -33,7 +33,6 @@ extern void host_kernel_enter_interrupt(void) __attribute__((weak));
 extern void host_kernel_leave_interrupt(void) __attribute__((weak));
 extern void host_kernel_switch_if_pended(void) __attribute__((weak));
 extern void host_kernel_count_step(void) __attribute__((weak));
-extern void host_kernel_mask_lifted(void) __attribute__((weak));
 extern uint32_t host_kernel_basepri(void) __attribute__((weak));
 
 typedef void (*Handler)(void);
@@ -535,10 +534,6 @@ static void set_mask(uint32_t* mask, uint32_t value)
         open_gap(PERIPH_SIM_GAP_MASK_CLEARED);
     }
     take_pending();
-    if (lifted && host_kernel_mask_lifted != NULL)
-    {
-        host_kernel_mask_lifted();
-    }
     sim_core_leave_interrupt();
     if (lifted)
     {

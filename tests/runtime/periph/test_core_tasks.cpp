@@ -124,7 +124,6 @@ enum class Landing
     nowhere,
     asTheMaskIsCleared,      // before the tick it held back is taken
     twiceOnceTheHeldIsTaken, // at one instruction, with no step of the task in between
-    twiceThenFurtherOn,      // as above, then once at another instruction
     aroundEveryOtherRead,    // masked: as the register is read, and as the task goes on
 };
 Landing g_landing;
@@ -146,13 +145,6 @@ void landTickSignal(void*, PeriphSimGap gap)
         if (gap == PERIPH_SIM_GAP_HELD_TAKEN)
         {
             host_kernel_land_tick_signals(2);
-        }
-        break;
-    case Landing::twiceThenFurtherOn:
-        if (gap == PERIPH_SIM_GAP_HELD_TAKEN)
-        {
-            host_kernel_land_tick_signals(2);
-            host_kernel_land_tick_signals(1); // a call of its own: another instruction
         }
         break;
     case Landing::aroundEveryOtherRead:
@@ -182,7 +174,6 @@ TEST_F(CoreInTasksTest, ATaskPollingATimerWithInterruptsMaskedSeesItCount)
         {"as they come", Landing::nowhere},
         {"one as the mask is cleared", Landing::asTheMaskIsCleared},
         {"two once the held tick is taken", Landing::twiceOnceTheHeldIsTaken},
-        {"two once the held tick is taken, then one further on", Landing::twiceThenFurtherOn},
         {"around every other masked read", Landing::aroundEveryOtherRead},
     };
     for (const auto& c : cases)

@@ -44,9 +44,6 @@ void host_kernel_switch_if_pended(void);
 /* For the simulated chip, on the running task's thread: the task took a step of its own (a
  * register access) that the port cannot see. Steps pay for the ticks a spinning task gets. */
 void host_kernel_count_step(void);
-/* The task lifted its interrupt mask and the simulation took what the mask held back: that
- * interrupt stood for the masked time, so the task's steps till then earn no more ticks. */
-void host_kernel_mask_lifted(void);
 /* For tests, on a task's thread: does what `count` tick signals do that land one after
  * another at the calling instruction, each after the system charged the thread a while of
  * CPU time (delivering the signal, a page fault) before the task went on. The simulation's

@@ -396,22 +396,6 @@ void host_kernel_count_step(void)
     ownSteps = ownSteps + 1;
 }
 
-/* Where the task stands is not known here: the next batch that finds it without a step
- * earns one tick and notes the place, so a few statements after an unmask are never paid
- * twice for the masked loop before them. */
-static const char kPcUnknown[1];
-
-void host_kernel_mask_lifted(void)
-{
-    if (self == NULL)
-    {
-        return;
-    }
-    self->stepsFrom = ownSteps;
-    self->ownCodeFromNs = thread_cpu_ns();
-    self->batchPc = kPcUnknown;
-}
-
 uint32_t host_kernel_basepri(void)
 {
     return (criticalNesting > 0 || interruptsMasked) ? configMAX_SYSCALL_INTERRUPT_PRIORITY : 0u;
@@ -487,8 +471,7 @@ static int earned_ticks(const HostThread* me, const char* pc)
     {
         return (int)steps;
     }
-    const int moved = pc != me->batchPc && me->batchPc != kPcUnknown;
-    return (steps > 0 || moved) ? kTicksPerSignal : 1;
+    return (steps > 0 || pc != me->batchPc) ? kTicksPerSignal : 1;
 }
 
 /* The tick signal: on the target SysTick would interrupt the task here. Runs the tick ISR
