@@ -117,6 +117,15 @@ static long long thread_cpu_ns(void)
     return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
+/* The task goes back to its own code, at `pc` (NULL: from the port): what it earns for the
+ * next batch of ticks is counted from here. */
+static void back_to_own_code(HostThread* me, const char* pc)
+{
+    me->ownCodeFromNs = thread_cpu_ns();
+    me->stepsFrom = ownSteps;
+    me->batchPc = pc;
+}
+
 static void create_timers(HostThread* me)
 {
     struct sigevent ev = {0};
@@ -171,9 +180,7 @@ static void park(HostThread* me)
         pthread_exit(NULL);
     }
     me->missedTick = 0;
-    me->ownCodeFromNs = thread_cpu_ns();
-    me->stepsFrom = ownSteps;
-    me->batchPc = NULL;
+    back_to_own_code(me, NULL);
     if (me->timersReady && !me->isIdle)
     {
         if (me->spinning)
@@ -529,9 +536,7 @@ static void take_tick_signal(HostThread* me, const char* pc)
         {
             restart_spin_ticks(me);
         }
-        me->ownCodeFromNs = thread_cpu_ns();
-        me->stepsFrom = ownSteps;
-        me->batchPc = parked ? NULL : pc;
+        back_to_own_code(me, parked ? NULL : pc);
     }
     errno = savedErrno;
 }
@@ -591,9 +596,7 @@ void vPortHostIdleStep(void)
 static void restart_grace(HostThread* me)
 {
     me->missedTick = 0;
-    me->ownCodeFromNs = thread_cpu_ns();
-    me->stepsFrom = ownSteps;
-    me->batchPc = NULL;
+    back_to_own_code(me, NULL);
     if (!me->timersReady || me->isIdle)
     {
         return;
