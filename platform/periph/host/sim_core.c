@@ -33,6 +33,9 @@ extern void host_kernel_enter_interrupt(void) __attribute__((weak));
 extern void host_kernel_leave_interrupt(void) __attribute__((weak));
 extern void host_kernel_switch_if_pended(void) __attribute__((weak));
 extern void host_kernel_count_step(void) __attribute__((weak));
+extern void host_kernel_begin_instruction(void) __attribute__((weak));
+extern void host_kernel_end_instruction(void) __attribute__((weak));
+extern void host_kernel_held_tick_taken(void) __attribute__((weak));
 extern uint32_t host_kernel_basepri(void) __attribute__((weak));
 
 typedef void (*Handler)(void);
@@ -212,6 +215,24 @@ void sim_core_leave_interrupt(void)
     }
 }
 
+/* One instruction of the software (a register access, a change of a mask): the kernel's port
+ * takes all of the simulation's work for it as one place of the task. */
+void sim_core_begin_instruction(void)
+{
+    if (host_kernel_begin_instruction != NULL)
+    {
+        host_kernel_begin_instruction();
+    }
+}
+
+void sim_core_end_instruction(void)
+{
+    if (host_kernel_end_instruction != NULL)
+    {
+        host_kernel_end_instruction();
+    }
+}
+
 /* Back in the software's own code: a task switch a handler asked for is made
  * here, as the chip makes it on the return to thread mode. */
 static void switch_if_pended(void)
@@ -335,13 +356,15 @@ static int next_pending(void)
     return best;
 }
 
-/* Each pending interrupt once, as soon as the core no longer masks it. */
-static void take_pending(void)
+/* Each pending interrupt once, as soon as the core no longer masks it. True when the
+ * kernel's tick was among them. */
+static bool take_pending(void)
 {
     if (s_core.pending == 0 || s_core.taking)
     {
-        return;
+        return false;
     }
+    bool tick = false;
     sim_core_enter_interrupt();
     s_core.taking = true;
     while (!sim_core_stopped() && !sim_irq_masked())
@@ -352,10 +375,12 @@ static void take_pending(void)
             break;
         }
         s_core.pending &= ~pending_bit(irq);
+        tick = tick || irq == SysTick_IRQn;
         take(irq);
     }
     s_core.taking = false;
     sim_core_leave_interrupt();
+    return tick;
 }
 
 /* A line newly enabled: a serial or USB source may have been waiting all
@@ -368,7 +393,7 @@ static void take_on_enable(int irq)
         s_core.pending &= ~pending_bit(irq);
         take(irq); /* masked, it pends again */
     }
-    take_pending();
+    (void)take_pending();
     sim_core_leave_interrupt();
 }
 
@@ -522,9 +547,10 @@ static void open_gap(PeriphSimGap gap)
 
 /* The chip takes what a mask held back before the next instruction: from before the mask
  * is cleared until that is taken the kernel sees an interrupt, so no tick of the host comes
- * in between and runs ahead of the held one. */
+ * in between and runs ahead of the held one. A held tick stands for all the masked time. */
 static void set_mask(uint32_t* mask, uint32_t value)
 {
+    sim_core_begin_instruction();
     const bool wasMasked = sim_irq_masked();
     sim_core_enter_interrupt();
     *mask = value & 1u;
@@ -533,13 +559,17 @@ static void set_mask(uint32_t* mask, uint32_t value)
     {
         open_gap(PERIPH_SIM_GAP_MASK_CLEARED);
     }
-    take_pending();
+    if (take_pending() && host_kernel_held_tick_taken != NULL)
+    {
+        host_kernel_held_tick_taken();
+    }
     sim_core_leave_interrupt();
     if (lifted)
     {
         open_gap(PERIPH_SIM_GAP_HELD_TAKEN);
     }
     switch_if_pended();
+    sim_core_end_instruction();
 }
 
 void periph_host_set_primask(uint32_t value)
@@ -633,14 +663,18 @@ void __cyg_profile_func_enter(void* function, void* call_site)
 {
     (void)function;
     (void)call_site;
+    sim_core_begin_instruction();
     sim_core_step(periph_sim_now_ms());
     sim_core_point();
+    sim_core_end_instruction();
 }
 void __cyg_profile_func_exit(void* function, void* call_site)
 {
     (void)function;
     (void)call_site;
+    sim_core_begin_instruction();
     sim_core_point();
+    sim_core_end_instruction();
 }
 
 void periph_sim_set_point_hook(PeriphSimPointHook hook, void* context)

@@ -52,6 +52,8 @@ bool sim_irq_held_by_basepri(int irq);
 /* A point between two steps of the software (a register access): waiting
  * sources are taken when the core is in thread mode and unmasked. */
 void sim_core_point(void);
+void sim_core_begin_instruction(void);
+void sim_core_end_instruction(void);
 /* A step of the software in millisecond `ms` (a register access, once, with
  * the millisecond from before it): lets a masked section's hardware time move
  * on, and counts as the task's progress. */

@@ -241,20 +241,24 @@ static uint32_t read_register(const volatile void* reg, unsigned width)
  * raised by it, comes in between. */
 void periph_host_write(volatile void* reg, uint32_t value, unsigned width)
 {
+    sim_core_begin_instruction();
     sim_core_point();
     const uint32_t ms = periph_sim_now_ms();
     write_register(reg, value, width);
     sim_core_step(ms);
     sim_core_point();
+    sim_core_end_instruction();
 }
 
 uint32_t periph_host_read(const volatile void* reg, unsigned width)
 {
+    sim_core_begin_instruction();
     sim_core_point();
     const uint32_t ms = periph_sim_now_ms();
     const uint32_t value = read_register(reg, width);
     sim_core_step(ms);
     sim_core_point();
+    sim_core_end_instruction();
     return value;
 }
 

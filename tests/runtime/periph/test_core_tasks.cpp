@@ -97,6 +97,18 @@ void countingTick()
     xPortSysTickHandler();
 }
 
+// Where the host's tick signal lands, beside wherever it happens to.
+enum class Landing
+{
+    nowhere,
+    asTheMaskIsCleared,            // before the tick it held back is taken
+    twiceOnceTheHeldIsTaken,       // at one instruction, with no step of the task in between
+    atTwoPlacesOnceTheHeldIsTaken, // two places of the simulation's work for one instruction
+    thenAtTheNextStatement,        // once the held tick is taken, and in the task's next statement
+    aroundEveryOtherRead,          // masked: as the register is read, and as the task goes on
+};
+Landing g_landing;
+
 void pollTimerMasked(void*)
 {
     __disable_irq();
@@ -111,6 +123,10 @@ void pollTimerMasked(void*)
     }
     g_poll.ticksWhileMasked = g_ticks - ticks;
     __enable_irq();
+    if (g_landing == Landing::thenAtTheNextStatement)
+    {
+        host_kernel_land_tick_signals(1);
+    }
     g_poll.ticksOnUnmasking = g_ticks - ticks;
     g_poll.reads = reads;
     g_poll.counted = counted;
@@ -118,15 +134,6 @@ void pollTimerMasked(void*)
     park_forever();
 }
 
-// Where the host's tick signal lands, beside wherever it happens to.
-enum class Landing
-{
-    nowhere,
-    asTheMaskIsCleared,      // before the tick it held back is taken
-    twiceOnceTheHeldIsTaken, // at one instruction, with no step of the task in between
-    aroundEveryOtherRead,    // masked: as the register is read, and as the task goes on
-};
-Landing g_landing;
 bool g_landingAroundThisRead;
 
 void landTickSignal(void*, PeriphSimGap gap)
@@ -145,6 +152,19 @@ void landTickSignal(void*, PeriphSimGap gap)
         if (gap == PERIPH_SIM_GAP_HELD_TAKEN)
         {
             host_kernel_land_tick_signals(2);
+        }
+        break;
+    case Landing::atTwoPlacesOnceTheHeldIsTaken:
+        if (gap == PERIPH_SIM_GAP_HELD_TAKEN)
+        {
+            host_kernel_land_tick_signals(1);
+            host_kernel_land_tick_signals(1);
+        }
+        break;
+    case Landing::thenAtTheNextStatement:
+        if (gap == PERIPH_SIM_GAP_HELD_TAKEN)
+        {
+            host_kernel_land_tick_signals(1);
         }
         break;
     case Landing::aroundEveryOtherRead:
@@ -174,6 +194,8 @@ TEST_F(CoreInTasksTest, ATaskPollingATimerWithInterruptsMaskedSeesItCount)
         {"as they come", Landing::nowhere},
         {"one as the mask is cleared", Landing::asTheMaskIsCleared},
         {"two once the held tick is taken", Landing::twiceOnceTheHeldIsTaken},
+        {"one at each of two places once it is taken", Landing::atTwoPlacesOnceTheHeldIsTaken},
+        {"one once it is taken, one at the next statement", Landing::thenAtTheNextStatement},
         {"around every other masked read", Landing::aroundEveryOtherRead},
     };
     for (const auto& c : cases)

@@ -44,6 +44,14 @@ void host_kernel_switch_if_pended(void);
 /* For the simulated chip, on the running task's thread: the task took a step of its own (a
  * register access) that the port cannot see. Steps pay for the ticks a spinning task gets. */
 void host_kernel_count_step(void);
+/* For the simulated chip, on the running task's thread: from begin to end the task is inside
+ * one instruction of the chip (a register access, a change of its interrupt mask). Wherever
+ * in the simulation's code a tick signal finds it, it stands at that one instruction. */
+void host_kernel_begin_instruction(void);
+void host_kernel_end_instruction(void);
+/* For the simulated chip: lifting its mask, the task took the tick the mask held back. That
+ * tick stood for all the masked time, so what the task did till now earns no more ticks. */
+void host_kernel_held_tick_taken(void);
 /* For tests, on a task's thread: does what `count` tick signals do that land one after
  * another at the calling instruction, each after the system charged the thread a while of
  * CPU time (delivering the signal, a page fault) before the task went on. The simulation's

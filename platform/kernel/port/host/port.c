@@ -32,6 +32,7 @@ typedef struct HostThread
     volatile long long ownCodeFromNs; /* CPU time when the task last went back to its code */
     volatile unsigned long stepsFrom; /* ownSteps then */
     const char* volatile batchPc;     /* where the last batch found it; NULL after the port */
+    volatile int inInstruction;       /* depth of the simulated chip's instructions it is in */
     int timersReady;
     timer_t graceTimer; /* this thread's CPU time since it last ran a task */
     timer_t spinTimer;  /* wall-clock ticks while the task keeps running */
@@ -78,7 +79,8 @@ static HostThread* thread_of(TaskHandle_t task)
  * loop never let run would see time pass without looking at its inputs. Each step the
  * simulation counted (a register access) earns a tick, and kOwnRunNs of the thread's CPU
  * time the whole batch if the task shows it ran: it took a step, or the signal finds it at
- * another instruction than the last batch left it at (plain code, which no one counts).
+ * another instruction than the last batch left it at (plain code, which no one counts; all
+ * of the simulation's work for one register access or unmask is one instruction).
  * Otherwise that time earns one tick, since it counts the system's own work for the thread
  * too (delivering the signal, page faults): a few statements never receive batch after
  * batch. Where the task must look (a run of the test ended, and the test may have changed
@@ -116,6 +118,11 @@ static long long thread_cpu_ns(void)
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
 }
+
+/* Stands for every place inside one of the simulated chip's instructions: the simulation's
+ * code runs many host instructions for it, and moving among them is no progress of the
+ * task's own. */
+static const char kInsideInstruction[1];
 
 /* The task goes back to its own code, at `pc` (NULL: from the port): what it earns for the
  * next batch of ticks is counted from here. */
@@ -403,6 +410,30 @@ void host_kernel_count_step(void)
     ownSteps = ownSteps + 1;
 }
 
+void host_kernel_begin_instruction(void)
+{
+    if (self != NULL)
+    {
+        self->inInstruction++;
+    }
+}
+
+void host_kernel_end_instruction(void)
+{
+    if (self != NULL && self->inInstruction > 0)
+    {
+        self->inInstruction--;
+    }
+}
+
+void host_kernel_held_tick_taken(void)
+{
+    if (self != NULL && !self->isIdle)
+    {
+        back_to_own_code(self, kInsideInstruction);
+    }
+}
+
 uint32_t host_kernel_basepri(void)
 {
     return (criticalNesting > 0 || interruptsMasked) ? configMAX_SYSCALL_INTERRUPT_PRIORITY : 0u;
@@ -497,7 +528,8 @@ static void take_tick_signal(HostThread* me, const char* pc)
         me->missedTick = 1; /* retried on leaving, unless the task gives the processor up */
         return;
     }
-    const int earned = earned_ticks(me, pc);
+    const char* place = (pc != NULL && me->inInstruction > 0) ? kInsideInstruction : pc;
+    const int earned = earned_ticks(me, place);
     if (earned == 0)
     {
         return; /* a later signal ticks, once the task has run */
@@ -536,7 +568,7 @@ static void take_tick_signal(HostThread* me, const char* pc)
         {
             restart_spin_ticks(me);
         }
-        back_to_own_code(me, parked ? NULL : pc);
+        back_to_own_code(me, parked ? NULL : place);
     }
     errno = savedErrno;
 }
