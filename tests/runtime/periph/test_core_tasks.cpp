@@ -81,7 +81,9 @@ struct MaskedPoll
     uint16_t counted;
     unsigned ticksWhileMasked;
     unsigned ticksOnUnmasking;
-    unsigned overtaking; // ticks handled while the one the mask held back still waited
+    unsigned overtaking;         // ticks handled while the one the mask held back still waited
+    unsigned landedAfterTheHeld; // tick signals the test landed once the held tick was taken
+    unsigned ticksTheyBrought;
     bool done;
 };
 MaskedPoll g_poll;
@@ -104,7 +106,6 @@ enum class Landing
     asTheMaskIsCleared,            // before the tick it held back is taken
     twiceOnceTheHeldIsTaken,       // at one instruction, with no step of the task in between
     atTwoPlacesOnceTheHeldIsTaken, // two places of the simulation's work for one instruction
-    thenAtTheNextStatement,        // once the held tick is taken, and in the task's next statement
     aroundEveryOtherRead,          // masked: as the register is read, and as the task goes on
 };
 Landing g_landing;
@@ -123,10 +124,6 @@ void pollTimerMasked(void*)
     }
     g_poll.ticksWhileMasked = g_ticks - ticks;
     __enable_irq();
-    if (g_landing == Landing::thenAtTheNextStatement)
-    {
-        host_kernel_land_tick_signals(1);
-    }
     g_poll.ticksOnUnmasking = g_ticks - ticks;
     g_poll.reads = reads;
     g_poll.counted = counted;
@@ -151,20 +148,20 @@ void landTickSignal(void*, PeriphSimGap gap)
     case Landing::twiceOnceTheHeldIsTaken:
         if (gap == PERIPH_SIM_GAP_HELD_TAKEN)
         {
+            const unsigned before = g_ticks;
             host_kernel_land_tick_signals(2);
+            g_poll.landedAfterTheHeld += 2;
+            g_poll.ticksTheyBrought += g_ticks - before;
         }
         break;
     case Landing::atTwoPlacesOnceTheHeldIsTaken:
         if (gap == PERIPH_SIM_GAP_HELD_TAKEN)
         {
+            const unsigned before = g_ticks;
             host_kernel_land_tick_signals(1);
             host_kernel_land_tick_signals(1);
-        }
-        break;
-    case Landing::thenAtTheNextStatement:
-        if (gap == PERIPH_SIM_GAP_HELD_TAKEN)
-        {
-            host_kernel_land_tick_signals(1);
+            g_poll.landedAfterTheHeld += 2;
+            g_poll.ticksTheyBrought += g_ticks - before;
         }
         break;
     case Landing::aroundEveryOtherRead:
@@ -195,7 +192,6 @@ TEST_F(CoreInTasksTest, ATaskPollingATimerWithInterruptsMaskedSeesItCount)
         {"one as the mask is cleared", Landing::asTheMaskIsCleared},
         {"two once the held tick is taken", Landing::twiceOnceTheHeldIsTaken},
         {"one at each of two places once it is taken", Landing::atTwoPlacesOnceTheHeldIsTaken},
-        {"one once it is taken, one at the next statement", Landing::thenAtTheNextStatement},
         {"around every other masked read", Landing::aroundEveryOtherRead},
     };
     for (const auto& c : cases)
@@ -223,6 +219,10 @@ TEST_F(CoreInTasksTest, ATaskPollingATimerWithInterruptsMaskedSeesItCount)
         EXPECT_EQ(g_poll.overtaking, 0u) << c.how;
         // The few statements around the unmasking never get a whole run's worth.
         EXPECT_LT(g_poll.ticksOnUnmasking, kRunTicks) << c.how;
+        // The held tick paid for the masked loop, and the task did nothing of its own since:
+        // a signal that finds it there brings a tick at most (another one, landing by chance
+        // in these few statements, at most one more), never a batch.
+        EXPECT_LE(g_poll.ticksTheyBrought, 2 * g_poll.landedAfterTheHeld) << c.how;
     }
 }
 

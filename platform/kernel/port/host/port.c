@@ -583,18 +583,29 @@ static void on_tick_signal(int signo, siginfo_t* info, void* context)
 void host_kernel_land_tick_signals(int count)
 {
     const char* pc = __builtin_return_address(0);
+    HostThread* me = self;
+    if (me == NULL)
+    {
+        return;
+    }
     sigset_t tick;
     sigset_t before;
     sigemptyset(&tick);
     sigaddset(&tick, TICK_SIGNAL);
-    for (int i = 0; i < count && self != NULL; i++)
+    /* This code is not the task's: a real signal that comes in it is retried after, as in the
+     * port's own code, rather than finding the task at a place it never reached. */
+    me->noTick++;
+    for (int i = 0; i < count; i++)
     {
         /* As in the handler, no tick signal comes inside. */
         pthread_sigmask(SIG_BLOCK, &tick, &before);
-        self->ownCodeFromNs -= kOwnRunNs; /* the system's own work for the thread */
-        take_tick_signal(self, pc);
+        me->ownCodeFromNs -= kOwnRunNs; /* the system's own work for the thread */
+        me->noTick--;
+        take_tick_signal(me, pc);
+        me->noTick++;
         pthread_sigmask(SIG_SETMASK, &before, NULL);
     }
+    leave_port(me);
 }
 
 static void install_tick_signal_once(void)
