@@ -147,6 +147,11 @@ uint8_t set_disp_score(uint8_t port, uint8_t left, uint8_t right)
 /* The symbol type 2 shows next; it runs through the 53 symbol codes. */
 static uint8_t s_next_symbol;
 
+void sensor_operation_restart(void)
+{
+    s_next_symbol = 0;
+}
+
 uint8_t sensor_operation(uint8_t channel, uint8_t type, uint8_t* data)
 {
     if (data == NULL || channel >= kI2cChannels)

@@ -171,6 +171,27 @@ void hid_sound_download_init(void)
     (void)init_byte_queue(&s_tFIFOinSound, s_chSoundInQueue, HID_QUEUE_SIZE);
 }
 
+/* Nothing asked for, queued or held: as at power-on. The erase sets the rest before use. */
+static void download_reset(Download* d)
+{
+    (void)init_byte_queue(d->queue, d->queue_buffer, HID_QUEUE_SIZE);
+    d->erase_flag = false;
+    d->end_flag = false;
+    d->state = kStateStart;
+    d->write_index = 0;
+    d->accepted = 0;
+    d->refused = false;
+    d->end_checked = false;
+    d->failed = false;
+    d->result = HID_DOWNLOAD_RUNNING;
+}
+
+void hid_downloads_reset(void)
+{
+    download_reset(&s_program);
+    download_reset(&s_sound);
+}
+
 static void enqueue_all(ByteQueue* queue, const uint8_t* bytes, uint8_t count)
 {
     if (bytes == NULL)

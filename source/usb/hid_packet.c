@@ -214,6 +214,11 @@ static int8_t dispatch(uint8_t* packet, uint8_t length, uint8_t* reply)
     return HID_REPLY_WRITTEN;
 }
 
+void hid_checker_reset(void)
+{
+    s_file_type = 0;
+}
+
 int8_t communication_hid_checker(uint8_t* packet, uint16_t length, uint8_t* reply)
 {
     if (packet == NULL || reply == NULL || length < 4)

@@ -11,6 +11,7 @@
 #include "host_kernel.h"
 #include "periph_sim.h"
 #include "stm32f10x.h"
+#include "tick_power_up.h"
 
 extern "C" int vantrel_firmware_main(void);
 extern "C" void SysTick_Handler(void);
@@ -32,6 +33,8 @@ bool follow_for_six_seconds()
     periph_sim_adc_set(kCentreSensorChannel, 3000); // black
     host_kernel_set_time_limit(1);
     SystemInit();
+    // A board just switched on: no key-idle time left by an earlier run switches it off.
+    tick_supervision_power_up();
     vantrel_firmware_main();
     for (int s = 0; s < 20 && !follow_clocks.done; ++s)
     {

@@ -17,6 +17,7 @@
 
 #include "i2c_bus.h"
 #include "periph_sim.h"
+#include "runtime_api.h"
 
 extern "C" volatile uint32_t SystemTimeCnt;
 
@@ -169,6 +170,10 @@ protected:
                       ch);
         }
         i2c_inteface_init(tI2cResource);
+        // What a power-on gives and an earlier test in this process may have moved.
+        ScreenDisplayInti();
+        DisplayId = 0;
+        sensor_operation_restart();
     }
     // An LED matrix on every channel, the log starting empty.
     static void addLedMatrices()

@@ -17,8 +17,6 @@ protected:
     {
         SensingTest::SetUp();
         addLedMatrices();
-        ScreenDisplayInti();
-        DisplayId = 0;
     }
 
     // The screen task as the runtime runs it, with the 1 ms tick.

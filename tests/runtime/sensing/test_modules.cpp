@@ -201,7 +201,7 @@ TEST_F(Modules, SensorOperationStepsThroughTheSymbolsAndWrapsAt53)
     }
     const auto shown = frames();
     ASSERT_EQ(shown.size(), 2u * 53 + 1);
-    // No other test of this program moves the counter: it starts at code 0.
+    // The fixture's power-on puts the counter at code 0.
     for (size_t i = 0; i < shown.size(); ++i)
     {
         EXPECT_EQ(shown[i].bus, 3);

@@ -27,6 +27,9 @@ protected:
         pEpInt_OUT[0] = endpoint1Received;
         hid_download_init();
         hid_sound_download_init();
+        // What a power-on gives and an earlier test in this process may have moved.
+        hid_checker_reset();
+        hid_downloads_reset();
     }
     void TearDown() override
     {

@@ -151,7 +151,7 @@ protected:
     }
 };
 
-// Runs first in this program: no START has been seen yet.
+// After the fixture's power-on no START has been seen yet.
 TEST_F(HidProtocol, DataBeforeAnyStartIsAcknowledgedAndDropped)
 {
     EXPECT_EQ(head(reply(packet(HID_PACKET_DATA, {1, 2, 3, 4})), 5), ack(HID_PACKET_ACK));

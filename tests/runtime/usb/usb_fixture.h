@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "host_kernel.h"
 #include "hw_config.h"
 #include "periph_sim.h"
 #include "usb_core.h"
+#include "usb_desc.h"
 #include "usb_prop.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -21,9 +23,19 @@ protected:
     {
         host_kernel_reset();
         periph_sim_reset();
+        // USB_Init keeps the string when the id reads 0: an earlier test's id would stay.
+        std::copy(serialAtPowerOn().begin(), serialAtPowerOn().end(), CustomHID_StringSerial);
         USB_Init();
         periph_sim_usb_bus_reset();
         USB_Istr();
+    }
+
+    // The serial string as the image holds it, taken before any test reads an id into it.
+    static const Bytes& serialAtPowerOn()
+    {
+        static const Bytes serial(CustomHID_StringSerial,
+                                  CustomHID_StringSerial + CUSTOMHID_SIZ_STRING_SERIAL);
+        return serial;
     }
 
     // A device-to-host request; empty when the device stalled it.
