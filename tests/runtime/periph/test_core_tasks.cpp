@@ -133,6 +133,15 @@ void pollTimerMasked(void*)
 
 bool g_landingAroundThisRead;
 
+// Lands `signals` tick signals once the held tick is taken and notes the ticks they brought.
+template <typename Land> void landAfterTheHeld(unsigned signals, Land land)
+{
+    const unsigned before = g_ticks;
+    land();
+    g_poll.landedAfterTheHeld += signals;
+    g_poll.ticksTheyBrought += g_ticks - before;
+}
+
 void landTickSignal(void*, PeriphSimGap gap)
 {
     switch (g_landing)
@@ -148,20 +157,16 @@ void landTickSignal(void*, PeriphSimGap gap)
     case Landing::twiceOnceTheHeldIsTaken:
         if (gap == PERIPH_SIM_GAP_HELD_TAKEN)
         {
-            const unsigned before = g_ticks;
-            host_kernel_land_tick_signals(2);
-            g_poll.landedAfterTheHeld += 2;
-            g_poll.ticksTheyBrought += g_ticks - before;
+            landAfterTheHeld(2, [] { host_kernel_land_tick_signals(2); });
         }
         break;
     case Landing::atTwoPlacesOnceTheHeldIsTaken:
         if (gap == PERIPH_SIM_GAP_HELD_TAKEN)
         {
-            const unsigned before = g_ticks;
-            host_kernel_land_tick_signals(1);
-            host_kernel_land_tick_signals(1);
-            g_poll.landedAfterTheHeld += 2;
-            g_poll.ticksTheyBrought += g_ticks - before;
+            landAfterTheHeld(2, [] {
+                host_kernel_land_tick_signals(1);
+                host_kernel_land_tick_signals(1);
+            });
         }
         break;
     case Landing::aroundEveryOtherRead:
