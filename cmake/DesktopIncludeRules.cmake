@@ -3,13 +3,14 @@
 # architecture.include_rules reads the same table.
 #
 # Besides the folders of module/source/ and module/proj/:
-#   layout   the motion data layout shared with the runtime (source/motion_file.h)
+#   layout   the layouts shared with the runtime: the motion data block
+#            (source/motion_file.h) and the image's place (source/image_layout.h)
 #   runtime  the other headers and data files of the runtime (source/, data/)
 # A form header ui_<name>.h belongs to the folder that holds <name>.h.
 
 set(STAVLO_DESKTOP_FOLDERS app program palette project motion motioneditor modules proj download
     update codeeditor)
-set(STAVLO_LAYOUT_HEADERS motion_file.h)
+set(STAVLO_LAYOUT_HEADERS motion_file.h image_layout.h)
 
 # STAVLO_MAY_INCLUDE_<folder>: what the folder's code may include.
 set(STAVLO_MAY_INCLUDE_app program palette project motion motioneditor modules proj download update
@@ -35,6 +36,6 @@ set(STAVLO_HEADERS_INCLUDE_motion layout)
 set(STAVLO_HEADERS_INCLUDE_motioneditor layout)
 set(STAVLO_HEADERS_INCLUDE_modules proj)
 set(STAVLO_HEADERS_INCLUDE_proj "")
-set(STAVLO_HEADERS_INCLUDE_download "")
+set(STAVLO_HEADERS_INCLUDE_download layout)
 set(STAVLO_HEADERS_INCLUDE_update download)
 set(STAVLO_HEADERS_INCLUDE_codeeditor "")

@@ -5,6 +5,8 @@
 #include <stdbool.h>
 #include <stdint.h>
 
+#include "image_layout.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -15,11 +17,6 @@ enum
     kInternalClockHz = 8000000, /* fallback when the crystal does not start */
     kSysclkSourcePll = 0x08,    /* RCC_GetSYSCLKSource() while the PLL drives the core */
 };
-
-#define kImageBase 0x08050000u   /* vector table of this image */
-#define kImageOffset 0x00050000u /* the same, relative to the start of flash */
-#define kImageMaxBytes (96u * 2048u)
-#define kResidentBase 0x08004000u
 
 /* Core clock after SystemInit, in Hz. */
 extern uint32_t SystemCoreClock;

@@ -34,6 +34,9 @@ set(VANTREL_INCLUDE_DIRS ${VANTREL_SOURCE_DIR})
 foreach(dir ${VANTREL_DRIVER_DIRS})
     list(APPEND VANTREL_INCLUDE_DIRS ${VANTREL_SOURCE_DIR}/${dir})
 endforeach()
+# The host tests' hooks (host_runtime.h): kept out of VANTREL_INCLUDE_DIRS, whose
+# headers the firmware project ships to every generated program.
+set(VANTREL_HOST_HOOKS_INCLUDE_DIR ${VANTREL_SOURCE_DIR}/host)
 
 # What the firmware project in the program folder is made of, beside the archive.
 set(VANTREL_STARTUP_SOURCE ${VANTREL_SOURCE_DIR}/startup/startup_vantrel.c)

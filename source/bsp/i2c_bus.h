@@ -65,9 +65,6 @@ uint8_t i2c_read(const I2cChannel* ch, uint8_t address, uint8_t wide_register, u
 uint8_t i2c_write(const I2cChannel* ch, uint8_t address, uint8_t wide_register, uint16_t reg,
                   uint16_t count, const uint8_t* data);
 
-/* Sets sensor_operation's symbol stepper back to code 0, where power-on starts it. */
-void sensor_operation_restart(void);
-
 #ifdef __cplusplus
 }
 #endif

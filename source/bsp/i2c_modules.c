@@ -147,6 +147,7 @@ uint8_t set_disp_score(uint8_t port, uint8_t left, uint8_t right)
 /* The symbol type 2 shows next; it runs through the 53 symbol codes. */
 static uint8_t s_next_symbol;
 
+/* Host tests only (host/host_runtime.h): on the controller, power-on alone gives this state. */
 void sensor_operation_restart(void)
 {
     s_next_symbol = 0;

@@ -186,6 +186,7 @@ static void download_reset(Download* d)
     d->result = HID_DOWNLOAD_RUNNING;
 }
 
+/* Host tests only (host/host_runtime.h): on the controller, power-on alone gives this state. */
 void hid_downloads_reset(void)
 {
     download_reset(&s_program);

@@ -214,6 +214,7 @@ static int8_t dispatch(uint8_t* packet, uint8_t length, uint8_t* reply)
     return HID_REPLY_WRITTEN;
 }
 
+/* Host tests only (host/host_runtime.h): on the controller, power-on alone gives this state. */
 void hid_checker_reset(void)
 {
     s_file_type = 0;

@@ -89,10 +89,6 @@ void clr_hid_sound_erase_flag(void);
 
 void hid_download_init(void);
 void hid_sound_download_init(void);
-/* Back to the power-on state: the checker has seen no START, and both downloads
- * have nothing requested, queued or held. */
-void hid_checker_reset(void);
-void hid_downloads_reset(void);
 void hid_packet_enqueue(const uint8_t* bytes, uint8_t count);
 void hid_sound_packet_enqueue(const uint8_t* bytes, uint8_t count);
 void hid_onchip_flash_space_clr(void);

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -22,6 +24,8 @@ namespace
 {
 constexpr int BuildPatienceMs = 120000;
 constexpr int Rounds = 20;
+// What every image the runtime links starts with.
+constexpr quint32 StackTop = 0x20010000;
 const QStringList FinalTexts = {QStringLiteral("下载成功！"), QStringLiteral("下载失败！"),
                                 QStringLiteral("编译失败！"), QStringLiteral("控制器连接失败！")};
 
@@ -168,6 +172,88 @@ private:
     qint64 m_makePid = 0;
 };
 
+// make and the cross compiler behind shell wrappers: the make that the
+// configuration may name, which puts the compiler first on PATH. Armed with an
+// object's name, the compiler compiles it, then leaves it empty with a fresh
+// time, as a compiler killed while it writes does, marks that it did (with
+// its process id) and, when told to, hangs until it is killed.
+class CutCompile
+{
+public:
+    explicit CutCompile(const QString& folder) : m_folder(folder) {}
+    ~CutCompile()
+    {
+        // Nothing hangs on after a failed test.
+        const qint64 pid = compilerPid();
+        if (pid > 0 && !processEnded(pid))
+            ::kill(pid_t(pid), SIGKILL);
+    }
+
+    bool create()
+    {
+        const QString make = QStandardPaths::findExecutable(QStringLiteral("make"));
+        const QString gcc = QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc"));
+        if (make.isEmpty() || gcc.isEmpty() || !QDir().mkpath(toolsFolder()))
+            return false;
+        QByteArray makeScript = R"(#!/bin/sh
+PATH=@TOOLS@:$PATH
+export PATH
+exec @MAKE@ "$@"
+)";
+        QByteArray gccScript = R"(#!/bin/sh
+dir=@DIR@
+@GCC@ "$@" || exit $?
+cut=$(cat "$dir/cut" 2>/dev/null)
+[ -n "$cut" ] || exit 0
+out=; prev=
+for a in "$@"; do
+    if [ "$prev" = -o ]; then out=$a; fi
+    prev=$a
+done
+case "$out" in
+*/"$cut") ;;
+*) exit 0 ;;
+esac
+: > "$out"
+echo $$ > "$dir/cut.new" && mv "$dir/cut.new" "$dir/cut.done"
+[ -e "$dir/hang" ] || exit 0
+exec sleep 100000
+)";
+        for (QByteArray* script : {&makeScript, &gccScript})
+            script->replace("@DIR@", quoted(m_folder))
+                .replace("@TOOLS@", quoted(toolsFolder()))
+                .replace("@MAKE@", quoted(make))
+                .replace("@GCC@", quoted(gcc));
+        const QFile::Permissions executable =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        return writeFileBytes(makeProgram(), makeScript) &&
+               writeFileBytes(toolsFolder() + QStringLiteral("/arm-none-eabi-gcc"), gccScript) &&
+               QFile::setPermissions(makeProgram(), executable) &&
+               QFile::setPermissions(toolsFolder() + QStringLiteral("/arm-none-eabi-gcc"),
+                                     executable);
+    }
+    QString toolsFolder() const { return path("tools"); }
+    QString makeProgram() const { return path("tools/make"); }
+
+    // The next compile of objects/<object> cuts it.
+    bool arm(const QByteArray& object, bool hang)
+    {
+        QFile::remove(path("cut.done"));
+        QFile::remove(path("hang"));
+        return writeFileBytes(path("cut"), object) && (!hang || writeFileBytes(path("hang"), ""));
+    }
+    bool hasCut() const { return QFile::exists(path("cut.done")); }
+    qint64 compilerPid() const { return readFileBytes(path("cut.done")).trimmed().toLongLong(); }
+
+private:
+    QString path(const char* name) const
+    {
+        return m_folder + QLatin1Char('/') + QLatin1String(name);
+    }
+
+    QString m_folder;
+};
+
 // One window's download in a process of its own (the download peer).
 class Window
 {
@@ -241,9 +327,15 @@ private slots:
     void damagedAreaBuildsAgain_data();
     void damagedAreaBuildsAgain();
     void windowKilledDuringMakeHandsNothingOn();
+    void cancelWhileTheStartupObjectIsWritten();
+    void windowAndCompilerKilledWhileGoLineIsWritten();
+    void imageWithoutStartIsNotDownloaded();
 
 private:
     QString buildOnce(const QByteArray& tag);
+    QString build(const QByteArray& tag, const BuildSettings& settings);
+    // As a first build finds the area: no objects yet.
+    bool removeObjects();
 
     QString m_projectSource;
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -274,7 +366,19 @@ void TestBuildAreaEndToEnd::cleanup()
 QString TestBuildAreaEndToEnd::buildOnce(const QByteArray& tag)
 {
     QFile::remove(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")));
-    buildDialog dialog(nullptr, m_settings);
+    return build(tag, m_settings);
+}
+
+bool TestBuildAreaEndToEnd::removeObjects()
+{
+    return QDir(FirmwareProject(m_settings.buildAreaFolder).makeFolder() +
+                QStringLiteral("/objects"))
+        .removeRecursively();
+}
+
+QString TestBuildAreaEndToEnd::build(const QByteArray& tag, const BuildSettings& settings)
+{
+    buildDialog dialog(nullptr, settings);
     dialog.writeUserMain(QString::fromUtf8(taggedProgram(tag)));
     dialog.startMake(QStringLiteral("RunA"), 0);
     if (!QTest::qWaitFor([&dialog] { return FinalTexts.contains(dialog.statusText()); },
@@ -288,14 +392,22 @@ void TestBuildAreaEndToEnd::damagedAreaBuildsAgain_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("offset");       // -1: removed
     QTest::addColumn<QByteArray>("bytes"); // written over the file's own there, in place
-    QTest::newRow("runtime library removed")
-        << QStringLiteral("lib/libvantrel.a") << -1 << QByteArray();
-    QTest::newRow("makefile removed") << QStringLiteral("build/gcc/Makefile") << -1 << QByteArray();
-    QTest::newRow("header removed") << QStringLiteral("include/vantrel.h") << -1 << QByteArray();
-    QTest::newRow("header edited in place")
-        << QStringLiteral("include/vantrel.h") << 0 << QByteArray("#error edited\n/*");
-    QTest::newRow("runtime library, 4 KiB zeroed")
-        << QStringLiteral("lib/libvantrel.a") << 4096 << QByteArray(4096, '\0');
+    // The area's list of its files loses the lines that start so; "" loses none.
+    QTest::addColumn<QByteArray>("listLoses");
+    const QString library = QStringLiteral("lib/libvantrel.a");
+    const QByteArray zeroes(4096, '\0');
+    QTest::newRow("runtime library removed") << library << -1 << QByteArray() << QByteArray();
+    QTest::newRow("makefile removed")
+        << QStringLiteral("build/gcc/Makefile") << -1 << QByteArray() << QByteArray();
+    QTest::newRow("header removed")
+        << QStringLiteral("include/vantrel.h") << -1 << QByteArray() << QByteArray();
+    QTest::newRow("header edited in place") << QStringLiteral("include/vantrel.h") << 0
+                                            << QByteArray("#error edited\n/*") << QByteArray();
+    QTest::newRow("runtime library, 4 KiB zeroed") << library << 4096 << zeroes << QByteArray();
+    QTest::newRow("runtime library zeroed, list emptied")
+        << library << 4096 << zeroes << QByteArray("*");
+    QTest::newRow("runtime library zeroed, its line gone from the list")
+        << library << 4096 << zeroes << library.toUtf8();
 }
 
 void TestBuildAreaEndToEnd::damagedAreaBuildsAgain()
@@ -303,6 +415,7 @@ void TestBuildAreaEndToEnd::damagedAreaBuildsAgain()
     QFETCH(QString, file);
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, listLoses);
     QCOMPARE(buildOnce("FIRST-PROGRAM"), QStringLiteral("下载成功！ "));
     const FirmwareProject area(m_settings.buildAreaFolder);
     const QString damaged = area.projectFolder() + QLatin1Char('/') + file;
@@ -313,6 +426,19 @@ void TestBuildAreaEndToEnd::damagedAreaBuildsAgain()
     else
         QVERIFY(overwriteFileBytes(damaged, offset, bytes));
     QVERIFY(readFileBytes(damaged) != original);
+    if (!listLoses.isEmpty())
+    {
+        const QString listPath = area.projectFolder() + QStringLiteral("/template.manifest");
+        QByteArray kept;
+        for (const QByteArray& line : readFileBytes(listPath).split('\n'))
+        {
+            const QByteArray path = line.mid(line.lastIndexOf('\t') + 1);
+            if (!line.isEmpty() && listLoses != "*" && !path.startsWith(listLoses))
+                kept += line + '\n';
+        }
+        QVERIFY(kept.size() < readFileBytes(listPath).size());
+        QVERIFY(writeFileBytes(listPath, kept));
+    }
 
     QCOMPARE(buildOnce("AFTER-THE-DAMAGE"), QStringLiteral("下载成功！ "));
     QVERIFY(
@@ -393,6 +519,97 @@ void TestBuildAreaEndToEnd::windowKilledDuringMakeHandsNothingOn()
         }
         QVERIFY2(bravoWaited, qPrintable(bravoSays));
     }
+}
+
+// 取消 pressed while the compiler writes the startup object of a first build:
+// the next download links a whole one, and its image starts.
+void TestBuildAreaEndToEnd::cancelWhileTheStartupObjectIsWritten()
+{
+    QTemporaryDir tools;
+    CutCompile cut(tools.path());
+    QVERIFY(cut.create());
+    BuildSettings settings = m_settings;
+    settings.makeProgram = cut.makeProgram();
+    QVERIFY(removeObjects());
+    QVERIFY(cut.arm("startup_vantrel.o", true));
+    {
+        buildDialog dialog(nullptr, settings);
+        dialog.writeUserMain(QString::fromUtf8(taggedProgram("CANCELLED-PROGRAM")));
+        dialog.startMake(QStringLiteral("RunA"), 0);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return cut.hasCut() || FinalTexts.contains(dialog.statusText()); },
+            BuildPatienceMs));
+        QVERIFY2(cut.hasCut(), qPrintable(dialog.statusText() + dialog.detailText()));
+        dialog.findChild<QPushButton*>(QStringLiteral("pushButton"))->click();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return processEnded(cut.compilerPid()); }, BuildPatienceMs));
+
+    QCOMPARE(buildOnce("AFTER-THE-CANCEL"), QStringLiteral("下载成功！ "));
+    const QByteArray image =
+        readFileBytes(QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin")));
+    QVERIFY(image.size() >= 8);
+    QCOMPARE(qFromLittleEndian<quint32>(image.constData()), StackTop);
+    QVERIFY(image.contains("AFTER-THE-CANCEL"));
+}
+
+// The window and the compiler killed (kill -9) while the line-following
+// object of a first build is written: the next download succeeds.
+void TestBuildAreaEndToEnd::windowAndCompilerKilledWhileGoLineIsWritten()
+{
+    QTemporaryDir user;
+    CutCompile cut(user.filePath(QStringLiteral("cut")));
+    QVERIFY(cut.create());
+    const QString home = user.filePath(QStringLiteral("home"));
+    const QString disk = user.filePath(QStringLiteral("disk"));
+    const QString code = user.filePath(QStringLiteral("program.c"));
+    QVERIFY(QDir().mkpath(disk));
+    QVERIFY(writeFileBytes(code, taggedProgram("PROGRAM-AFTER-THE-KILL")));
+    QVERIFY(cut.arm("GoLine.o", true));
+    {
+        Window killed(m_folder->path(), home, disk, code, cut.toolsFolder());
+        QVERIFY(QTest::qWaitFor([&] { return cut.hasCut() || killed.ended(); }, BuildPatienceMs));
+        QVERIFY2(cut.hasCut(), qPrintable(killed.output()));
+        killed.killHard();
+        ::kill(pid_t(cut.compilerPid()), SIGKILL);
+        QVERIFY(QTest::qWaitFor([&] { return processEnded(cut.compilerPid()); }, BuildPatienceMs));
+    }
+    QVERIFY(cut.arm(QByteArray(), false));
+
+    Window next(m_folder->path(), home, disk, code, cut.toolsFolder());
+    QVERIFY(QTest::qWaitFor([&] { return next.ended(); }, BuildPatienceMs));
+    QCOMPARE(next.status(), QStringLiteral("下载成功！"));
+    QCOMPARE(next.exitCode(), 0);
+    const QByteArray image = readFileBytes(QDir(disk).filePath(QStringLiteral("RunA.bin")));
+    QVERIFY(image.contains("PROGRAM-AFTER-THE-KILL"));
+}
+
+// A startup unit that compiles to an empty object still links (ld only warns
+// that it finds no entry): that image is refused, the old program stays on
+// the disk, and the next build compiles afresh.
+void TestBuildAreaEndToEnd::imageWithoutStartIsNotDownloaded()
+{
+    QTemporaryDir tools;
+    CutCompile cut(tools.path());
+    QVERIFY(cut.create());
+    BuildSettings settings = m_settings;
+    settings.makeProgram = cut.makeProgram();
+    const QString onDisk =
+        QDir(m_settings.controllerDiskFolder).filePath(QStringLiteral("RunA.bin"));
+    QVERIFY(writeFileBytes(onDisk, "OLD-PROGRAM"));
+    QVERIFY(removeObjects());
+    QVERIFY(cut.arm("startup_vantrel.o", false));
+
+    const QString says = build("NEVER-ON-THE-DISK", settings);
+    QVERIFY(cut.hasCut());
+    QVERIFY2(says.startsWith(QStringLiteral("编译失败！ ")), qPrintable(says));
+    QVERIFY2(says.contains(QStringLiteral("启动入口")), qPrintable(says));
+    QCOMPARE(readFileBytes(onDisk), QByteArray("OLD-PROGRAM"));
+
+    QVERIFY(cut.arm(QByteArray(), false));
+    QCOMPARE(build("BUILT-AFRESH", settings), QStringLiteral("下载成功！ "));
+    const QByteArray image = readFileBytes(onDisk);
+    QVERIFY(image.contains("BUILT-AFRESH"));
+    QCOMPARE(qFromLittleEndian<quint32>(image.constData()), StackTop);
 }
 
 QTEST_MAIN(TestBuildAreaEndToEnd)

@@ -65,8 +65,8 @@ public:
     // A make that writes an image of size bytes for the name it is given.
     void writeImageMake(int size)
     {
-        writeMake("name=${1#TARGET_NAME=}\nmkdir -p objects\nhead -c " + QByteArray::number(size) +
-                  " /dev/zero > objects/$name.bin\necho 'some note' >&2\n");
+        writeMake("name=${1#TARGET_NAME=}\nmkdir -p objects\n" +
+                  startableImageCommand(size, "objects/$name.bin") + "echo 'some note' >&2\n");
     }
 
     QByteArray path(const char* name) const { return QFile::encodeName(m_dir.filePath(name)); }
@@ -146,6 +146,8 @@ private slots:
     void closingEndsTheWaitForTheArea();
     void areaStaysHeldWhileAProcessOfTheBuildLives();
     void makeEndedBySignalSaysSo();
+    void onlyABuildThatEndedByItselfLeavesObjects_data();
+    void onlyABuildThatEndedByItselfLeavesObjects();
     void failedCopyShowsWhy();
     void detailLineStaysInsideTheDialog_data();
     void detailLineStaysInsideTheDialog();
@@ -193,7 +195,7 @@ void TestBuildDialog::buildsWithTwoArgumentsAndDownloads()
              QDir(folder.project().makeFolder()).canonicalPath());
     QCOMPARE(finished, QStringList{folder.project().imagePath(QStringLiteral("RunA"))});
     QCOMPARE(readFileBytes(folder.diskFile(QStringLiteral("RunA.bin"))),
-             QByteArray(1000, '\0') + "+tail");
+             startableImage(1000) + "+tail");
     QCOMPARE(buttonText(dialog), QStringLiteral("确定"));
     QCOMPARE(dialog.detailText(), QString());
     // The program folder's project is only read.
@@ -388,7 +390,8 @@ void TestBuildDialog::damagedAreaIsCopiedAgain()
         checks += "cmp -s ../../" + name.toUtf8() + " '" + original +
                   "' || { echo 'make: *** No rule to make target' >&2; exit 2; }\n";
     }
-    folder.writeMake(checks + "mkdir -p objects\necho image > objects/RunA.bin\n");
+    folder.writeMake(checks + "mkdir -p objects\n" +
+                     startableImageCommand(100, "objects/RunA.bin"));
     QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
 
     const QString damaged = areaRoot + QLatin1Char('/') + file;
@@ -549,6 +552,73 @@ void TestBuildDialog::makeEndedBySignalSaysSo()
     silent.startMake(QStringLiteral("RunA"), 0);
     QTRY_COMPARE(silent.statusText(), QStringLiteral("编译失败！"));
     QCOMPARE(silent.detailText(), QStringLiteral("make 以退出码 3 结束"));
+}
+
+void TestBuildDialog::onlyABuildThatEndedByItselfLeavesObjects_data()
+{
+    QTest::addColumn<QByteArray>("ending");      // the first make's last lines
+    QTest::addColumn<bool>("closedWhileMaking"); // the dialog closed once make began
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("objectsKept");
+    const QByteArray image = startableImageCommand(100, "objects/RunA.bin");
+    QTest::newRow("image built") << image << false << QStringLiteral("下载成功！") << true;
+    QTest::newRow("the program does not compile")
+        << QByteArray("echo 'user_main.c:1:1: error: x' >&2\nexit 2\n") << false
+        << QStringLiteral("编译失败！") << true;
+    QTest::newRow("image too large") << startableImageCommand(196609, "objects/RunA.bin") << false
+                                     << QStringLiteral("编译失败！") << true;
+    QTest::newRow("image without a start")
+        << QByteArray("head -c 100 /dev/zero > objects/RunA.bin\n") << false
+        << QStringLiteral("编译失败！") << false;
+    QTest::newRow("make killed") << QByteArray("kill -KILL $$\n") << false
+                                 << QStringLiteral("编译失败！") << false;
+    QTest::newRow("cancelled while make runs")
+        << QByteArray("touch ../../../../cancel-now\nsleep 600\n") << true
+        << QStringLiteral("正在编译......") << false;
+}
+
+// An object of a build that did not end by itself may be cut short with a
+// fresh time: the next build starts from no objects. One that ended by
+// itself leaves its objects to the next.
+void TestBuildDialog::onlyABuildThatEndedByItselfLeavesObjects()
+{
+    QFETCH(QByteArray, ending);
+    QFETCH(bool, closedWhileMaking);
+    QFETCH(QString, status);
+    QFETCH(bool, objectsKept);
+    FakeProgramFolder folder;
+    const QString objects = folder.project().makeFolder() + QStringLiteral("/objects");
+    const QString cancelNow = folder.settings.buildAreaFolder + QStringLiteral("/cancel-now");
+    folder.writeMake("mkdir -p objects\necho compiled > objects/main.o\n" + ending);
+    {
+        buildDialog dialog(nullptr, folder.settings);
+        dialog.writeUserMain(QStringLiteral("void user_main(){}\n"));
+        dialog.startMake(QStringLiteral("RunA"), 0);
+        if (closedWhileMaking)
+        {
+            QVERIFY(QTest::qWaitFor([&] { return QFile::exists(cancelNow); }, 60000));
+            dialog.close();
+        }
+        else
+        {
+            QVERIFY(QTest::qWaitFor(
+                [&] { return dialog.statusText() != QStringLiteral("正在编译......"); }, 60000));
+            QVERIFY(QTest::qWaitFor(
+                [&] { return dialog.statusText() != QStringLiteral("连接控制器...."); }, 60000));
+        }
+        QCOMPARE(dialog.statusText(), status);
+    }
+    QVERIFY(QFile::exists(objects + QStringLiteral("/main.o")));
+
+    // The next makes list what they find, then build.
+    const QString found = folder.settings.buildAreaFolder + QStringLiteral("/found.txt");
+    folder.writeMake("mkdir -p objects\nls objects > ../../../../found.txt\n"
+                     "echo compiled > objects/next.o\n" +
+                     startableImageCommand(100, "objects/RunA.bin"));
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+    QCOMPARE(readFileBytes(found).contains("main.o"), objectsKept);
+    QCOMPARE(buildOnce(folder), QStringLiteral("下载成功！"));
+    QVERIFY(readFileBytes(found).contains("next.o"));
 }
 
 void TestBuildDialog::failedCopyShowsWhy()

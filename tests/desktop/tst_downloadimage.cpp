@@ -165,6 +165,8 @@ private slots:
     void unwritableImageGetsNothing();
     void imageSizeIsCheckedBeforeAppending_data();
     void imageSizeIsCheckedBeforeAppending();
+    void imageWithoutStartIsRefused_data();
+    void imageWithoutStartIsRefused();
     void copyReplacesOnlyTheSameName();
     void failedCopyKeepsTheOldImage_data();
     void failedCopyKeepsTheOldImage();
@@ -235,8 +237,50 @@ void TestDownloadImage::imageSizeIsCheckedBeforeAppending()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("RunA.bin"));
     if (size >= 0)
-        QVERIFY(writeFileBytes(path, QByteArray(size, 'x')));
+        QVERIFY(writeFileBytes(path, startableImage(size)));
     QCOMPARE(int(checkProgramImage(path)), expected);
+}
+
+void TestDownloadImage::imageWithoutStartIsRefused_data()
+{
+    QTest::addColumn<quint32>("stackTop");
+    QTest::addColumn<quint32>("reset");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("starts");
+    const quint32 entry = 0x08050131;
+    QTest::newRow("as the linker lays it out") << 0x20010000u << entry << 13000 << true;
+    QTest::newRow("stack top low in RAM") << 0x20000004u << entry << 13000 << true;
+    QTest::newRow("stack top at the start of RAM") << 0x20000000u << entry << 13000 << false;
+    QTest::newRow("stack top above RAM") << 0x20010004u << entry << 13000 << false;
+    // What a startup object cut short gives: the image begins with code.
+    QTest::newRow("code where the vectors belong") << 0x4b044803u << 0x47704a04u << 13000 << false;
+    QTest::newRow("reset entry not Thumb") << 0x20010000u << 0x08050130u << 13000 << false;
+    QTest::newRow("reset entry below the image") << 0x20010000u << 0x0804FFF1u << 13000 << false;
+    QTest::newRow("reset entry in the last byte") << 0x20010000u << 0x080532C7u << 13000 << true;
+    QTest::newRow("reset entry just past the image")
+        << 0x20010000u << 0x080532C9u << 13000 << false;
+    QTest::newRow("reset entry in an erased word") << 0x20010000u << 0xFFFFFFFFu << 13000 << false;
+    QTest::newRow("only the stack top") << 0x20010000u << entry << 4 << false;
+    QTest::newRow("empty") << 0u << 0u << 0 << false;
+}
+
+// An image the controller could not start is refused before anything is
+// appended to it.
+void TestDownloadImage::imageWithoutStartIsRefused()
+{
+    QFETCH(quint32, stackTop);
+    QFETCH(quint32, reset);
+    QFETCH(int, size);
+    QFETCH(bool, starts);
+    QByteArray image(qMax(size, 8), '\0');
+    qToLittleEndian(stackTop, image.data());
+    qToLittleEndian(reset, image.data() + 4);
+    image.truncate(size);
+    QCOMPARE(hasStartVectors(image, image.size()), starts);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("RunA.bin"));
+    QVERIFY(writeFileBytes(path, image));
+    QCOMPARE(int(checkProgramImage(path)), int(starts ? ImageCheck::Fits : ImageCheck::NoStart));
 }
 
 void TestDownloadImage::copyReplacesOnlyTheSameName()
@@ -346,6 +390,8 @@ void TestDownloadImage::smallDisk_data()
     QTest::newRow("the copy in its place fails too")
         << 1000000 << 600000 << true << EIO << true << true;
     QTest::newRow("free space unknown") << 1000000 << 600000 << false << ENOSPC << false << false;
+    QTest::newRow("a full disk (0 bytes free) holding the old image")
+        << 600000 << 600000 << false << 0 << true << true;
     // Deleting the old image would make room, were the disk's "no room" about the image.
     QTest::newRow("free space unknown, old image larger")
         << 1000000 << 700000 << false << ENOSPC << false << false;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +20,8 @@
 namespace
 {
 const QString LockName = QStringLiteral("build.lock");
+// Lies beside the lock while a build may be writing objects.
+const QString BuildMarkName = QStringLiteral("build.running");
 // The area's own list of the files it was copied with:
 // "<size>\t<content hash>\t<path>" lines.
 const QString ManifestName = QStringLiteral("template.manifest");
@@ -70,14 +73,16 @@ QByteArray manifestLine(const QString& path, const QString& relative)
            relative.toUtf8() + '\n';
 }
 
-// The first file of the copy that is missing or not what it was copied as;
-// empty when the copy is whole. A copy without its list, or with a list that
-// holds no hashes (as older versions wrote it), is not whole.
-QString damagedFile(const QString& areaProject)
+// The first file of the copy that is missing or not what it was copied as,
+// or a file of the template its list lacks; empty when the copy is whole. A
+// copy without its list, or with a list that holds no hashes (as older
+// versions wrote it), is not whole.
+QString damagedFile(const QString& areaProject, const QStringList& templateFiles)
 {
     QFile manifest(areaProject + QLatin1Char('/') + ManifestName);
     if (!manifest.open(QIODevice::ReadOnly))
         return ManifestName;
+    QSet<QString> listed;
     for (const QByteArray& line : manifest.readAll().split('\n'))
     {
         if (line.isEmpty())
@@ -96,8 +101,36 @@ QString damagedFile(const QString& areaProject)
         const QByteArray hash = contentHash(path);
         if (hash.isEmpty() || hash != line.mid(sizeEnd + 1, hashEnd - sizeEnd - 1))
             return relative;
+        listed.insert(relative);
+    }
+    // A list that lost lines would leave those files unchecked for good.
+    for (const QString& relative : templateFiles)
+    {
+        if (!listed.contains(relative))
+            return relative;
     }
     return QString();
+}
+
+// Creates the file and makes it last through a machine that stops.
+int createDurably(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).path()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0)
+    {
+        // Not every file system syncs a folder; the file itself is there.
+        if (::fsync(folder) != 0 && error == 0 && errno != EINVAL && errno != ENOTSUP)
+            error = errno;
+        ::close(folder);
+    }
+    return error;
 }
 } // namespace
 
@@ -192,9 +225,9 @@ BuildArea::Problem BuildArea::prepare()
     if (fileBytes(stampPath) == stamp && QFileInfo(project().makeFolder()).isDir())
     {
         // A file removed or changed in the copy would fail every build to come.
-        const QString damaged = damagedFile(target);
+        const QString damaged = damagedFile(target, templateFiles(source));
         if (damaged.isEmpty())
-            return Problem::None;
+            return clearObjectsOfUnfinishedBuild();
         qWarning() << "the build area lacks or has a changed" << damaged;
     }
 
@@ -203,6 +236,7 @@ BuildArea::Problem BuildArea::prepare()
     // and then the stamp go last, so an interrupted copy is made again next time.
     if (QFileInfo::exists(target) && !QDir(target).removeRecursively())
         return fail(Problem::AreaUnwritable, target, QString());
+    clearBuildMark(); // its objects went with the copy
     QByteArray manifest;
     if (!copyTemplate(source, target, manifest))
         return Problem::AreaUnwritable;
@@ -242,4 +276,38 @@ bool BuildArea::copyTemplate(const QString& source, const QString& target, QByte
         manifest += manifestLine(to, relative);
     }
     return true;
+}
+
+QString BuildArea::buildMarkPath() const
+{
+    return m_areaFolder + QLatin1Char('/') + BuildMarkName;
+}
+
+bool BuildArea::hasBuildMark() const
+{
+    return QFileInfo::exists(buildMarkPath());
+}
+
+BuildArea::Problem BuildArea::clearObjectsOfUnfinishedBuild()
+{
+    if (!hasBuildMark())
+        return Problem::None;
+    const QString objects = project().makeFolder() + QStringLiteral("/objects");
+    qInfo() << "a build in" << m_areaFolder << "did not end by itself: clearing" << objects;
+    if (!QDir(objects).removeRecursively())
+        return fail(Problem::AreaUnwritable, objects, QString());
+    clearBuildMark();
+    return Problem::None;
+}
+
+BuildArea::Problem BuildArea::markBuildRunning()
+{
+    const int error = createDurably(buildMarkPath());
+    return error == 0 ? Problem::None
+                      : fail(Problem::AreaUnwritable, buildMarkPath(), qt_error_string(error));
+}
+
+void BuildArea::clearBuildMark()
+{
+    QFile::remove(buildMarkPath());
 }

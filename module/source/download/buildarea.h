@@ -17,7 +17,11 @@ constexpr char TemplateStampName[] = "template.stamp";
 // in it stays prebuilt. A lock file in the area lets one build at a time use
 // it, across processes; a build's make and everything it starts inherit the
 // lock, so the area stays held until the last process of a build has ended,
-// even when the window that started it is gone.
+// even when the window that started it is gone. A build that does not end by
+// itself (cancelled, its window or its compilers killed, the machine stopped)
+// may leave an object cut short with a fresh time, which make would trust for
+// ever: a mark in the area says a build runs, and the build after one that
+// left its mark starts from no objects.
 class BuildArea
 {
 public:
@@ -48,8 +52,15 @@ public:
         TemplateMissing, // no firmware project in the program folder
         AreaUnwritable,  // the copy cannot be made or brought up to date
     };
-    // Brings the copy up to date with the template; call with the lock held.
+    // Brings the copy up to date with the template, and clears the objects a
+    // build that never ended left behind; call with the lock held.
     Problem prepare();
+
+    // Sets the mark, on disk before make starts; call with the lock held.
+    Problem markBuildRunning();
+    // The build ended by itself and left nothing that cannot be trusted.
+    void clearBuildMark();
+    bool hasBuildMark() const;
     QString problemPath() const { return m_problemPath; }
     QString problemText() const { return m_problemText; }
 
@@ -62,6 +73,9 @@ private:
     // Adds a "<size>\t<content hash>\t<path>" line to the manifest for each
     // file copied.
     bool copyTemplate(const QString& source, const QString& target, QByteArray& manifest);
+    QString buildMarkPath() const;
+    // Removes the objects when a build left its mark.
+    Problem clearObjectsOfUnfinishedBuild();
 
     QString m_programFolder;
     QString m_areaFolder;

@@ -197,6 +197,10 @@ void buildDialog::buildWhenAreaFree()
     // block must never be appended to an image twice.
     if (QFile::exists(m_imagePath) && !QFile::remove(m_imagePath))
         return failBuild(tr("无法删除旧的程序文件"));
+    // Left in place unless make ends by itself with objects worth keeping.
+    const BuildArea::Problem marked = m_area.markBuildRunning();
+    if (marked != BuildArea::Problem::None)
+        return failBuild(areaProblemText(marked));
 
     m_make.setWorkingDirectory(m_area.project().makeFolder());
     m_make.setArguments(FirmwareProject::makeArguments(m_targetName, m_taskCount));
@@ -281,6 +285,7 @@ void buildDialog::OnMakeError(QProcess::ProcessError error)
 {
     if (m_shutDown || error != QProcess::FailedToStart)
         return;
+    m_area.clearBuildMark(); // nothing ran
     failBuild(tr("无法启动 make") + QStringLiteral(": ") + m_make.errorString());
 }
 
@@ -290,6 +295,11 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     m_form.busyBar->hide();
     const QByteArray errorOutput = m_make.readAllStandardError();
+    // make and the compiler remove what they fail to finish themselves: a
+    // make that ended by itself leaves objects the next build may trust. One
+    // ended by a signal keeps the area's mark.
+    if (exitStatus == QProcess::NormalExit && exitCode != 0)
+        m_area.clearBuildMark();
     if (exitStatus != QProcess::NormalExit || exitCode != 0)
     {
         m_buildOutput = QString::fromUtf8(cutAtNul(errorOutput));
@@ -298,13 +308,19 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
     }
     qDebug().noquote() << QString::fromUtf8(errorOutput);
 
+    // An image that cannot start, or none at all, came from objects that
+    // cannot be trusted: the mark stays, and the next build compiles afresh.
     switch (checkProgramImage(m_imagePath))
     {
     case ImageCheck::Missing:
         return failBuild(tr("没有生成程序文件"));
+    case ImageCheck::NoStart:
+        return failBuild(tr("程序文件没有启动入口，无法在控制器上运行"));
     case ImageCheck::TooLarge:
+        m_area.clearBuildMark();
         return failBuild(tr("程序太大，超过 %1 字节").arg(MaxProgramImageBytes));
     case ImageCheck::Fits:
+        m_area.clearBuildMark();
         break;
     }
     if (m_imageFinisher && !m_imageFinisher(m_imagePath))

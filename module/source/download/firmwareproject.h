@@ -1,5 +1,7 @@
 #pragma once
 
+#include "image_layout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,4 +27,4 @@ private:
 };
 
 // Make's program image must fit the flash the resident software gives it.
-constexpr qint64 MaxProgramImageBytes = 196608;
+constexpr qint64 MaxProgramImageBytes = kImageMaxBytes;

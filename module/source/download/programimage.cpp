@@ -1,11 +1,13 @@
 #include "programimage.h"
 
 #include "firmwareproject.h"
+#include "image_layout.h"
 #include "motion_file.h"
 #include "motiondata.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 QByteArray motionFileTrailer()
 {
@@ -36,10 +38,26 @@ bool appendMotionDataAndTrailer(const QString& imagePath, const MotionData& moti
     return false;
 }
 
+bool hasStartVectors(const QByteArray& head, qint64 imageSize)
+{
+    if (head.size() < 8 || imageSize < 8)
+        return false;
+    const quint32 stackTop = qFromLittleEndian<quint32>(head.constData());
+    const quint32 reset = qFromLittleEndian<quint32>(head.constData() + 4);
+    const quint64 entry = reset & ~1u;
+    return stackTop > kRamBase && stackTop <= kRamEnd && (reset & 1u) != 0 && entry >= kImageBase &&
+           entry < quint64(kImageBase) + quint64(imageSize);
+}
+
 ImageCheck checkProgramImage(const QString& imagePath)
 {
-    const QFileInfo info(imagePath);
-    if (!info.isFile())
+    QFile file(imagePath);
+    if (!QFileInfo(imagePath).isFile() || !file.open(QIODevice::ReadOnly))
         return ImageCheck::Missing;
-    return info.size() > MaxProgramImageBytes ? ImageCheck::TooLarge : ImageCheck::Fits;
+    const qint64 size = file.size();
+    if (size > MaxProgramImageBytes)
+        return ImageCheck::TooLarge;
+    // A startup object cut short links with only a warning, and the image
+    // then begins with code the controller would take for its vectors.
+    return hasStartVectors(file.read(8), size) ? ImageCheck::Fits : ImageCheck::NoStart;
 }

@@ -20,7 +20,13 @@ enum class ImageCheck
     Fits,
     Missing,  // make said success but wrote no image
     TooLarge, // more than MaxProgramImageBytes before anything is appended
+    NoStart,  // no vector table the controller could start it from
 };
 
 // What make wrote, before the motion block is appended.
 ImageCheck checkProgramImage(const QString& imagePath);
+
+// Whether the image's first two words start it where it is placed: a stack
+// top inside the controller's RAM, then an odd (Thumb) reset entry inside the
+// image itself. head holds at least the image's first 8 bytes.
+bool hasStartVectors(const QByteArray& head, qint64 imageSize);

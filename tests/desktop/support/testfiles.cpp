@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 QByteArray readFileBytes(const QString& path)
 {
@@ -54,4 +55,27 @@ BuildSettings programFolderSettings(const QString& programFolder)
     settings.controllerDiskFolder = folder.filePath(QStringLiteral("disk"));
     QDir().mkpath(settings.controllerDiskFolder);
     return settings;
+}
+
+namespace
+{
+constexpr quint32 StackTop = 0x20010000;
+constexpr quint32 ResetEntry = 0x08050009;
+} // namespace
+
+QByteArray startableImage(int size)
+{
+    QByteArray image(size, '\0');
+    qToLittleEndian(StackTop, image.data());
+    qToLittleEndian(ResetEntry, image.data() + 4);
+    return image;
+}
+
+QByteArray startableImageCommand(int size, const QByteArray& path)
+{
+    QByteArray vectors;
+    for (const char byte : startableImage(8))
+        vectors += '\\' + QByteArray::number(quint8(byte), 8).rightJustified(3, '0');
+    return "{ printf '" + vectors + "'; head -c " + QByteArray::number(size - 8) +
+           " /dev/zero; } > " + path + "\n";
 }

@@ -22,3 +22,10 @@ bool copyFirmwareProject(const QString& projectFolder, const QString& programFol
 // Settings for a real build from programFolder: a fresh build area and an
 // empty stand-in controller disk, both inside it.
 BuildSettings programFolderSettings(const QString& programFolder);
+
+// An image of size bytes (at least 10) that starts as a linked one does: the
+// stack top at the top of RAM, then a Thumb reset entry inside the image;
+// zeros after.
+QByteArray startableImage(int size);
+// A shell command that writes the same image to path, for a fake make.
+QByteArray startableImageCommand(int size, const QByteArray& path);

@@ -15,6 +15,7 @@
 #include "host_kernel.h"
 #include "task.h"
 
+#include "host_runtime.h"
 #include "i2c_bus.h"
 #include "periph_sim.h"
 #include "runtime_api.h"

@@ -9,6 +9,7 @@
 
 #include "flash_map.h"
 #include "hid_protocol.h"
+#include "host_runtime.h"
 #include "spi_flash.h"
 #include "usb_core.h"
 #include "usb_prop.h"
