@@ -518,6 +518,10 @@
         <translation>No program file was produced</translation>
     </message>
     <message>
+        <source>程序文件没有启动入口，无法在控制器上运行</source>
+        <translation>The program has no entry point and cannot run on the controller</translation>
+    </message>
+    <message>
         <source>程序太大，超过 %1 字节</source>
         <translation>The program is too large: more than %1 bytes</translation>
     </message>
@@ -707,11 +711,11 @@
     </message>
     <message>
         <source>上移</source>
-        <translation>Move up</translation>
+        <translation>Up</translation>
     </message>
     <message>
         <source>下移</source>
-        <translation>Move down</translation>
+        <translation>Down</translation>
     </message>
     <message>
         <source>删除</source>
@@ -751,7 +755,7 @@
     </message>
     <message>
         <source>归零</source>
-        <translation>Return to zero</translation>
+        <translation>Zero</translation>
     </message>
     <message>
         <source>设置0</source>

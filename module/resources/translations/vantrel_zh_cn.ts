@@ -518,6 +518,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>程序文件没有启动入口，无法在控制器上运行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>程序太大，超过 %1 字节</source>
         <translation type="unfinished"></translation>
     </message>
