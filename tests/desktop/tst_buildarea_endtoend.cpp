@@ -183,7 +183,10 @@ public:
     explicit CutCompile(const QString& folder) : m_folder(folder) {}
     ~CutCompile()
     {
-        // Nothing hangs on after a failed test.
+        // Nothing hangs on after a failed test: the hang ends with the gate's
+        // last writer, this process.
+        if (m_gate >= 0)
+            ::close(m_gate);
         const qint64 pid = compilerPid();
         if (pid > 0 && !processEnded(pid))
             ::kill(pid_t(pid), SIGKILL);
@@ -216,8 +219,9 @@ case "$out" in
 esac
 : > "$out"
 echo $$ > "$dir/cut.new" && mv "$dir/cut.new" "$dir/cut.done"
-[ -e "$dir/hang" ] || exit 0
-exec sleep 100000
+[ -p "$dir/hang" ] || exit 0
+read line < "$dir/hang"
+exit 1
 )";
         for (QByteArray* script : {&makeScript, &gccScript})
             script->replace("@DIR@", quoted(m_folder))
@@ -235,12 +239,25 @@ exec sleep 100000
     QString toolsFolder() const { return path("tools"); }
     QString makeProgram() const { return path("tools/make"); }
 
-    // The next compile of objects/<object> cuts it.
+    // The next compile of objects/<object> cuts it, and then hangs until it
+    // is killed or this test ends.
     bool arm(const QByteArray& object, bool hang)
     {
         QFile::remove(path("cut.done"));
         QFile::remove(path("hang"));
-        return writeFileBytes(path("cut"), object) && (!hang || writeFileBytes(path("hang"), ""));
+        if (m_gate >= 0)
+            ::close(m_gate);
+        m_gate = -1;
+        if (hang)
+        {
+            // Held open for writing here alone (close-on-exec): the compiler's
+            // read waits for a line that never comes.
+            const QByteArray gate = QFile::encodeName(path("hang"));
+            if (::mkfifo(gate.constData(), 0600) != 0 ||
+                (m_gate = ::open(gate.constData(), O_RDWR | O_CLOEXEC)) < 0)
+                return false;
+        }
+        return writeFileBytes(path("cut"), object);
     }
     bool hasCut() const { return QFile::exists(path("cut.done")); }
     qint64 compilerPid() const { return readFileBytes(path("cut.done")).trimmed().toLongLong(); }
@@ -252,6 +269,7 @@ private:
     }
 
     QString m_folder;
+    int m_gate = -1;
 };
 
 // One window's download in a process of its own (the download peer).
@@ -312,11 +330,13 @@ private:
 } // namespace
 
 // The user's build area with the real make and cross compiler: a damaged
-// copy is made again, and a window killed during make hands nothing on. One
-// program folder and area serve every test: each damage starts from the whole
-// area the one before left, so the runtime is compiled again only after a
-// damage. ctest runs each test function as an entry of its own, so on a
-// loaded machine each has the whole time limit.
+// copy is made again, a window killed during make hands nothing on, a build
+// cancelled or killed while it writes an object leaves nothing the next one
+// trusts, and an image that cannot start never reaches the disk. One program
+// folder and area serve every test: each damage starts from the whole area
+// the one before left, so the runtime is compiled again only after a damage.
+// ctest runs each test function as an entry of its own, so on a loaded
+// machine each has the whole time limit.
 class TestBuildAreaEndToEnd : public QObject
 {
     Q_OBJECT

@@ -102,10 +102,12 @@ QString buildOnce(FakeProgramFolder& folder,
     buildDialog dialog(nullptr, folder.settings);
     dialog.writeUserMain(code);
     dialog.startMake(QStringLiteral("RunA"), 0);
-    const bool ended = QTest::qWaitFor([&dialog] {
-        return dialog.statusText() != QStringLiteral("正在编译......") &&
-               dialog.statusText() != QStringLiteral("连接控制器....");
-    });
+    const bool ended = QTest::qWaitFor(
+        [&dialog] {
+            return dialog.statusText() != QStringLiteral("正在编译......") &&
+                   dialog.statusText() != QStringLiteral("连接控制器....");
+        },
+        60000);
     return ended ? dialog.statusText() : QStringLiteral("(still running)");
 }
 
@@ -117,6 +119,7 @@ enum class Damage
     EditedInPlace, // same size
     Zeroed4KiB,
     EditedUnderOldList, // edited in place, and the list is the version before's
+    ZeroedOffTheList,   // 4 KiB zeroed, and the file's line gone from the list
 };
 } // namespace
 Q_DECLARE_METATYPE(Damage)
@@ -151,7 +154,8 @@ private slots:
     void failedCopyShowsWhy();
     void detailLineStaysInsideTheDialog_data();
     void detailLineStaysInsideTheDialog();
-    void tooLargeImageIsNotDownloaded();
+    void refusedImageIsNotDownloaded_data();
+    void refusedImageIsNotDownloaded();
     void unfinishedImageIsNotDownloaded();
     void closingEndsSleepingMakeAndItsChildren();
     void closingWhileWaitingStopsTheWatcher_data();
@@ -366,6 +370,8 @@ void TestBuildDialog::damagedAreaIsCopiedAgain_data()
     QTest::newRow("runtime library, 4 KiB zeroed") << library << Damage::Zeroed4KiB;
     QTest::newRow("edited header, list of the version before")
         << header << Damage::EditedUnderOldList;
+    QTest::newRow("runtime library zeroed, its line gone from the list")
+        << library << Damage::ZeroedOffTheList;
 }
 
 void TestBuildDialog::damagedAreaIsCopiedAgain()
@@ -417,6 +423,18 @@ void TestBuildDialog::damagedAreaIsCopiedAgain()
     case Damage::EditedInPlace:
         QVERIFY(overwriteFileBytes(damaged, 0, "#error edited"));
         break;
+    case Damage::ZeroedOffTheList:
+    {
+        const QString listPath = areaRoot + QStringLiteral("/template.manifest");
+        QByteArray list = readFileBytes(listPath);
+        const int line = list.indexOf('\t' + file.toUtf8() + '\n');
+        QVERIFY(line > 0);
+        list.remove(list.lastIndexOf('\n', line) + 1,
+                    list.indexOf('\n', line) - list.lastIndexOf('\n', line));
+        QVERIFY(!list.contains(file.toUtf8()));
+        QVERIFY(writeFileBytes(listPath, list));
+    }
+        Q_FALLTHROUGH();
     case Damage::Zeroed4KiB:
         QVERIFY(overwriteFileBytes(damaged, 4096, QByteArray(4096, '\0')));
         break;
@@ -609,6 +627,8 @@ void TestBuildDialog::onlyABuildThatEndedByItselfLeavesObjects()
         QCOMPARE(dialog.statusText(), status);
     }
     QVERIFY(QFile::exists(objects + QStringLiteral("/main.o")));
+    const BuildArea area(folder.settings.programFolder, folder.settings.buildAreaFolder);
+    QCOMPARE(area.hasBuildMark(), !objectsKept);
 
     // The next makes list what they find, then build.
     const QString found = folder.settings.buildAreaFolder + QStringLiteral("/found.txt");
@@ -684,18 +704,37 @@ void TestBuildDialog::detailLineStaysInsideTheDialog()
     QCOMPARE(detail->toolTip(), dialog.detailText());
 }
 
-void TestBuildDialog::tooLargeImageIsNotDownloaded()
+void TestBuildDialog::refusedImageIsNotDownloaded_data()
 {
+    QTest::addColumn<QByteArray>("image"); // how the fake make writes it
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("too large") << startableImageCommand(196609, "objects/RunA.bin")
+                               << QStringLiteral("程序太大，超过 196608 字节");
+    QTest::newRow("no start, as from a startup object cut short")
+        << QByteArray("head -c 100 /dev/zero > objects/RunA.bin\n")
+        << QStringLiteral("程序文件没有启动入口，无法在控制器上运行");
+}
+
+// make says success, but its image is not one to put on the controller: the
+// build fails before anything is appended, and the old program stays.
+void TestBuildDialog::refusedImageIsNotDownloaded()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QString, detail);
     FakeProgramFolder folder;
-    folder.writeImageMake(196609);
+    folder.writeMake("mkdir -p objects\n" + image);
+    QVERIFY(writeFileBytes(folder.diskFile(QStringLiteral("RunA.bin")), "old program"));
     buildDialog dialog(nullptr, folder.settings);
     bool finished = false;
     dialog.setImageFinisher([&finished](const QString&) { return finished = true; });
-    dialog.startMake(QStringLiteral("Big"), 0);
-    QTRY_COMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
-    QVERIFY(dialog.detailText().contains(QStringLiteral("196608")));
+    dialog.startMake(QStringLiteral("RunA"), 0);
+    QVERIFY(QTest::qWaitFor([&] { return dialog.statusText() != QStringLiteral("正在编译......"); },
+                            60000));
+    QCOMPARE(dialog.statusText(), QStringLiteral("编译失败！"));
+    QCOMPARE(dialog.detailText(), detail);
     QVERIFY(!finished);
-    QVERIFY(!QFile::exists(folder.diskFile(QStringLiteral("Big.bin"))));
+    QVERIFY(!dialog.watcher().isRunning());
+    QCOMPARE(readFileBytes(folder.diskFile(QStringLiteral("RunA.bin"))), QByteArray("old program"));
 }
 
 void TestBuildDialog::unfinishedImageIsNotDownloaded()

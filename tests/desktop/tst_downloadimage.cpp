@@ -255,8 +255,11 @@ void TestDownloadImage::imageWithoutStartIsRefused_data()
     // What a startup object cut short gives: the image begins with code.
     QTest::newRow("code where the vectors belong") << 0x4b044803u << 0x47704a04u << 13000 << false;
     QTest::newRow("reset entry not Thumb") << 0x20010000u << 0x08050130u << 13000 << false;
-    QTest::newRow("reset entry below the image") << 0x20010000u << 0x0804FFF1u << 13000 << false;
-    QTest::newRow("reset entry in the last byte") << 0x20010000u << 0x080532C7u << 13000 << true;
+    QTest::newRow("reset entry first in the image") << 0x20010000u << 0x08050001u << 13000 << true;
+    QTest::newRow("reset entry just below the image")
+        << 0x20010000u << 0x0804FFFFu << 13000 << false;
+    QTest::newRow("reset entry in the last halfword")
+        << 0x20010000u << 0x080532C7u << 13000 << true;
     QTest::newRow("reset entry just past the image")
         << 0x20010000u << 0x080532C9u << 13000 << false;
     QTest::newRow("reset entry in an erased word") << 0x20010000u << 0xFFFFFFFFu << 13000 << false;

@@ -112,6 +112,17 @@ QString damagedFile(const QString& areaProject, const QStringList& templateFiles
     return QString();
 }
 
+// Syncs the file's data to disk; the system's error number, 0 when done.
+int syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int error = ::fdatasync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
 // Creates the file and makes it last through a machine that stops.
 int createDurably(const QString& path)
 {
@@ -309,5 +320,35 @@ BuildArea::Problem BuildArea::markBuildRunning()
 
 void BuildArea::clearBuildMark()
 {
-    QFile::remove(buildMarkPath());
+    QFile mark(buildMarkPath());
+    // Left in place, it costs every later build a full compile.
+    if (mark.exists() && !mark.remove())
+        qWarning() << "cannot remove" << mark.fileName() << mark.errorString();
+}
+
+void BuildArea::finishBuild(const QString& targetName)
+{
+    const QFileInfo mark(buildMarkPath());
+    if (!mark.exists())
+        return;
+    // A machine that stops before the system writes the new objects out
+    // must find the mark still there. user_main.o and the target's own files
+    // are made again by every build, so a later download pays for no sync.
+    const QStringList madeByEveryBuild{QStringLiteral("user_main.o"), targetName + ".elf",
+                                       targetName + ".bin", targetName + ".map"};
+    const QDateTime marked = mark.lastModified();
+    const QFileInfoList objects =
+        QDir(project().makeFolder() + QStringLiteral("/objects")).entryInfoList(QDir::Files);
+    for (const QFileInfo& object : objects)
+    {
+        if (object.lastModified() < marked || madeByEveryBuild.contains(object.fileName()))
+            continue;
+        const int error = syncFile(object.filePath());
+        if (error != 0)
+        {
+            qWarning() << "cannot sync" << object.filePath() << qt_error_string(error);
+            return;
+        }
+    }
+    clearBuildMark();
 }

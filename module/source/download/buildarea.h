@@ -58,8 +58,10 @@ public:
 
     // Sets the mark, on disk before make starts; call with the lock held.
     Problem markBuildRunning();
-    // The build ended by itself and left nothing that cannot be trusted.
-    void clearBuildMark();
+    // The build of targetName ended by itself and left nothing that cannot
+    // be trusted: what it wrote that a later build may reuse goes to disk,
+    // then the mark goes. Call with the lock held.
+    void finishBuild(const QString& targetName);
     bool hasBuildMark() const;
     QString problemPath() const { return m_problemPath; }
     QString problemText() const { return m_problemText; }
@@ -74,6 +76,7 @@ private:
     // file copied.
     bool copyTemplate(const QString& source, const QString& target, QByteArray& manifest);
     QString buildMarkPath() const;
+    void clearBuildMark();
     // Removes the objects when a build left its mark.
     Problem clearObjectsOfUnfinishedBuild();
 

@@ -285,7 +285,7 @@ void buildDialog::OnMakeError(QProcess::ProcessError error)
 {
     if (m_shutDown || error != QProcess::FailedToStart)
         return;
-    m_area.clearBuildMark(); // nothing ran
+    m_area.finishBuild(m_targetName); // nothing ran
     failBuild(tr("无法启动 make") + QStringLiteral(": ") + m_make.errorString());
 }
 
@@ -299,7 +299,7 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
     // make that ended by itself leaves objects the next build may trust. One
     // ended by a signal keeps the area's mark.
     if (exitStatus == QProcess::NormalExit && exitCode != 0)
-        m_area.clearBuildMark();
+        m_area.finishBuild(m_targetName);
     if (exitStatus != QProcess::NormalExit || exitCode != 0)
     {
         m_buildOutput = QString::fromUtf8(cutAtNul(errorOutput));
@@ -310,17 +310,20 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
 
     // An image that cannot start, or none at all, came from objects that
     // cannot be trusted: the mark stays, and the next build compiles afresh.
+    // A program too large is the user's to shorten; no cut object makes one.
     switch (checkProgramImage(m_imagePath))
     {
     case ImageCheck::Missing:
         return failBuild(tr("没有生成程序文件"));
+    case ImageCheck::Unreadable:
+        return failBuild(tr("无法读取程序文件"));
     case ImageCheck::NoStart:
         return failBuild(tr("程序文件没有启动入口，无法在控制器上运行"));
     case ImageCheck::TooLarge:
-        m_area.clearBuildMark();
+        m_area.finishBuild(m_targetName);
         return failBuild(tr("程序太大，超过 %1 字节").arg(MaxProgramImageBytes));
     case ImageCheck::Fits:
-        m_area.clearBuildMark();
+        m_area.finishBuild(m_targetName);
         break;
     }
     if (m_imageFinisher && !m_imageFinisher(m_imagePath))

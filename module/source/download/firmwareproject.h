@@ -1,7 +1,5 @@
 #pragma once
 
-#include "image_layout.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -27,4 +25,4 @@ private:
 };
 
 // Make's program image must fit the flash the resident software gives it.
-constexpr qint64 MaxProgramImageBytes = kImageMaxBytes;
+constexpr qint64 MaxProgramImageBytes = 196608;

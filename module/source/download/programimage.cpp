@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+static_assert(MaxProgramImageBytes == kImageMaxBytes, "the image fits the runtime's flash");
+
 QByteArray motionFileTrailer()
 {
     static const unsigned char marker[MOTION_TRAILER_MARKER_SIZE] = {MOTION_TRAILER_MARKER_BYTES};
@@ -51,13 +53,18 @@ bool hasStartVectors(const QByteArray& head, qint64 imageSize)
 
 ImageCheck checkProgramImage(const QString& imagePath)
 {
-    QFile file(imagePath);
-    if (!QFileInfo(imagePath).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(imagePath).isFile())
         return ImageCheck::Missing;
+    QFile file(imagePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return ImageCheck::Unreadable;
     const qint64 size = file.size();
     if (size > MaxProgramImageBytes)
         return ImageCheck::TooLarge;
+    const QByteArray head = file.read(8);
+    if (head.size() < qMin<qint64>(size, 8))
+        return ImageCheck::Unreadable;
     // A startup object cut short links with only a warning, and the image
     // then begins with code the controller would take for its vectors.
-    return hasStartVectors(file.read(8), size) ? ImageCheck::Fits : ImageCheck::NoStart;
+    return hasStartVectors(head, size) ? ImageCheck::Fits : ImageCheck::NoStart;
 }

@@ -20,7 +20,8 @@ enum class ImageCheck
     Fits,
     Missing,  // make said success but wrote no image
     TooLarge, // more than MaxProgramImageBytes before anything is appended
-    NoStart,  // no vector table the controller could start it from
+    Unreadable,
+    NoStart, // no vector table the controller could start it from
 };
 
 // What make wrote, before the motion block is appended.

@@ -23,7 +23,7 @@ bool copyFirmwareProject(const QString& projectFolder, const QString& programFol
 // empty stand-in controller disk, both inside it.
 BuildSettings programFolderSettings(const QString& programFolder);
 
-// An image of size bytes (at least 10) that starts as a linked one does: the
+// An image of size bytes (more than 8) that starts as a linked one does: the
 // stack top at the top of RAM, then a Thumb reset entry inside the image;
 // zeros after.
 QByteArray startableImage(int size);
