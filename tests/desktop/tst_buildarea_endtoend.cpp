@@ -53,6 +53,13 @@ QByteArray quoted(const QString& path)
     return '\'' + QFile::encodeName(path) + '\'';
 }
 
+// A shell script only its owner may run.
+bool writeScript(const QString& path, const QByteArray& script)
+{
+    return writeFileBytes(path, script) &&
+           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 // make and the cross compiler behind shell wrappers, first on the windows'
 // PATH. The first compile of user_main.c after arm() makes its object but
 // writes it in place only when released, as a compiler slow to finish would;
@@ -111,13 +118,8 @@ echo moved > "$dir/done"
             script->replace("@DIR@", quoted(m_folder))
                 .replace("@MAKE@", quoted(make))
                 .replace("@GCC@", quoted(gcc));
-        const QFile::Permissions executable =
-            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        return writeFileBytes(toolsFolder() + QStringLiteral("/make"), makeScript) &&
-               writeFileBytes(toolsFolder() + QStringLiteral("/arm-none-eabi-gcc"), gccScript) &&
-               QFile::setPermissions(toolsFolder() + QStringLiteral("/make"), executable) &&
-               QFile::setPermissions(toolsFolder() + QStringLiteral("/arm-none-eabi-gcc"),
-                                     executable);
+        return writeScript(toolsFolder() + QStringLiteral("/make"), makeScript) &&
+               writeScript(toolsFolder() + QStringLiteral("/arm-none-eabi-gcc"), gccScript);
     }
     QString toolsFolder() const { return path("tools"); }
 
@@ -228,13 +230,8 @@ exit 1
                 .replace("@TOOLS@", quoted(toolsFolder()))
                 .replace("@MAKE@", quoted(make))
                 .replace("@GCC@", quoted(gcc));
-        const QFile::Permissions executable =
-            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        return writeFileBytes(makeProgram(), makeScript) &&
-               writeFileBytes(toolsFolder() + QStringLiteral("/arm-none-eabi-gcc"), gccScript) &&
-               QFile::setPermissions(makeProgram(), executable) &&
-               QFile::setPermissions(toolsFolder() + QStringLiteral("/arm-none-eabi-gcc"),
-                                     executable);
+        return writeScript(makeProgram(), makeScript) &&
+               writeScript(toolsFolder() + QStringLiteral("/arm-none-eabi-gcc"), gccScript);
     }
     QString toolsFolder() const { return path("tools"); }
     QString makeProgram() const { return path("tools/make"); }
@@ -447,18 +444,8 @@ void TestBuildAreaEndToEnd::damagedAreaBuildsAgain()
         QVERIFY(overwriteFileBytes(damaged, offset, bytes));
     QVERIFY(readFileBytes(damaged) != original);
     if (!listLoses.isEmpty())
-    {
-        const QString listPath = area.projectFolder() + QStringLiteral("/template.manifest");
-        QByteArray kept;
-        for (const QByteArray& line : readFileBytes(listPath).split('\n'))
-        {
-            const QByteArray path = line.mid(line.lastIndexOf('\t') + 1);
-            if (!line.isEmpty() && listLoses != "*" && !path.startsWith(listLoses))
-                kept += line + '\n';
-        }
-        QVERIFY(kept.size() < readFileBytes(listPath).size());
-        QVERIFY(writeFileBytes(listPath, kept));
-    }
+        QVERIFY(dropListLines(area.projectFolder() + QStringLiteral("/template.manifest"),
+                              listLoses == "*" ? QByteArray() : listLoses));
 
     QCOMPARE(buildOnce("AFTER-THE-DAMAGE"), QStringLiteral("下载成功！ "));
     QVERIFY(

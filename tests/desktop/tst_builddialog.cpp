@@ -424,16 +424,9 @@ void TestBuildDialog::damagedAreaIsCopiedAgain()
         QVERIFY(overwriteFileBytes(damaged, 0, "#error edited"));
         break;
     case Damage::ZeroedOffTheList:
-    {
-        const QString listPath = areaRoot + QStringLiteral("/template.manifest");
-        QByteArray list = readFileBytes(listPath);
-        const int line = list.indexOf('\t' + file.toUtf8() + '\n');
-        QVERIFY(line > 0);
-        list.remove(list.lastIndexOf('\n', line) + 1,
-                    list.indexOf('\n', line) - list.lastIndexOf('\n', line));
-        QVERIFY(!list.contains(file.toUtf8()));
-        QVERIFY(writeFileBytes(listPath, list));
-    }
+        QVERIFY(dropListLines(areaRoot + QStringLiteral("/template.manifest"), file.toUtf8()));
+        QVERIFY(!readFileBytes(areaRoot + QStringLiteral("/template.manifest"))
+                     .contains(file.toUtf8()));
         Q_FALLTHROUGH();
     case Damage::Zeroed4KiB:
         QVERIFY(overwriteFileBytes(damaged, 4096, QByteArray(4096, '\0')));

@@ -1,5 +1,7 @@
 #include "buildarea.h"
 
+#include "disksync.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDateTime>
@@ -112,17 +114,6 @@ QString damagedFile(const QString& areaProject, const QStringList& templateFiles
     return QString();
 }
 
-// Syncs the file's data to disk; the system's error number, 0 when done.
-int syncFile(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int error = ::fdatasync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return error;
-}
-
 // Creates the file and makes it last through a machine that stops.
 int createDurably(const QString& path)
 {
@@ -130,18 +121,9 @@ int createDurably(const QString& path)
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return errno;
-    int error = ::fsync(fd) == 0 ? 0 : errno;
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).path()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0)
-    {
-        // Not every file system syncs a folder; the file itself is there.
-        if (::fsync(folder) != 0 && error == 0 && errno != EINVAL && errno != ENOTSUP)
-            error = errno;
-        ::close(folder);
-    }
-    return error;
+    return error != 0 ? error : syncFolder(QFile::encodeName(QFileInfo(path).path()));
 }
 } // namespace
 
@@ -343,7 +325,7 @@ void BuildArea::finishBuild(const QString& targetName)
     {
         if (object.lastModified() < marked || madeByEveryBuild.contains(object.fileName()))
             continue;
-        const int error = syncFile(object.filePath());
+        const int error = syncFileData(QFile::encodeName(object.filePath()));
         if (error != 0)
         {
             qWarning() << "cannot sync" << object.filePath() << qt_error_string(error);

@@ -1,5 +1,7 @@
 #include "imagecopy.h"
 
+#include "disksync.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -24,18 +26,6 @@ constexpr int TemporaryAttempts = 5;
 ImageCopyResult resultFor(int error)
 {
     return {copyFailureFor(error), error};
-}
-
-// fsync of a folder is not supported everywhere; that is no failure.
-int syncFolder(const QByteArray& folder)
-{
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int error = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : errno;
-    if (::close(fd) != 0 && error == 0 && errno != EINTR)
-        error = errno;
-    return error;
 }
 
 int writeAll(int fd, const QByteArray& bytes, const DiskWriter& writer)

@@ -79,3 +79,16 @@ QByteArray startableImageCommand(int size, const QByteArray& path)
     return "{ printf '" + vectors + "'; head -c " + QByteArray::number(size - 8) +
            " /dev/zero; } > " + path + "\n";
 }
+
+bool dropListLines(const QString& listPath, const QByteArray& prefix)
+{
+    const QByteArray list = readFileBytes(listPath);
+    QByteArray kept;
+    for (const QByteArray& line : list.split('\n'))
+    {
+        const QByteArray path = line.mid(line.lastIndexOf('\t') + 1);
+        if (!line.isEmpty() && !prefix.isEmpty() && !path.startsWith(prefix))
+            kept += line + '\n';
+    }
+    return kept.size() < list.size() && writeFileBytes(listPath, kept);
+}

@@ -29,3 +29,7 @@ BuildSettings programFolderSettings(const QString& programFolder);
 QByteArray startableImage(int size);
 // A shell command that writes the same image to path, for a fake make.
 QByteArray startableImageCommand(int size, const QByteArray& path);
+// Drops the lines of a build area's file list ("<size>\t<hash>\t<path>")
+// whose path starts with prefix; an empty prefix drops them all. False when
+// no line went or on any failure.
+bool dropListLines(const QString& listPath, const QByteArray& prefix);
